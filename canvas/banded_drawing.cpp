@@ -227,14 +227,6 @@ void tKresbaVPruzich::Cesta(const QPainterPath& aCesta) {
     fCesty.push_back(aCesta);
 }
 
-void tKresbaVPruzich::VyplnCesty(const QPainterPath& aCesta, const QBrush& aStetec) {
-    tZaznam& z = Pridej(tDruh::VyplnCesty, aCesta.controlPointRect(), 2);
-    z.Od = uint32_t(fCesty.size());
-    z.Pocet = uint32_t(fStetce.size());
-    fCesty.push_back(aCesta);
-    fStetce.push_back(aStetec);
-}
-
 void tKresbaVPruzich::Obdelnik(const QRectF& r, const QBrush& aStetec) {
     tZaznam& z = Pridej(tDruh::Obdelnik, r, 2);
     z.Od = uint32_t(fBody.size());
@@ -360,11 +352,6 @@ void tKresbaVPruzich::PrehrajNa(QPainter& p, const QRect& aPruh, size_t ulozenyc
             case tDruh::Cesta: {
                 const std::lock_guard<std::mutex> zamek(ZamekCest());
                 p.drawPath(fCesty[z.Od]);
-                break;
-            }
-            case tDruh::VyplnCesty: {
-                const std::lock_guard<std::mutex> zamek(ZamekCest());
-                p.fillPath(fCesty[z.Od], fStetce[z.Pocet]);
                 break;
             }
             case tDruh::Obdelnik: p.fillRect(QRectF(fBody[z.Od], QSizeF(fBody[z.Od + 1].x(), fBody[z.Od + 1].y())), fStetce[z.Pocet]); break;

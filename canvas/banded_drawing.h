@@ -61,8 +61,6 @@ public:
     void TahCesty(const QPainterPath& aCesta, const QPen& aPero);
     /// A path filled with the brush and outlined with the pen.
     void Cesta(const QPainterPath& aCesta);
-    /// A path filled with the brush given, not outlined (the current brush stays).
-    void VyplnCesty(const QPainterPath& aCesta, const QBrush& aStetec);
     void Obdelnik(const QRectF& r, const QBrush& aStetec);
     void Obraz(const QImage& aObraz, const QRectF& r, const QPointF& aOsa, double aUhelStupne, float aPruhlednost);
     /// A picture put unscaled at the point, opaque.
@@ -85,7 +83,7 @@ public:
 private:
     static constexpr size_t kNejviceZaznamu = 1 << 15, kNejviceCar = 1 << 17;
     enum class tDruh : uint8_t {
-        Pero, Stetec, Vyhlazovani, Cary, Lomena, Mnohouhelnik, Elipsa, TahCesty, Cesta, VyplnCesty, Obdelnik, Obraz,
+        Pero, Stetec, Vyhlazovani, Cary, Lomena, Mnohouhelnik, Elipsa, TahCesty, Cesta, Obdelnik, Obraz,
         ObrazVBode, Text, Smaz, Orez, OrezZpet, OrezPruchodu
     };
     struct tZaznam {

@@ -1,6 +1,5 @@
 #include "canvas/painter_canvas.h"
 
-#include <QPaintEngine>
 #include <QPainterPath>
 #include <QTextLine>
 #include <algorithm>
@@ -359,35 +358,11 @@ void tQuvPainterCanvas::VyprazdniCaryVzdy() {
 }
 
 void tQuvPainterCanvas::KresliCary(const QLineF* aCary, int aPocet) {
-    if (!fRenderTarget) return;
-    const QPen& pero = fRenderTarget->pen();
-    const QPaintEngine* stroj = fRenderTarget->paintEngine();
-    if (pero.widthF() <= 1 || pero.style() == Qt::NoPen || !stroj || stroj->type() != QPaintEngine::Raster) {
-        if (fKresbaCil)
-            fKresba.Cary(aCary, aPocet);
-        else if (fRenderTarget->isActive())
-            fRenderTarget->drawLines(aCary, aPocet);
-        return;
+    if (fKresbaCil) {
+        fKresba.Cary(aCary, aPocet);
+    } else if (fRenderTarget && fRenderTarget->isActive()) {
+        fRenderTarget->drawLines(aCary, aPocet);
     }
-    // On a picture the painter draws a line wider than a pixel by cutting it
-    // at the clip and shading its edges from the cut, so a line crossing the
-    // edge of a band comes out a little different from the same line drawn
-    // whole. The batch's outline is filled instead: its pixels do not depend
-    // on the clip, and where its lines meet (the sides of an outline) they
-    // are covered once, as by a batch of lines, not blended twice, which
-    // would round differently over a cached picture than over the
-    // background. A page (printer, PDF) keeps its lines: a reader draws a
-    // line at least a dot wide, an outline as thin as it is.
-    QPainterPath cary;
-    for (int i = 0; i < aPocet; ++i) {
-        cary.moveTo(aCary[i].p1());
-        cary.lineTo(aCary[i].p2());
-    }
-    const QPainterPath obrys = QPainterPathStroker(pero).createStroke(cary);
-    if (fKresbaCil)
-        fKresba.VyplnCesty(obrys, pero.brush());
-    else if (fRenderTarget->isActive())
-        fRenderTarget->fillPath(obrys, pero.brush());
 }
 
 void tQuvPainterCanvas::ZacniKresbu() {

@@ -1,8 +1,8 @@
 // The painter canvas's pass kept and played into bands of its picture: the
 // pixels of direct drawing through whatever the pass does between the
 // plays (nested clips, a clip of the pass, the off-screen cache, the painter
-// taken in the middle, more lines than one play takes), wide lines crossing
-// the bands' edges, and the targets that are drawn directly.
+// taken in the middle, more lines than one play takes), and the targets that
+// are drawn directly.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -19,25 +19,16 @@ namespace {
 
 tQuvPainterCanvas& Cv(tPlatno& k) { return dynamic_cast<tQuvPainterCanvas&>(*k.UniCanvas); }
 
-/// A pass over a transparent picture of the size (a pixel a metre) drawn
-/// by aKresli(canvas): the picture it makes; vPruzich: whether it was
-/// played in bands.
-template <class F>
-QImage Nakresli(int aSirka, int aVyska, bool& vPruzich, F&& aKresli) {
-    QImage img(aSirka, aVyska, QImage::Format_ARGB32_Premultiplied);
+/// A pass of a 400 x 300 picture (a pixel a metre) that changes the state
+/// between plays: the picture it makes.
+QImage Pruchod(bool& vPruzich) {
+    QImage img(400, 300, QImage::Format_ARGB32_Premultiplied);
     img.fill(Qt::transparent);
     tPlatno k;
     PripravPlatnoNaZarizeni(k, &img, img.rect(), 1);
     tQuvPainterCanvas& cv = Cv(k);
     cv.BeginDraw();
     vPruzich = cv.KresliVPruzich();
-    aKresli(cv);
-    cv.EndDraw();
-    return img;
-}
-
-/// A pass of a 400 x 300 picture that changes the state between plays.
-void Pruchod(tQuvPainterCanvas& cv) {
     cv.Clear(0xFFF0F0F0u);
     cv.OrizniPruchod(QRect(5, 3, 390, 290));
     // a clip on which more lines are drawn than one play takes
@@ -82,6 +73,8 @@ void Pruchod(tQuvPainterCanvas& cv) {
     cv.SetOpacity(0.6f);
     cv.DrawBitmap(&obr, 300, 60, 60, 40, 0.5);
     cv.SetOpacity(1);
+    cv.EndDraw();
+    return img;
 }
 
 /// Two lists that give every band of a 512-row picture, one after another,
@@ -123,42 +116,10 @@ QImage SdileneCestyAPera(int pruhu, int kolo) {
     return img;
 }
 
-/// 400 lines of 1.5 to 9 pixels, solid and dashed, flat and round ended, at
-/// random across a 300 x 400 picture through the canvas's line call (enough
-/// calls to be played in bands).
-void SirokeCary(tQuvPainterCanvas& cv, bool aVyhlazovani) {
-    cv.Clear(0xFFFFFFFFu);
-    cv.VyhlazovaniNastavit(aVyhlazovani);
-    uint32_t x = 12345;  // the same lines in every picture
-    const auto nahodne = [&x](double aDo) {
-        x = x * 1664525u + 1013904223u;
-        return aDo * (x >> 8) / double(1u << 24);
-    };
-    for (int i = 0; i < 400; ++i) {
-        if (i % 8 == 0) {  // a new pen now and then: its lines go as one batch
-            cv.XXPen.SetColor(0x102030 + 0x030507 * (i / 8));
-            cv.XXPen.SetWidth(1.5 + nahodne(7.5));
-            cv.XXPen.SetStyle(i % 24 == 16 ? tRPen::psDash : tRPen::psSolid);
-            cv.XXPen.SetDashCapsRounded(i % 32 == 24);  // mostly flat ends, which the painter cuts at a clip
-        }
-        cv.Line(nahodne(300), nahodne(400), nahodne(300), nahodne(400));
-    }
-}
-
 }  // namespace
 
-TEST(BandedDrawing, WideLinesInBandsHaveThePixelsOfTheLinesDrawnWhole) {
-    // A wide line crosses the bands' edges; each band draws its part.
-    for (const bool vyhlazovani : {true, false}) {
-        SCOPED_TRACE(vyhlazovani ? "anti-aliased" : "aliased");
-        OverPruhyProtiPrimemu([vyhlazovani](bool& vPruzich) {
-            return Nakresli(300, 400, vPruzich, [vyhlazovani](tQuvPainterCanvas& cv) { SirokeCary(cv, vyhlazovani); });
-        });
-    }
-}
-
 TEST(BandedDrawing, ThePassPlayedInBandsHasThePixelsOfDirectDrawing) {
-    OverPruhyProtiPrimemu([](bool& vPruzich) { return Nakresli(400, 300, vPruzich, Pruchod); });
+    OverPruhyProtiPrimemu(Pruchod);
 }
 
 TEST(BandedDrawing, BandsSharingFreshPathsAndDashedPensDrawAsOne) {
