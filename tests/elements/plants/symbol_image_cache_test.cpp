@@ -4,8 +4,10 @@
 // picture (each channel within 6 levels, at most 0.1 % of the pixels more
 // than 2 levels apart; the picture is placed to 1/64 pixel and its coverage
 // rounded once), the random state left as the direct drawing leaves it, and
-// the memory bound kept. The 4 outermost pixels of the view are not
-// compared (see Rozdil).
+// the memory bound kept. The 6 outermost pixels of the view are not
+// compared (see Rozdil). Each test makes its symbols from the same random
+// state (a symbol's scale is measured on a figure drawn from it), whatever
+// the tests before it drew.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -52,13 +54,16 @@ struct tStromy {
 };
 
 /// The largest channel difference and the number of pixels more than 2
-/// apart, 4 pixels inside the edges: the direct drawing leaves out the lines
+/// apart, 6 pixels inside the edges: the direct drawing leaves out the lines
 /// that lie wholly beyond the view's edge, whose smoothed pixel still falls
-/// within 3 pixels of it; the picture keeps them.
+/// within 3 pixels of it, and the painter cuts a line that crosses the edge
+/// there, its part inside then lying a fraction of a pixel off for up to 5
+/// pixels; the picture keeps the lines whole.
 std::pair<int, int> Rozdil(const QImage& a, const QImage& b) {
+    constexpr int kOkraj = 6;
     int nejvic = 0, pixelu = 0;
-    for (int y = 4; y + 4 < a.height(); ++y)
-        for (int x = 4; x + 4 < a.width(); ++x) {
+    for (int y = kOkraj; y + kOkraj < a.height(); ++y)
+        for (int x = kOkraj; x + kOkraj < a.width(); ++x) {
             const QRgb p = a.pixel(x, y), q = b.pixel(x, y);
             const int d = std::max({std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)),
                                     std::abs(qBlue(p) - qBlue(q)), std::abs(qAlpha(p) - qAlpha(q))});
@@ -76,6 +81,8 @@ void OcekavejStejnyObraz(const QImage& primo, const QImage& zObrazku) {
 
 class SymbolImageCache : public ::testing::Test {
 protected:
+    /// The random state the symbols are made from, given back after the test.
+    tRandomSeedScope fSemeno{0};
     void SetUp() override { tObrazkyZnacek::Programu().Vyprazdni(); }
     void TearDown() override {
         tObrazkyZnacek::Programu().NastavMez(tObrazkyZnacek::kVychoziMez);
