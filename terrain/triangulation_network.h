@@ -304,7 +304,8 @@ private:
     /// The point's edge list as tBodTerenu::SeradHrany and the lookups see it.
     void NaplnUzel(int32_t i);
 
-    void IndexujBody();
+    /// The table from the points' element ids (aId, per point) to their positions.
+    void IndexujBody(const std::vector<int32_t>& aId);
 
     template <class tPrvek>
     static std::vector<std::pair<int32_t, int32_t>> PodleId(const std::vector<tPrvek*>& v) {
