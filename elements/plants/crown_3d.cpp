@@ -368,7 +368,7 @@ struct tUlozeneKoruny {
     /// their keys: plain vertices, the same in every context.
     std::map<QByteArray, tSitStinu> ObrysyStinu;
     /// The slice groups of crown bodies by the bodies' keys: plain planes,
-    /// the same in every context (their lists are kept with the others).
+    /// the same in every context (their buffers are kept per context below).
     std::map<QByteArray, tSektoryKoruny> Sektory;
     /// A crown body's slice groups in a context by the body's key: all its
     /// triangles in one buffer, group after group, each group a run of it
