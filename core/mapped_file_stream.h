@@ -13,7 +13,10 @@
 /// a time: the window is mapped into memory or, where the file cannot be
 /// mapped, read into a buffer the stream keeps. Moving past the window shows
 /// the next one; the one before goes back to the system (a move back reads
-/// it again).
+/// it again). A mapped file of more than two windows has a worker of its
+/// own that maps the next window while the one before it is read, and
+/// gives back the windows read past: the mapping of a window and its return
+/// cost about as much as reading it.
 class tMappedFileStream final : public tStream {
 public:
     /// Bytes of the file a window holds: a multiple of any page size.
@@ -40,7 +43,12 @@ public:
 private:
     /// Shows the window that holds the position (its page onwards).
     void Ukaz(int64_t position);
+    /// The window at aOkno (aDelka bytes) mapped, or nil.
+    void* Mapuj(int64_t aOkno, int64_t aDelka) const;
     void Zavri();
+
+    struct tDalsiOkno;
+    std::unique_ptr<tDalsiOkno> fDalsi;  ///< the worker, when there is one
 
     QString fJmeno;
     int fFd = -1;
