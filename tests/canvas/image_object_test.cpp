@@ -14,7 +14,6 @@
 
 #include <QBuffer>
 #include <QPainter>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <numbers>
 
@@ -24,6 +23,7 @@
 #include "core/raster_memory_limit.h"
 #include "core/stream.h"
 #include "support/byte_builder.h"
+#include "support/cpu_time.h"
 #include "support/encoded_pictures.h"
 #include "support/hostile_pictures.h"
 #include "support/plant_bank_fixture.h"
@@ -124,11 +124,10 @@ TEST(ImageObject, APictureIsRefusedBeforeDecodingWhenItsHeaderAsksForTooMuch) {
     };
     for (const tPripad& p : pripady) {
         SCOPED_TRACE(p.co);
-        QElapsedTimer t;
-        t.start();
+        const tCasProcesoru t;
         tMemoryStream s(p.bajty);
         tObrazek o(s);
-        EXPECT_LT(t.elapsed(), 1000);
+        EXPECT_LT(t.Ms(), 1000);
         EXPECT_TRUE(o.Chyba());
         EXPECT_EQ(o.Width(), 0);
         EXPECT_TRUE(o.ChybaText().startsWith(QString::fromUtf8("Při otevírání připojeného obrázku")));

@@ -7,11 +7,11 @@
 // with the stream position unchanged.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
 
 #include "core/stream.h"
 #include "core/xml_utils.h"
 #include "platform/errors.h"
+#include "support/cpu_time.h"
 
 namespace {
 
@@ -69,11 +69,10 @@ TEST(XmlUtils, EntitiesAreNeverExpandedAndExternalOnesNeverRead) {
         bomb += "\">\n";
     }
     bomb += "<!ENTITY xxe SYSTEM \"file:///etc/passwd\">\n]>\n<lolz>&lol9;&xxe;&amp;&#65;</lolz>";
-    QElapsedTimer timer;
-    timer.start();
+    const tCasProcesoru t;
     pugi::xml_document doc;
     LoadXmlDocument(doc, bomb);
-    EXPECT_LT(timer.elapsed(), 1000);
+    EXPECT_LT(t.Ms(), 1000);
     EXPECT_EQ(XmlNodeValue(doc.document_element(), {}), QStringLiteral("&lol9;&xxe;&A"));
 }
 

@@ -15,7 +15,7 @@
 #include "platform/url_query.h"
 #include "support/fault_http_server.h"
 #include "support/outside_program.h"
-#include "support/thread_cpu_time.h"
+#include "support/cpu_time.h"
 
 namespace {
 

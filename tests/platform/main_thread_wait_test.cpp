@@ -12,7 +12,7 @@
 #include <thread>
 
 #include "platform/main_thread_wait.h"
-#include "support/thread_cpu_time.h"
+#include "support/cpu_time.h"
 
 namespace {
 

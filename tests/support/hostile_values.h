@@ -11,7 +11,6 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QImage>
 #include <functional>
@@ -27,6 +26,7 @@
 #include "document/project_clipboard.h"
 #include "support/painter_picture_target.h"
 #include "platform/clipboard.h"
+#include "support/cpu_time.h"
 #include "support/fake_clipboard.h"
 #include "support/fake_user_interaction.h"
 
@@ -61,7 +61,7 @@ inline void PripravPlatno(tPlatno& k, QImage& img, double x, double y, double st
     PripravPlatnoNaObrazek(k, img, x, y, img.width() / strana);
 }
 
-/// The time a hostile case may take to draw or hit-test (ms): a second, three
+/// The CPU time a hostile case may take to draw or hit-test (ms): a second, three
 /// under the address checker, which slows the drawing three to five times
 /// (the faults these cases keep out took from 39 s to running out of memory).
 #if defined(__SANITIZE_ADDRESS__)
@@ -79,12 +79,11 @@ inline void KresliAMer(tProjekt& pr, double x, double y, const char* nazev,
         tPlatno k;
         PripravPlatno(k, img, x, y, strana);
         k.Projekt = &pr;
-        QElapsedTimer t;
-        t.start();
+        const tCasProcesoru t;
         k.UniCanvas->BeginDraw();
         kresli(k);
         k.UniCanvas->EndDraw();
-        EXPECT_LT(t.elapsed(), kCasNepratelskehoPripaduMs) << nazev << " drawn " << strana << " m across";
+        EXPECT_LT(t.Ms(), kCasNepratelskehoPripaduMs) << nazev << " drawn " << strana << " m across";
     }
 }
 

@@ -30,11 +30,10 @@ TEST_P(PlantHostileValues, HitTestWithinASecond) {
     tObjektQv* e = c.Prvek(&pr);
     pr.PridejPrvek(&pr.VsechnyPrvky, e, true, ok);
     e->Changed(tTypZmeny::chVlastnosti, 0, 0);
-    QElapsedTimer t;
-    t.start();
+    const tCasProcesoru t;
     e->PripravBBox2D();
     for (double x : {0.0, 3.0, 4999.0, 45000.0}) (void)e->HowFar(x, 0.5);
-    EXPECT_LT(t.elapsed(), kCasNepratelskehoPripaduMs) << c.Nazev;
+    EXPECT_LT(t.Ms(), kCasNepratelskehoPripaduMs) << c.Nazev;
 }
 
 // The counts and areas the plantings keep are made anew whenever the

@@ -14,7 +14,7 @@
 #include "platform/main_thread_wait.h"
 #include "support/file_bytes.h"
 #include "support/http_cache_fixture.h"
-#include "support/thread_cpu_time.h"
+#include "support/cpu_time.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "support/fault_http_server.h"
 #include "support/file_bytes.h"
 #include "support/http_cache_fixture.h"
-#include "support/thread_cpu_time.h"
+#include "support/cpu_time.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "running_main_window_fixture.h"
 #include "support/fault_http_server.h"
 #include "support/http_cache_fixture.h"
-#include "support/thread_cpu_time.h"
+#include "support/cpu_time.h"
 
 namespace {
 
