@@ -1,8 +1,9 @@
 #pragma once
 // Reading a file from memory a window at a time: the readers take the
 // memory stream's inline path and never ask the file system how many bytes
-// are left, and a file of any size holds at most one window of memory (and
-// of address space, which a 32-bit build has little of).
+// are left, and a file of any size holds at most three windows of memory
+// (the one read, the next one mapped ahead and the one before on its way
+// back) and as much address space, which a 32-bit build has little of.
 #include <QString>
 #include <cstdint>
 #include <memory>
