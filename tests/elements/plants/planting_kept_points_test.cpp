@@ -153,7 +153,9 @@ TEST(PlantingKeptPoints, RowDrawingFollowsEveryChange) {
             z.proved(*r, g.pr);
             z.proved(*novy, g.pr);
             const QStringList po = kde.Kresli(*r);
-            if (z.meniAleju || typ != 1) EXPECT_TRUE(po != pred) << z.nazev << " " << int(typ);
+            if (z.meniAleju || typ != 1) {
+                EXPECT_TRUE(po != pred) << z.nazev << " " << int(typ);
+            }
             EXPECT_EQ(PrvniRozdil(po, kde.Kresli(*novy)).toStdString(), "") << z.nazev << " " << int(typ);
             EXPECT_EQ(PrvniRozdil(po, KopieKresli(kde, g.pr, *r, r->GetX(), r->GetY())).toStdString(), "")
                 << z.nazev << " " << int(typ);

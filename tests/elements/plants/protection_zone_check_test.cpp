@@ -102,7 +102,9 @@ struct tPasmovaZahrada : tZahrada {
             if (dynamic_cast<tRostlinneCasti*>(p)) rostliny.push_back(p);
         for (tObjektQv* p : rostliny) {
             const bool chyba = Chybna(p);
-            if (const auto* t = dynamic_cast<const tRostlina*>(p)) ASSERT_EQ(chyba, StromVPasmu(*t)) << krok;
+            if (const auto* t = dynamic_cast<const tRostlina*>(p)) {
+                ASSERT_EQ(chyba, StromVPasmu(*t)) << krok;
+            }
             ASSERT_EQ(chyba, ChybnaBezIndexu(p)) << krok << ": element " << p->IdPrvku();
             chybnych += chyba;
             ++rostlin;

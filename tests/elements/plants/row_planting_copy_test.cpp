@@ -106,7 +106,9 @@ TEST(RowPlantingCopy, CopiesDrawWhatTheOriginalDraws) {
             r->Sel = vybrat;
             const QImage po = Obrazek(g.pr, *r);
             // every change shows (unless there is none)
-            if (p.typ != 4 && (p.meniVybranou || !predtim || !vybrat)) EXPECT_GT(Rozdilnych(po, pred), 0);
+            if (p.typ != 4 && (p.meniVybranou || !predtim || !vybrat)) {
+                EXPECT_GT(Rozdilnych(po, pred), 0);
+            }
 
             // both copies in the original's project, as a paste or an undo puts them
             auto* prirazena = new tRadovaVysadba(&g.pr);

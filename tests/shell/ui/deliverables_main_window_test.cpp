@@ -345,7 +345,9 @@ TEST_F(DeliverablesMainWindow, TheSamplesTablesReadInTheSpreadsheetProgramAsThei
     EXPECT_EQ(soucet[1], QString::fromUtf8("Součet"));
     EXPECT_GT(Cislo(soucet[8]), 0);
     EXPECT_NEAR(Cislo(soucet[8]), cena, 1e-6);
-    if (soucet.size() > 10) EXPECT_NEAR(Cislo(soucet[10]), hmotnost, 1e-6);
+    if (soucet.size() > 10) {
+        EXPECT_NEAR(Cislo(soucet[10]), hmotnost, 1e-6);
+    }
 
     // flowering overview: every cell of the table the window shows
     const std::vector<QStringList>& k = sesity[2];
