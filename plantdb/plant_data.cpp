@@ -141,7 +141,7 @@ public:
     int64_t Stitek() const { return 8 + fKoty; }
     /// After the label's two sides and the empty note.
     int64_t Mnozstvi() const { return Stitek() + 2 + 4; }
-    /// After the quantity flag and the empty specification.
+    /// After the quantity flag and the empty purchase details.
     int64_t SadovnickaHodnota() const { return Mnozstvi() + 1 + 4; }
     /// After the garden value and the empty inventory code.
     int64_t Ceny() const { return SadovnickaHodnota() + 1 + 4; }

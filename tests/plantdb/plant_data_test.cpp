@@ -952,7 +952,7 @@ TEST(PlantData, EachDepartureFromTheCommonRecordReadsAsFieldByField) {
         {"note", [](tRostlinaObj& o) {
              o.NastavInventarizaci(&tInventarizaceRostliny::PoznamkaKInventarizaci, QStringLiteral("dutina"));
          }},
-        {"purchase specification", [](tRostlinaObj& o) { o.SpeficikaceNakupovanychRostlin = QStringLiteral("ok"); }},
+        {"purchase details", [](tRostlinaObj& o) { o.SpeficikaceNakupovanychRostlin = QStringLiteral("ok"); }},
         {"inventory code",
          [](tRostlinaObj& o) { o.NastavInventarizaci(&tInventarizaceRostliny::InvKod, QStringLiteral("S-12")); }},
         {"label style", [](tRostlinaObj& o) { o.KotaUpresneniProZapis().fOznaceni = QStringLiteral("[*]"); }},
