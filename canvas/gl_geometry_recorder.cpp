@@ -122,6 +122,28 @@ void tZaznamGeometrie::End() {
     fPrimitivum.clear();
 }
 
+namespace {
+
+/// A vertex and an index buffer made and filled with the bytes given, the
+/// bindings put back; false when GL gave no names (those given stay in aV, aI).
+bool NahrajBuffery(GLuint& aV, GLuint& aI, const void* aVrcholy, size_t bv, const void* aIndexy, size_t bi) {
+    glGenBuffers(1, &aV);
+    glGenBuffers(1, &aI);
+    if (!aV || !aI) return false;
+    GLint predA = 0, predE = 0;
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &predA);
+    glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &predE);
+    glBindBuffer(GL_ARRAY_BUFFER, aV);
+    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bv), aVrcholy, GL_STATIC_DRAW);
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, aI);
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(bi), aIndexy, GL_STATIC_DRAW);
+    glBindBuffer(GL_ARRAY_BUFFER, GLuint(predA));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GLuint(predE));
+    return true;
+}
+
+}  // namespace
+
 bool tBufferGeometrie::Nahraj(const tZaznamGeometrie& z) {
     Uvolni();
     if (!z.Celistvy()) return false;
@@ -132,22 +154,11 @@ bool tBufferGeometrie::Nahraj(const tZaznamGeometrie& z) {
     fPocetIndexu = int32_t(z.Indexy().size());
     fPrazdny = fPocetIndexu == 0;
     if (fPrazdny) return true;
-    glGenBuffers(1, &fVrcholy);
-    glGenBuffers(1, &fIndexy);
-    if (!fVrcholy || !fIndexy) {
+    const size_t bv = z.Vrcholy().size() * sizeof(tZaznamenanyVrchol), bi = z.Indexy().size() * sizeof(uint32_t);
+    if (!NahrajBuffery(fVrcholy, fIndexy, z.Vrcholy().data(), bv, z.Indexy().data(), bi)) {
         Uvolni();
         return false;
     }
-    GLint predA = 0, predE = 0;
-    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &predA);
-    glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &predE);
-    const size_t bv = z.Vrcholy().size() * sizeof(tZaznamenanyVrchol), bi = z.Indexy().size() * sizeof(uint32_t);
-    glBindBuffer(GL_ARRAY_BUFFER, fVrcholy);
-    glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(bv), z.Vrcholy().data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fIndexy);
-    glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(bi), z.Indexy().data(), GL_STATIC_DRAW);
-    glBindBuffer(GL_ARRAY_BUFFER, GLuint(predA));
-    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GLuint(predE));
     fBajtu = bv + bi;
     fPocetVrcholu = uint32_t(z.Vrcholy().size());
     fUseky = z.Useky();
@@ -229,3 +240,65 @@ void tBufferGeometrie::Uvolni() {
     fBajtu = 0;
     fPrazdny = false;
 }
+
+bool tBufferTrojuhelniku::Nahraj(const std::vector<tVrchol>& aVrcholy, const std::vector<uint32_t>& aIndexy) {
+    Uvolni();
+    if (NahrajBuffery(fVrcholy, fIndexy, aVrcholy.data(), aVrcholy.size() * sizeof(tVrchol), aIndexy.data(),
+                      aIndexy.size() * sizeof(uint32_t)))
+        return true;
+    Uvolni();
+    return false;
+}
+
+namespace {
+
+/// The buffers whose arrays are set now between ZacniKresleni and
+/// UkonciKresleni, and the buffers bound before.
+GLuint gNastavenyBuffer = 0;
+GLint gVrcholyPredtim = 0, gIndexyPredtim = 0;
+
+}  // namespace
+
+void tBufferTrojuhelniku::ZacniKresleni() {
+    glGetIntegerv(GL_ARRAY_BUFFER_BINDING, &gVrcholyPredtim);
+    glGetIntegerv(GL_ELEMENT_ARRAY_BUFFER_BINDING, &gIndexyPredtim);
+    glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
+    for (GLenum a : {GL_COLOR_ARRAY, GL_INDEX_ARRAY, GL_EDGE_FLAG_ARRAY, GL_FOG_COORD_ARRAY, GL_SECONDARY_COLOR_ARRAY,
+                     GL_TEXTURE_COORD_ARRAY})
+        glDisableClientState(a);
+    glEnableClientState(GL_VERTEX_ARRAY);
+    glEnableClientState(GL_NORMAL_ARRAY);
+    gNastavenyBuffer = 0;
+}
+
+void tBufferTrojuhelniku::UkonciKresleni() {
+    glPopClientAttrib();
+    glBindBuffer(GL_ARRAY_BUFFER, GLuint(gVrcholyPredtim));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, GLuint(gIndexyPredtim));
+    gNastavenyBuffer = 0;
+}
+
+void tBufferTrojuhelniku::Vykresli(const tBeh* aBehy, size_t aPocet) const {
+    if (!fVrcholy || aPocet == 0) return;
+    if (gNastavenyBuffer != fVrcholy) {
+        constexpr GLsizei krok = sizeof(tVrchol);
+        glBindBuffer(GL_ARRAY_BUFFER, fVrcholy);
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, fIndexy);
+        glNormalPointer(GL_FLOAT, krok, nullptr);
+        glVertexPointer(3, GL_FLOAT, krok, reinterpret_cast<const void*>(3 * sizeof(float)));
+        gNastavenyBuffer = fVrcholy;
+    }
+    for (size_t i = 0; i < aPocet; ++i) {
+        const tBeh& b = aBehy[i];
+        glDrawRangeElements(GL_TRIANGLES, b.MinVrchol, b.MaxVrchol, GLsizei(b.Pocet), GL_UNSIGNED_INT,
+                            reinterpret_cast<const void*>(size_t(b.Prvni) * sizeof(uint32_t)));
+    }
+}
+
+void tBufferTrojuhelniku::Uvolni() {
+    if (fVrcholy) glDeleteBuffers(1, &fVrcholy);
+    if (fIndexy) glDeleteBuffers(1, &fIndexy);
+    fVrcholy = fIndexy = 0;
+}
+
+bool tBufferTrojuhelniku::Platny() const { return fVrcholy && glIsBuffer(fVrcholy) && glIsBuffer(fIndexy); }

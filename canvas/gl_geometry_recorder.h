@@ -151,3 +151,32 @@ private:
     bool fMaPosledni = false, fSTexturou = false, fSNormalou = false;
     tZaznamenanyVrchol fPosledni;
 };
+
+/// Triangles of plain vertices (a normal and a position each) in a vertex
+/// and an index buffer of the current GL context, drawn by runs of whole
+/// triangles, so that a body drawn in parts costs the driver one draw per
+/// run of neighbouring parts instead of one per part, and each vertex the
+/// run's triangles share is transformed once. Freed as tBufferGeometrie is.
+class tBufferTrojuhelniku {
+public:
+    /// Normal x, y, z, then position x, y, z.
+    using tVrchol = std::array<float, 6>;
+    /// A run of the triangles: its first index and their count, the least
+    /// and the greatest vertex they use.
+    struct tBeh {
+        uint32_t Prvni = 0, Pocet = 0, MinVrchol = 0, MaxVrchol = 0;
+    };
+    /// Uploads the vertices and the triangles' indices; false when GL gave no buffers.
+    bool Nahraj(const std::vector<tVrchol>& aVrcholy, const std::vector<uint32_t>& aIndexy);
+    /// Draws the runs with the current state; only between ZacniKresleni and UkonciKresleni.
+    void Vykresli(const tBeh* aBehy, size_t aPocet) const;
+    /// The vertex and normal arrays on, the other arrays off, until
+    /// UkonciKresleni puts the client state and the buffers back.
+    static void ZacniKresleni();
+    static void UkonciKresleni();
+    void Uvolni();
+    bool Platny() const;
+
+private:
+    GLuint fVrcholy = 0, fIndexy = 0;
+};

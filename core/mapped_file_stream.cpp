@@ -4,7 +4,13 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
+#include <system_error>
+#include <thread>
+#include <utility>
+#include <vector>
 #include <fcntl.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -28,6 +34,53 @@ namespace {
 
 }  // namespace
 
+/// The worker that maps the window after the one shown (its pages made
+/// present) and gives back the windows read past. The reading thread asks
+/// for a window and takes it when it gets there; a window asked for and not
+/// taken (the reading moved elsewhere) goes back as well.
+struct tMappedFileStream::tDalsiOkno {
+    std::mutex zamek;
+    std::condition_variable zmena;
+    int64_t chci = -1;  ///< the file offset of the window asked for (-1: none)
+    int64_t chciDelka = 0;
+    bool hotovo = false;    ///< the window asked for is mapped (or could not be)
+    void* mapa = nullptr;   ///< it, nil when it could not be
+    std::vector<std::pair<void*, size_t>> vratit;
+    bool konec = false;
+    std::thread vlakno;
+
+    void Pracuj(const tMappedFileStream& aProud) {
+        std::unique_lock<std::mutex> l(zamek);
+        for (;;) {
+            zmena.wait(l, [this] { return konec || !vratit.empty() || (chci >= 0 && !hotovo); });
+            if (chci >= 0 && !hotovo && !konec) {
+                const int64_t okno = chci, delka = chciDelka;
+                l.unlock();
+                void* m = aProud.Mapuj(okno, delka);
+                l.lock();
+                if (chci == okno && chciDelka == delka && !hotovo) {
+                    mapa = m;
+                    hotovo = true;
+                    zmena.notify_all();
+                } else if (m) {
+                    vratit.emplace_back(m, size_t(delka));
+                }
+                continue;
+            }
+            if (!vratit.empty()) {
+                const auto pryc = std::exchange(vratit, {});
+                l.unlock();
+                for (const auto& [m, n] : pryc) ::munmap(m, n);
+                l.lock();
+                continue;
+            }
+            break;  // asked to end, nothing left to give back
+        }
+        if (mapa) ::munmap(mapa, size_t(chciDelka));
+        mapa = nullptr;
+    }
+};
+
 tMappedFileStream::tMappedFileStream(const QString& fileName, bool aMapovat, int64_t aOkno) : fJmeno(fileName) {
     fStranka = std::max<int64_t>(::sysconf(_SC_PAGESIZE), 1);
     fDelkaOkna = std::max<int64_t>((aOkno + fStranka - 1) / fStranka, 1) * fStranka;
@@ -41,6 +94,15 @@ tMappedFileStream::tMappedFileStream(const QString& fileName, bool aMapovat, int
     }
     fVelikost = st.st_size;
     fMapuje = aMapovat;
+    if (fMapuje && fVelikost > 2 * fDelkaOkna) {
+        auto dalsi = std::make_unique<tDalsiOkno>();
+        try {
+            dalsi->vlakno = std::thread([this, d = dalsi.get()] { d->Pracuj(*this); });
+            fDalsi = std::move(dalsi);
+        } catch (const std::system_error&) {
+            // no thread: the reading maps each window itself
+        }
+    }
     try {
         Ukaz(0);
     } catch (...) {
@@ -50,6 +112,15 @@ tMappedFileStream::tMappedFileStream(const QString& fileName, bool aMapovat, int
 }
 
 void tMappedFileStream::Zavri() {
+    if (fDalsi) {
+        {
+            std::lock_guard<std::mutex> l(fDalsi->zamek);
+            fDalsi->konec = true;
+        }
+        fDalsi->zmena.notify_all();
+        fDalsi->vlakno.join();
+        fDalsi.reset();
+    }
     if (fMapa) ::munmap(fMapa, fDelkaMapy);
     fMapa = nullptr;
     if (fFd >= 0) ::close(fFd);
@@ -67,7 +138,15 @@ void tMappedFileStream::Ukaz(int64_t position) {
         return;
     }
     // The window before goes back to the system as the next one is shown.
-    if (fMapa) ::munmap(fMapa, fDelkaMapy);
+    if (fMapa) {
+        if (fDalsi) {
+            std::lock_guard<std::mutex> l(fDalsi->zamek);
+            fDalsi->vratit.emplace_back(fMapa, fDelkaMapy);
+            fDalsi->zmena.notify_all();
+        } else {
+            ::munmap(fMapa, fDelkaMapy);
+        }
+    }
     fMapa = nullptr;
     fMem = nullptr;
     fMemSize = 0;
@@ -77,11 +156,31 @@ void tMappedFileStream::Ukaz(int64_t position) {
     fMemPos = 0;
     if (position == fVelikost) return;  // at the end: no window
     if (fMapuje) {
-        void* m = ::mmap64(nullptr, size_t(delka), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fFd, okno);
-        if (m != MAP_FAILED) {
+        void* m = nullptr;
+        if (fDalsi) {
+            // the worker's window when it is this one (waiting for it if it
+            // is on its way); any other goes back
+            std::unique_lock<std::mutex> l(fDalsi->zamek);
+            if (fDalsi->chci == okno && fDalsi->chciDelka == delka) {
+                fDalsi->zmena.wait(l, [this] { return fDalsi->hotovo; });
+                m = std::exchange(fDalsi->mapa, nullptr);
+            }
+            if (fDalsi->mapa) fDalsi->vratit.emplace_back(std::exchange(fDalsi->mapa, nullptr), size_t(fDalsi->chciDelka));
+            fDalsi->chci = -1;
+            fDalsi->hotovo = false;
+            fDalsi->zmena.notify_all();
+        }
+        if (!m) m = Mapuj(okno, delka);
+        if (m) {
             fMapa = m;
             fDelkaMapy = size_t(delka);
             fMem = static_cast<const char*>(m);
+            if (fDalsi && okno + delka < fVelikost) {
+                std::lock_guard<std::mutex> l(fDalsi->zamek);
+                fDalsi->chci = okno + delka;
+                fDalsi->chciDelka = std::min(fDelkaOkna, fVelikost - fDalsi->chci);
+                fDalsi->zmena.notify_all();
+            }
         } else {
             fMapuje = false;  // a file system that maps no files: the windows are read
         }
@@ -101,6 +200,11 @@ void tMappedFileStream::Ukaz(int64_t position) {
     fOkno = okno;
     fMemSize = delka;
     fMemPos = position - okno;
+}
+
+void* tMappedFileStream::Mapuj(int64_t aOkno, int64_t aDelka) const {
+    void* m = ::mmap64(nullptr, size_t(aDelka), PROT_READ, MAP_PRIVATE | MAP_POPULATE, fFd, aOkno);
+    return m == MAP_FAILED ? nullptr : m;
 }
 
 int64_t tMappedFileStream::ReadSome(void* buffer, int64_t n) {

@@ -1,8 +1,9 @@
 #pragma once
 // Reading a file from memory a window at a time: the readers take the
 // memory stream's inline path and never ask the file system how many bytes
-// are left, and a file of any size holds at most one window of memory (and
-// of address space, which a 32-bit build has little of).
+// are left, and a file of any size holds at most three windows of memory
+// (the one read, the next one mapped ahead and the one before on its way
+// back) and as much address space, which a 32-bit build has little of.
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -13,7 +14,10 @@
 /// a time: the window is mapped into memory or, where the file cannot be
 /// mapped, read into a buffer the stream keeps. Moving past the window shows
 /// the next one; the one before goes back to the system (a move back reads
-/// it again).
+/// it again). A mapped file of more than two windows has a worker of its
+/// own that maps the next window while the one before it is read, and
+/// gives back the windows read past: the mapping of a window and its return
+/// cost about as much as reading it.
 class tMappedFileStream final : public tStream {
 public:
     /// Bytes of the file a window holds: a multiple of any page size.
@@ -40,7 +44,12 @@ public:
 private:
     /// Shows the window that holds the position (its page onwards).
     void Ukaz(int64_t position);
+    /// The window at aOkno (aDelka bytes) mapped, or nil.
+    void* Mapuj(int64_t aOkno, int64_t aDelka) const;
     void Zavri();
+
+    struct tDalsiOkno;
+    std::unique_ptr<tDalsiOkno> fDalsi;  ///< the worker, when there is one
 
     QString fJmeno;
     int fFd = -1;

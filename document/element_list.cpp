@@ -4,8 +4,11 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <map>
 #include <limits>
+#include <system_error>
+#include <thread>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -477,13 +480,45 @@ tObalka tPrvky::DejObalkuVsech() {
 // ---- after loading ----
 
 std::vector<tObjektQv*> tPrvky::PrevedRostlinyANajdiNeplatne(tPrevodDrevin* PrevodDrevin) {
+    const auto preved = [this, PrevodDrevin](size_t aOd, size_t aPo, std::vector<tObjektQv*>& aNeplatne) {
+        for (size_t i = aOd; i < aPo; ++i) {
+            PripravDalsi(int(i));
+            tObjektQv* p = fPolozky[i];
+            p->PrevedRostliny(PrevodDrevin);
+            if (p->DejRostlinu() == -3) aNeplatne.push_back(p);
+        }
+    };
+    const size_t n = fPolozky.size();
     std::vector<tObjektQv*> neplatne;
-    for (size_t i = 0; i < fPolozky.size(); ++i) {
-        PripravDalsi(int(i));
-        tObjektQv* p = fPolozky[i];
-        p->PrevedRostliny(PrevodDrevin);
-        if (p->DejRostlinu() == -3) neplatne.push_back(p);
+    if (n < kPrevodNaDvaOd) {
+        preved(0, n, neplatne);
+        return neplatne;
     }
+    // The walk waits for each element to come from memory far more than it
+    // works on it: two halves at once take about half the time.
+    const size_t pul = n / 2;
+    std::vector<tObjektQv*> druhe;
+    std::exception_ptr chyba;
+    std::thread vlakno;
+    try {
+        vlakno = std::thread([&] {
+            try {
+                preved(pul, n, druhe);
+            } catch (...) {
+                chyba = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        preved(pul, n, druhe);  // no thread: the second half after the first
+    }
+    {
+        const auto pockej = qScopeGuard([&] {
+            if (vlakno.joinable()) vlakno.join();
+        });
+        preved(0, pul, neplatne);
+    }
+    if (chyba) std::rethrow_exception(chyba);
+    neplatne.insert(neplatne.end(), druhe.begin(), druhe.end());
     return neplatne;
 }
 

@@ -199,8 +199,12 @@ public:
     /// which are still in the list.
     void OdstranNeplatneRostliny(const std::vector<tObjektQv*>& aNeplatne);
     /// PrevedRostliny, gathering in the same pass the elements whose plant is
-    /// then not in the user's databank (one walk over a large plan, not two).
+    /// then not in the user's databank (one walk over a large plan, not two),
+    /// in list order. A list of kPrevodNaDvaOd elements or more is converted
+    /// in two halves at once, the second on a thread of its own: an element's
+    /// conversion changes only the element and reads only the table.
     std::vector<tObjektQv*> PrevedRostlinyANajdiNeplatne(tPrevodDrevin* PrevodDrevin);
+    static constexpr size_t kPrevodNaDvaOd = 32768;
     /// Repeats repair passes until one changes nothing; removes and frees
     /// the elements that ask for it. Whether it removed any.
     bool Oprav();

@@ -34,11 +34,28 @@ void tObjektQv::Put(tStream& s) const {
 }
 
 void tObjektQv::Get(tStream& s) {
+    const uint16_t verze = LoadedFileVersion();
+    // The current layout where the stream shows it in memory: the id, the
+    // layer and the comment's length at once; most elements have no comment,
+    // whose length ends their part of the record.
+    if (verze > 6273) {
+        if (const char* b = s.BajtyVPameti(4 + 2 + 4)) {
+            tBajtyZaznamu r(b);
+            fIdPrvku = r.ReadInt32();
+            Vrstva = r.ReadInt16();
+            if (r.ReadInt32() <= 0) {  // (as the text reader takes a length below 1)
+                KomentarKPrvku.clear();
+                return;
+            }
+            s.Skip(-4);  // back within the bytes shown: the text reader takes its length
+            KomentarKPrvku = ReadStringFromStream(s, IsAnsiStringVersion(verze));
+            return;
+        }
+    }
     CtiPevnaPole(s, 4 + 2, [this](auto& r) {
         fIdPrvku = r.ReadInt32();  // straight into the field: the element is in no list yet
         Vrstva = r.ReadInt16();
     });
-    const uint16_t verze = LoadedFileVersion();
     if (verze <= 6003) s.ReadByte();  // old filler byte, dropped
     if (verze > 6273) KomentarKPrvku = ReadStringFromStream(s, IsAnsiStringVersion(verze));
 }

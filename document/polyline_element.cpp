@@ -105,20 +105,30 @@ void tLomenice::Get(tStream& s) {
             c.Shift1 = FiniteOr(r.ReadDouble(), 0, kNejvetsiSouradnice);
             c.Shift2 = FiniteOr(r.ReadDouble(), 0, kNejvetsiSouradnice);
         });
-        if (n < 0 || int64_t(n) * kVrcholBajtu > s.BytesLeft()) ChybnyZaznam("počet vrcholů přesahuje záznam");
+        if (n < 0) ChybnyZaznam("počet vrcholů přesahuje záznam");
+        // the vertices straight from the bytes where the stream shows them
+        // whole in memory (which bounds their count), else in blocks
+        const char* vPameti = s.BajtyVPameti(int64_t(n) * kVrcholBajtu);
+        if (!vPameti && int64_t(n) * kVrcholBajtu > s.BytesLeft()) ChybnyZaznam("počet vrcholů přesahuje záznam");
         if (size_t(n) > c.Vrcholy.capacity() || c.Vrcholy.capacity() > 2 * size_t(n) + 8)
             tVrcholyCary().swap(c.Vrcholy);
         c.Vrcholy.resize(size_t(n));
-        for (int32_t od = 0; od < n; od += kBlokVrcholu) {
-            const int32_t k = std::min(kBlokVrcholu, n - od);
-            s.Read(buf, int64_t(k) * kVrcholBajtu);
-            const char* p = buf;
-            for (tVrchol* v = c.Vrcholy.data() + od, *konec = v + k; v != konec; ++v) {
+        const auto vrcholy = [](tVrchol* v, const tVrchol* konec, const char* p) {
+            for (; v != konec; ++v) {
                 v->xx = CheckedCoordinate(CtiDouble(p));
                 v->yy = CheckedCoordinate(CtiDouble(p + 8));
                 v->zp = uint8_t(p[16]);
                 p += kVrcholBajtu;
             }
+        };
+        if (vPameti) {
+            vrcholy(c.Vrcholy.data(), c.Vrcholy.data() + n, vPameti);
+            continue;
+        }
+        for (int32_t od = 0; od < n; od += kBlokVrcholu) {
+            const int32_t k = std::min(kBlokVrcholu, n - od);
+            s.Read(buf, int64_t(k) * kVrcholBajtu);
+            vrcholy(c.Vrcholy.data() + od, c.Vrcholy.data() + od + k, buf);
         }
     }
     bezCar.dismiss();

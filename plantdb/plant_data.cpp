@@ -118,6 +118,53 @@ QByteArray BajtyCasti(const T& aVychozi) {
     return m.Data();
 }
 
+/// The first fixed fields of a plant record of the current version, from
+/// the plant reference to the growth coefficient.
+constexpr int64_t kPrvniPoleRostliny = 20;
+
+/// The rest of a plant record of the current version after its first fixed
+/// fields, as most plants of a plan have it: no placed label and no crown
+/// outline of its own (their flags are clear), the default label style, no
+/// texts and the default end from the trunk circumference on. That rest has
+/// a fixed length: its constant bytes are compared at once, and its values
+/// (the label's angle and sides, the quantity flag, the garden value, the
+/// price list and the mulch) lie at fixed places.
+class tBeznyZbytekRostliny {
+public:
+    /// The layout of a default plant's record, the label style aBajtuKoty long.
+    tBeznyZbytekRostliny(const QByteArray& aZaznam, int64_t aBajtuKoty, int64_t aBajtuZaveru)
+        : fKoty(aBajtuKoty), fVzor(aZaznam.mid(kPrvniPoleRostliny)) {
+        Q_ASSERT(Delka() == Zaver() + aBajtuZaveru);
+    }
+    int64_t Delka() const { return fVzor.size(); }
+    /// The label style's bytes follow the label angle.
+    int64_t Stitek() const { return 8 + fKoty; }
+    /// After the label's two sides and the empty note.
+    int64_t Mnozstvi() const { return Stitek() + 2 + 4; }
+    /// After the quantity flag and the empty purchase details.
+    int64_t SadovnickaHodnota() const { return Mnozstvi() + 1 + 4; }
+    /// After the garden value and the empty inventory code.
+    int64_t Ceny() const { return SadovnickaHodnota() + 1 + 4; }
+    /// Whether the bytes (Delka of them) are such a rest.
+    bool Shoduje(const char* b) const {
+        const char* v = fVzor.constData();
+        return std::memcmp(b + 8, v + 8, size_t(fKoty)) == 0 && PrazdnyText(b + Stitek() + 2) &&
+               PrazdnyText(b + Mnozstvi() + 1) && PrazdnyText(b + SadovnickaHodnota() + 1) &&
+               std::memcmp(b + Zaver(), v + Zaver(), size_t(Delka() - Zaver())) == 0;
+    }
+
+private:
+    /// After the price list, the kind and the mulch's thickness and radius.
+    int64_t Zaver() const { return Ceny() + 2 + 2 + 8; }
+    static bool PrazdnyText(const char* b) {
+        int32_t n;
+        std::memcpy(&n, b, sizeof n);
+        return n == 0;
+    }
+    int64_t fKoty;
+    QByteArray fVzor;
+};
+
 /// Reads a part that most plants keep at its default: in a file of this
 /// version the default's own bytes leave the part unmade (nullptr); any
 /// other record makes it from the default and reads it. A part of an older
@@ -435,6 +482,13 @@ void tRostlinaObj::Get(tStream& s) {
     static const QByteArray kBajtyMaterialu = BajtyCasti(VychoziMaterialMulce());
     static const QByteArray kBajtyZasahu = BajtyCasti(ZadneZasahy());
     static const QByteArray kBajtyFotografii = BajtyCasti(ZadneFotografie());
+    // the end of a default plant's record, from the trunk circumference on
+    static const QByteArray kBajtyZaveru = [] {
+        tRostlinaObj vychozi;
+        tMemoryStream m;
+        vychozi.PutZaver(m);
+        return m.Data();
+    }();
     const auto nikdy = [](const auto&) { return false; };
     const auto prazdny = [](const auto& c) { return c.Count() == 0; };
     const uint16_t v = LoadedFileVersion();
@@ -449,7 +503,7 @@ void tRostlinaObj::Get(tStream& s) {
     } else {
         Vynuluj();
     }
-    CtiPevnaPole(s, 19 + (v >= 6277 ? 1 : 0), [&](auto& r) {
+    CtiPevnaPole(s, kPrvniPoleRostliny - (v >= 6277 ? 0 : 1), [&](auto& r) {
         Rost = r.ReadInt16();
         Vek = r.ReadInt16();
         Vyska = r.ReadInt16();
@@ -462,6 +516,46 @@ void tRostlinaObj::Get(tStream& s) {
         KoeficientRustu = r.ReadByte();
     });
     if (KoeficientRustu == 0) KoeficientRustu = 100;  // not set
+    // (the readers both ways below take)
+    const auto sadovnickaHodnota = [](auto& r) { return KodZeSeznamu(r.ReadByte(), kPosledniSadovnickaHodnota); };
+    const auto ceny = [&](auto& r) {
+        Cenik = r.ReadByte();
+        Spec = r.ReadByte();
+        if (v >= 3326) {
+            MulcovaniTloustka = r.ReadInt16();
+            MulcovaniPolomer = r.ReadDouble();
+        }
+    };
+    // Most plants of a plan have the common rest (tBeznyZbytekRostliny):
+    // taken at once where the stream shows it in memory.
+    if (v == kCurrentFileVersionCode && !(Par & (kVynesenaKota | kVlastniTvar))) {
+        static const tBeznyZbytekRostliny kBezny(BajtyCasti(tRostlinaObj()), kBajtyKoty.size(), kBajtyZaveru.size());
+        if (const char* b = s.BajtyVPameti(kBezny.Delka())) {
+            if (kBezny.Shoduje(b)) {
+                tBajtyZaznamu uhel(b), kmen(b + kBezny.Stitek()), mnozstvi(b + kBezny.Mnozstvi()),
+                    sad(b + kBezny.SadovnickaHodnota()), cena(b + kBezny.Ceny());
+                KotaUhel = uhel.ReadDouble();
+                KotaUpresneni.reset();
+                KotaPresKmen = kmen.ReadBool();
+                KotaVzdyDovnitr = kmen.ReadBool();
+                NeuvadetMnozstvi = mnozstvi.ReadBool();
+                SpeficikaceNakupovanychRostlin.clear();
+                const uint8_t sadHodnota = sadovnickaHodnota(sad);
+                ceny(cena);
+                OverPrecteneHodnoty(*this);
+                VynulujZaver();
+                if (sadHodnota == 0) {
+                    Inventarizace.reset();
+                    return;
+                }
+                tInventarizaceRostliny inv;
+                inv.SadHodnota = sadHodnota;
+                UlozInventarizaci(Inventarizace, std::move(inv));
+                return;
+            }
+            s.Skip(-kBezny.Delka());  // back within the bytes shown: read field by field
+        }
+    }
     if (Par & kVynesenaKota) Kota.ProZapis().Get(s);
     if (v >= 5041) KotaUhel = s.ReadDouble();
     if (v >= 6146) CtiCast(s, KotaUpresneni, VychoziKotaUpresneni(), kBajtyKoty, nikdy);
@@ -473,27 +567,14 @@ void tRostlinaObj::Get(tStream& s) {
     if (Par & kVlastniTvar) CtiTvar(s, Tvar);
     if (v >= 4703) NeuvadetMnozstvi = s.ReadBool();
     if (v >= 6275) SpeficikaceNakupovanychRostlin = CtiText(s);
-    const uint8_t sadHodnota = KodZeSeznamu(s.ReadByte(), kPosledniSadovnickaHodnota);
+    const uint8_t sadHodnota = sadovnickaHodnota(s);
     // older files hold the code in a fixed field of ten 8-bit characters
     const QString invKod = v >= 4803 ? CtiText(s) : ReadShortStringFromStream(s, 10);
-    CtiPevnaPole(s, 2 + (v >= 3326 ? 2 + 8 : 0), [&](auto& r) {
-        Cenik = r.ReadByte();
-        Spec = r.ReadByte();
-        if (v >= 3326) {
-            MulcovaniTloustka = r.ReadInt16();
-            MulcovaniPolomer = r.ReadDouble();
-        }
-    });
+    CtiPevnaPole(s, 2 + (v >= 3326 ? 2 + 8 : 0), ceny);
     OverPrecteneHodnoty(*this);
     // Most plants of a plan are no surveyed trees and have no mulch of
     // their own: the rest of their record is the default's, passed over at
     // once instead of field by field.
-    static const QByteArray kBajtyZaveru = [] {
-        tRostlinaObj vychozi;
-        tMemoryStream m;
-        vychozi.PutZaver(m);
-        return m.Data();
-    }();
     const bool zaverVychozi =
         v == kCurrentFileVersionCode && s.PreskocShodne(kBajtyZaveru.constData(), kBajtyZaveru.size());
     if (zaverVychozi) {

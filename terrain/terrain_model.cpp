@@ -24,6 +24,16 @@ void ZapisPismo(tStream& s, const QString& pismo, double velikost, const bool (&
     for (bool b : styl) s.WriteBool(b);
 }
 
+// The walks over every element of the terrain tell points and edges by their
+// type codes (neither kind has a subclass): a type test by name is many times
+// dearer and these walks run once for each candidate of a triangulation step.
+tBodTerenu* JakoBod(tObjektQv* p) {
+    return p && p->WhoAmI(nullptr, nullptr) == kKodBodTerenu ? static_cast<tBodTerenu*>(p) : nullptr;
+}
+tUseckaTerenu* JakoUsecka(tObjektQv* p) {
+    return p && p->WhoAmI(nullptr, nullptr) == kKodUseckaTerenu ? static_cast<tUseckaTerenu*>(p) : nullptr;
+}
+
 }  // namespace
 
 tBarvyTerenu VychoziBarvyTerenu() {
@@ -602,7 +612,7 @@ int32_t tTeren::NajdiBod(double x, double y, tBodTerenu*& aBod, double& aVzdalen
     aBod = nullptr;
     aVzdalenost2 = 1e20;
     for (tObjektQv* p : Prvky)
-        if (auto* b = dynamic_cast<tBodTerenu*>(p)) {
+        if (auto* b = JakoBod(p)) {
             const double d = (b->X - x) * (b->X - x) + (b->Y - y) * (b->Y - y);
             if (d < aVzdalenost2) {
                 aVzdalenost2 = d;
@@ -614,14 +624,14 @@ int32_t tTeren::NajdiBod(double x, double y, tBodTerenu*& aBod, double& aVzdalen
 
 bool tTeren::NejakaUseckaProtina(double x1, double y1, double x2, double y2, const tUseckaTerenu* aKrome) const {
     for (tObjektQv* p : Prvky)
-        if (auto* u = dynamic_cast<tUseckaTerenu*>(p); u && u != aKrome && u->ProtinaSeS(x1, y1, x2, y2)) return true;
+        if (auto* u = JakoUsecka(p); u && u != aKrome && u->ProtinaSeS(x1, y1, x2, y2)) return true;
     return false;
 }
 
 bool tTeren::TrojuhelnikJePrazdny(const tBodTerenu* p, const tBodTerenu* q, const tBodTerenu* r) const {
     if (!p || !q || !r) return true;
     for (tObjektQv* o : Prvky) {
-        auto* b = dynamic_cast<tBodTerenu*>(o);
+        auto* b = JakoBod(o);
         if (!b || b == p || b == q || b == r || b->Pomocny || b->JeOdstranovan) continue;
         if (PointInTriangle(b->X, b->Y, p->X, p->Y, q->X, q->Y, r->X, r->Y)) return false;
     }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "terrain/terrain_model.h"
 #include "terrain/triangulation_fast_run.h"
@@ -21,12 +22,17 @@ void PocetUsecekABodu(const tTeren& aTeren, int32_t& aUsecek, int32_t& aBodu) {
 
 tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh,
                                      bool aIndexy) {
-    int32_t usecek = 0, bodu = 0;
-    PocetUsecekABodu(aTeren, usecek, bodu);
-    if (usecek == 0) return tVysledekPropojeni::vpZadnaUsecka;
-    if (bodu < 3) return tVysledekPropojeni::vpMaloBodu;
-
+    // the edges and the valid points, in one pass over the list (as PocetUsecekABodu counts them)
     tZacatekBehu z;
+    std::vector<tUseckaTerenu*> usecky;
+    for (tObjektQv* p : aTeren.Prvky)
+        if (auto* u = dynamic_cast<tUseckaTerenu*>(p))
+            usecky.push_back(u);
+        else if (auto* bod = dynamic_cast<tBodTerenu*>(p); bod && !bod->Pomocny)
+            z.Kandidati.push_back(bod);
+    if (usecky.empty()) return tVysledekPropojeni::vpZadnaUsecka;
+    if (z.Kandidati.size() < 3) return tVysledekPropojeni::vpMaloBodu;
+
     z.Vrstevnice = aVolby.Vrstevnice;
     z.a = std::clamp(aVolby.MinUhel, 0.1, 60.0) / 180;
     // Points that see A-B under at least the smallest angle lie within two
@@ -34,17 +40,14 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
     z.sinMin = std::sin(z.a * kPi);
     z.cosMinPi = std::cos(z.a * kPi);
     z.cosMin = std::cos(z.a);
-    for (tObjektQv* p : aTeren.Prvky)
-        if (auto* bod = dynamic_cast<tBodTerenu*>(p); bod && !bod->Pomocny) z.Kandidati.push_back(bod);
-    for (tObjektQv* p : aTeren.Prvky)
-        if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) {
-            u->DohledejBody();
-            u->SpocitejSousedy();
-            if ((u->Sousedi & 3) == 2)
-                u->Sousedi |= 8;
-            else if (u->Bod1 && u->Bod2)  // an edge without both points takes no part
-                z.Otevrene.push_back(u);
-        }
+    for (tUseckaTerenu* u : usecky) {
+        u->DohledejBody();
+        u->SpocitejSousedy();
+        if ((u->Sousedi & 3) == 2)
+            u->Sousedi |= 8;
+        else if (u->Bod1 && u->Bod2)  // an edge without both points takes no part
+            z.Otevrene.push_back(u);
+    }
     if ((aPrubeh.PrilisBlizky = PrilisBlizkyBod(z.Kandidati))) return tVysledekPropojeni::vpPrilisBlizkeBody;
 
     struct tUklid {

@@ -1,5 +1,10 @@
 #include "terrain/triangulation_element_maker.h"
 
+#include <sys/mman.h>
+
+#include <algorithm>
+#include <cstdint>
+
 #include "terrain/terrain_model.h"
 
 namespace triangulation_detail {
@@ -29,7 +34,24 @@ std::unique_ptr<tObjektQv> tVyrobaPrvku::Vyrob(tProjektZaklad* aProjekt, tPrvky&
     return t;
 }
 
+void tVyrobaPrvku::PripravPamet() {
+#ifdef MADV_POPULATE_WRITE
+    constexpr uintptr_t kStranka = 4096, kKus = uintptr_t(2) << 20;
+    for (const tUsekPameti& u : fPredem) {
+        // (from the first whole page: the call takes a page's start)
+        const uintptr_t od = (reinterpret_cast<uintptr_t>(u.od) + kStranka - 1) & ~(kStranka - 1);
+        const uintptr_t po = (reinterpret_cast<uintptr_t>(u.od) + u.bajtu) & ~(kStranka - 1);
+        for (uintptr_t a = od; a < po; a += kKus) {
+            if (fStav.load(std::memory_order_acquire) & kKonec) return;
+            // (an error leaves the pages to the first touch)
+            madvise(reinterpret_cast<void*>(a), std::min(kKus, po - a), MADV_POPULATE_WRITE);
+        }
+    }
+#endif
+}
+
 void tVyrobaPrvku::Vyrabej() {
+    PripravPamet();
     tProjektZaklad* projekt = fSeznam.Projekt();
     size_t hotovo = 0;
     try {

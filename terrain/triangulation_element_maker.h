@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "terrain/terrain_model.h"
@@ -20,15 +21,27 @@ namespace triangulation_detail {
 /// the hand-over adds the objects to the terrain's list in order and
 /// registers the triangles with their points. Should the maker fail
 /// (memory), it stops and the hand-over makes the rest itself.
+///
+/// Before it makes anything, the maker makes present the pages of the
+/// memory the growth is going to write (its first touch of each page would
+/// wait for the system to clear it), without changing what they hold: the
+/// growth may write there meanwhile. That memory must stay mapped until the
+/// maker has ended (Ukonci, or its end).
 class tVyrobaPrvku {
 public:
     struct tZaznam {
         int32_t id;
         std::array<int32_t, 3> b;  ///< the ends of an edge (b[2] < 0) or the vertices of a triangle
     };
+    /// Memory whose pages are made present first.
+    struct tUsekPameti {
+        const void* od;
+        size_t bajtu;
+    };
 
-    tVyrobaPrvku(const std::vector<tBodTerenu*>& aBody, tPrvky& aSeznam, bool aVyhladit, size_t aOdhad)
-        : fBody(aBody), fSeznam(aSeznam), fVyhladit(aVyhladit) {
+    tVyrobaPrvku(const std::vector<tBodTerenu*>& aBody, tPrvky& aSeznam, bool aVyhladit, size_t aOdhad,
+                 std::vector<tUsekPameti> aPredem = {})
+        : fBody(aBody), fSeznam(aSeznam), fVyhladit(aVyhladit), fPredem(std::move(aPredem)) {
         fBloky.resize(aOdhad / kBlok + 1);
         try {
             fVlakno = std::thread([this] { Vyrabej(); });
@@ -92,10 +105,13 @@ private:
     static constexpr size_t kKonec = size_t(1) << (sizeof(size_t) * 8 - 1);
 
     void Vyrabej();
+    /// Makes the pages of fPredem present, a piece at a time, until the end is asked for.
+    void PripravPamet();
 
     const std::vector<tBodTerenu*>& fBody;
     tPrvky& fSeznam;
     bool fVyhladit;
+    std::vector<tUsekPameti> fPredem;
     std::vector<std::unique_ptr<tZaznam[]>> fBloky;
     size_t fZapsano = 0;              ///< the growth's own count
     bool fZastaveno = false;          ///< nothing more is recorded

@@ -231,16 +231,24 @@ constexpr int32_t kVyrobaOd = 200;
 
 tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, const tZacatekBehu& z,
                               tPrubehPropojeni& aPrubeh) {
-    tSitBehu sit(aTeren, z.Kandidati);
-    // a run of some size makes its objects on a second thread meanwhile
-    std::unique_ptr<tVyrobaPrvku> vyroba;
-    if (sit.PocetPlatnych >= kVyrobaOd) {
-        vyroba = std::make_unique<tVyrobaPrvku>(sit.Prvky, aTeren.Prvky, aVolby.Vyhladit,
-                                                5 * size_t(sit.PocetPlatnych) + 4096);
-        sit.Vyroba = vyroba.get();
-    }
+    const bool velky = int32_t(z.Kandidati.size()) >= kVyrobaOd;
+    tSitBehu sit(aTeren, z.Kandidati, velky);
     tMrizkaPropojeni mrizka(sit);
     tOmezeniKroku omezeni(mrizka, sit);
+    // A run of some size makes its objects on a second thread meanwhile,
+    // which first makes present the pages the growth writes most (the maker
+    // ends before they are freed).
+    std::unique_ptr<tVyrobaPrvku> vyroba;
+    if (velky) {
+        auto rezerva = [](const auto& v) {
+            return tVyrobaPrvku::tUsekPameti{v.data(), v.capacity() * sizeof(*v.data())};
+        };
+        std::vector<tVyrobaPrvku::tUsekPameti> predem{rezerva(sit.E), rezerva(sit.T), rezerva(mrizka.KonceUsecek)};
+        if (sit.fBlok.Mapovany()) predem.push_back({sit.fBlok.Od(), sit.fBlok.Bajtu()});
+        vyroba = std::make_unique<tVyrobaPrvku>(sit.Prvky, aTeren.Prvky, aVolby.Vyhladit,
+                                                5 * size_t(sit.PocetPlatnych) + 4096, std::move(predem));
+        sit.Vyroba = vyroba.get();
+    }
     // What was built stays, also when the run is stopped or fails.
     tVysledekPropojeni v;
     try {

@@ -5,6 +5,8 @@
 #include <exception>
 #include <memory>
 
+#include <sys/mman.h>
+
 #include "terrain/terrain_model.h"
 
 namespace triangulation_detail {
@@ -51,21 +53,26 @@ std::vector<int32_t> PodleMista(const std::vector<tBodTerenu*>& body) {
 
 }  // namespace
 
-tSitBehu::tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati) : fTeren(t) {
+tMapovanyBlok::tMapovanyBlok(size_t aBajtu) {
+    if (aBajtu == 0) return;
+    void* p = mmap(nullptr, aBajtu, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (p == MAP_FAILED) return;
+    madvise(p, aBajtu, MADV_HUGEPAGE);
+    fOd = p;
+    fBajtu = aBajtu;
+}
+
+tMapovanyBlok::~tMapovanyBlok() {
+    if (fOd) munmap(fOd, fBajtu);
+}
+
+tSitBehu::tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati, bool aPametPredem)
+    : fBlok(aPametPredem ? kandidati.size() * PametArenyNaBod() : 0), fPamet(fBlok.Od(), fBlok.Bajtu()), fTeren(t) {
     PocetPlatnych = int32_t(kandidati.size());
     PoradiBodu = PodleMista(kandidati);
     Prvky.reserve(kandidati.size());
     for (int32_t k : PoradiBodu) Prvky.push_back(kandidati[size_t(k)]);
-    for (tObjektQv* o : t.Prvky)
-        if (auto* b = dynamic_cast<tBodTerenu*>(o); b && b->Pomocny) Prvky.push_back(b);
-    B.reserve(Prvky.size());
-    for (const tBodTerenu* b : Prvky) B.push_back({b->X, b->Y, b->Z});
-    Odstranovan.resize(size_t(PocetPlatnych));
-    for (int32_t i = 0; i < PocetPlatnych; ++i) Odstranovan[size_t(i)] = Prvky[size_t(i)]->JeOdstranovan;
-    IndexujBody();
-    U.reserve(Prvky.size());
-    for (size_t i = 0; i < Prvky.size(); ++i) U.emplace_back(&fPamet);
-
+    // the other points, the edges and the triangles in list order, in one pass
     std::vector<tUseckaTerenu*> usecky;
     std::vector<tTrojuhelnikTerenu*> trojuhelniky;
     for (tObjektQv* o : t.Prvky)
@@ -73,6 +80,22 @@ tSitBehu::tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati) : fTere
             usecky.push_back(u);
         else if (auto* tr = dynamic_cast<tTrojuhelnikTerenu*>(o))
             trojuhelniky.push_back(tr);
+        else if (auto* b = dynamic_cast<tBodTerenu*>(o); b && b->Pomocny)
+            Prvky.push_back(b);
+    // what the run reads of each point, in one pass (in the order of places
+    // the elements lie scattered in memory)
+    B.reserve(Prvky.size());
+    Odstranovan.resize(size_t(PocetPlatnych));
+    std::vector<int32_t> id(Prvky.size());
+    for (size_t i = 0; i < Prvky.size(); ++i) {
+        const tBodTerenu* b = Prvky[i];
+        B.push_back({b->X, b->Y, b->Z});
+        if (i < size_t(PocetPlatnych)) Odstranovan[i] = b->JeOdstranovan;
+        id[i] = b->IdPrvku();
+    }
+    IndexujBody(id);
+    U.reserve(Prvky.size());
+    for (size_t i = 0; i < Prvky.size(); ++i) U.emplace_back(&fPamet);
     // a grown network has about three edges and two triangles per point
     E.reserve(usecky.size() + 3 * size_t(PocetPlatnych) + 16);
     T.reserve(trojuhelniky.size() + 2 * size_t(PocetPlatnych) + 16);
@@ -214,11 +237,11 @@ void tSitBehu::NaplnUzel(int32_t i) {
         if (const int32_t t = NajdiTroj(tr); t >= 0) u.troj.push_back({t, T[size_t(t)].v});
 }
 
-void tSitBehu::IndexujBody() {
+void tSitBehu::IndexujBody(const std::vector<int32_t>& aId) {
     int32_t idMin = INT32_MAX, idMax = INT32_MIN;
-    for (const tBodTerenu* b : Prvky) {
-        idMin = std::min(idMin, b->IdPrvku());
-        idMax = std::max(idMax, b->IdPrvku());
+    for (const int32_t i : aId) {
+        idMin = std::min(idMin, i);
+        idMax = std::max(idMax, i);
     }
     // ids of a terrain are mostly dense: a table by id, else a hash table
     if (!Prvky.empty() && int64_t(idMax) - idMin < 8 * int64_t(Prvky.size()) + 1024) {
@@ -226,7 +249,7 @@ void tSitBehu::IndexujBody() {
         fPodleId.assign(size_t(int64_t(idMax) - idMin + 1), -1);
         bool jedinecna = true;
         for (size_t i = 0; i < Prvky.size(); ++i) {
-            int32_t& v = fPodleId[size_t(Prvky[i]->IdPrvku() - idMin)];
+            int32_t& v = fPodleId[size_t(aId[i] - idMin)];
             jedinecna = jedinecna && v < 0;
             v = int32_t(i);
         }

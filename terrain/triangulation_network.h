@@ -4,6 +4,7 @@
 // on them, and the hand-over that makes the new elements at the end.
 #include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory_resource>
 #include <unordered_map>
@@ -71,6 +72,24 @@ struct tUzelSite {
     bool zmenen = false;
 };
 
+/// A block of memory mapped at once, unmapped with the object; without one
+/// (none asked for or none given) a small block of its own.
+class tMapovanyBlok {
+public:
+    explicit tMapovanyBlok(size_t aBajtu);
+    ~tMapovanyBlok();
+    tMapovanyBlok(const tMapovanyBlok&) = delete;
+    tMapovanyBlok& operator=(const tMapovanyBlok&) = delete;
+    void* Od() { return fOd ? fOd : fMaly; }
+    size_t Bajtu() const { return fOd ? fBajtu : sizeof(fMaly); }
+    bool Mapovany() const { return fOd != nullptr; }
+
+private:
+    void* fOd = nullptr;
+    size_t fBajtu = 0;
+    alignas(std::max_align_t) std::byte fMaly[1024];
+};
+
 /// The terrain's points, edges and triangles as indices: the run works on
 /// these and does exactly what the element operations would do to the
 /// elements; the hand-over then makes the new elements with the ids the run
@@ -81,7 +100,13 @@ struct tUzelSite {
 /// valid point is its position among the candidates, which breaks ties.
 class tSitBehu {
 public:
-    tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati);
+    /// With aPametPredem the arena's first block is mapped at once (see fBlok).
+    tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati, bool aPametPredem = false);
+
+    /// About the bytes the arena takes in a run over n valid points: the
+    /// points' lists and the grid's cells (about two points a cell, some
+    /// thirty edges a cell counting the room a list left behind it).
+    static size_t PametArenyNaBod() { return 8 * sizeof(tKonecHrany) + 8 * sizeof(tTrojBodu) + 800; }
 
     /// The point's position in the network, -1 for none.
     int32_t Index(const tBodTerenu* b) const {
@@ -234,6 +259,9 @@ public:
     /// per valid point, its position among the candidates (in list order)
     std::vector<int32_t> PoradiBodu;
     std::vector<uint8_t> Odstranovan;  ///< per valid point: being deleted, not counted as inside a triangle
+    /// The arena's first block, mapped at once when asked for: a second
+    /// thread can then make its pages present before the growth writes there.
+    tMapovanyBlok fBlok;
     /// The lists of the points and the grid's cells live in this arena: they
     /// only grow during a run and are freed together.
     mutable std::pmr::monotonic_buffer_resource fPamet;
@@ -276,7 +304,8 @@ private:
     /// The point's edge list as tBodTerenu::SeradHrany and the lookups see it.
     void NaplnUzel(int32_t i);
 
-    void IndexujBody();
+    /// The table from the points' element ids (aId, per point) to their positions.
+    void IndexujBody(const std::vector<int32_t>& aId);
 
     template <class tPrvek>
     static std::vector<std::pair<int32_t, int32_t>> PodleId(const std::vector<tPrvek*>& v) {

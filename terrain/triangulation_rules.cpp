@@ -13,8 +13,12 @@ tBodTerenu* PrilisBlizkyBod(const std::vector<tBodTerenu*>& body) {
     while (velikost < 2 * body.size()) velikost *= 2;
     std::vector<tPrihradka> tabulka(velikost);
     std::vector<int32_t> dalsi(body.size(), -1);
+    // Squares of three times the distance: a point's neighbourhood (half the
+    // square's side with a margin over the rounding of its ends) meets one or
+    // two of them along each axis, four probes in all rather than nine.
+    constexpr double kStrana = 3 * kBlizkeBody, kOkoli = 1.5 * kBlizkeBody;
     auto ctverec = [](double v) {
-        const double f = std::floor(v / kBlizkeBody);
+        const double f = std::floor(v / kStrana);
         return int64_t(std::clamp(f, -4e18, 4e18));
     };
     auto misto = [&](int64_t i, int64_t j) {
@@ -27,9 +31,11 @@ tBodTerenu* PrilisBlizkyBod(const std::vector<tBodTerenu*>& body) {
         const tBodTerenu* b = body[n];
         if (!std::isfinite(b->X) || !std::isfinite(b->Y)) continue;
         const int64_t i = ctverec(b->X), j = ctverec(b->Y);
-        for (int64_t di = -1; di <= 1; ++di)
-            for (int64_t dj = -1; dj <= 1; ++dj)
-                for (int32_t m = tabulka[misto(i + di, j + dj)].prvni; m >= 0; m = dalsi[size_t(m)])
+        const int64_t i1 = ctverec(b->X - kOkoli), i2 = ctverec(b->X + kOkoli);
+        const int64_t j1 = ctverec(b->Y - kOkoli), j2 = ctverec(b->Y + kOkoli);
+        for (int64_t ii = i1; ii <= i2; ++ii)
+            for (int64_t jj = j1; jj <= j2; ++jj)
+                for (int32_t m = tabulka[misto(ii, jj)].prvni; m >= 0; m = dalsi[size_t(m)])
                     if (std::fabs(body[size_t(m)]->X - b->X) < kBlizkeBody &&
                         std::fabs(body[size_t(m)]->Y - b->Y) < kBlizkeBody)
                         return body[n];

@@ -368,18 +368,20 @@ struct tUlozeneKoruny {
     /// their keys: plain vertices, the same in every context.
     std::map<QByteArray, tSitStinu> ObrysyStinu;
     /// The slice groups of crown bodies by the bodies' keys: plain planes,
-    /// the same in every context (their lists are kept with the others).
+    /// the same in every context (their buffers are kept per context below).
     std::map<QByteArray, tSektoryKoruny> Sektory;
-    /// The lists of a crown body's slice groups in a context by the body's
-    /// key, as they were when the kept lists last went (Vycisteni): a crown
-    /// then finds all its groups' lists at once.
-    struct tSeznamySkupin {
-        std::array<GLuint, kNejviceSkupin> Seznamy{};
-        uint32_t Vycisteni = 0;
+    /// A crown body's slice groups in a context by the body's key: all its
+    /// triangles in one buffer, group after group, each group a run of it
+    /// with its own vertices, so that neighbouring groups a crown sends go
+    /// in one draw.
+    struct tBufferSkupin {
+        tBufferTrojuhelniku Buffer;
+        std::array<tBufferTrojuhelniku::tBeh, kNejviceSkupin> Behy{};
+        /// the normal of each group's last vertex: GL's current normal after the group
+        std::array<TVector3f, kNejviceSkupin> Normala{};
     };
-    std::map<std::pair<const void*, QByteArray>, tSeznamySkupin> SeznamySkupin;
+    std::map<std::pair<const void*, QByteArray>, tBufferSkupin> BufferySkupin;
     int64_t BajtuTextur = 0;
-    uint32_t Vycisteni = 0;  ///< how many times the kept lists went
 };
 tUlozeneKoruny& UlozeneKoruny() {
     // kept to the very end: a context may go after the program's statics
@@ -406,7 +408,7 @@ void ZapomenKontextKorun(const void* ctx) {
         it = u.Textury.erase(it);
     }
     std::erase_if(u.Seznamy, [ctx](const auto& p) { return p.first.first == ctx; });
-    std::erase_if(u.SeznamySkupin, [ctx](const auto& p) { return p.first.first == ctx; });
+    std::erase_if(u.BufferySkupin, [ctx](const auto& p) { return p.first.first == ctx; });
 }
 
 /// The context watched last (asking a context for its mark is slow, and every crown asks).
@@ -503,8 +505,6 @@ GLuint SeznamTelesa(const QByteArray& aKlic, F&& aKresli) {
                 glDeleteLists(p.second, 1);
                 return true;
             });
-            std::erase_if(u.SeznamySkupin, [ctx](const auto& p) { return p.first.first == ctx; });
-            ++u.Vycisteni;
             it = u.Seznamy.end();
         }
         GLuint seznam = glGenLists(1);
@@ -541,9 +541,9 @@ struct tOdlozeneTeleso {
     std::array<GLubyte, 4> Barva;
     GLuint Seznam = 0, Textura = 0;
     const tSitStinu* Sit = nullptr;  ///< in the shadow mask: the mesh instead of a list
-    /// A crown by its slice groups instead of one list: their lists.
+    /// A crown by its slice groups instead of one list: their buffer.
     const tSektoryKoruny* Sektory = nullptr;
-    std::array<GLuint, kNejviceSkupin> Skupiny{};
+    const tUlozeneKoruny::tBufferSkupin* Skupiny = nullptr;
     /// A trunk: the box of its vertices, so that one hidden behind the
     /// nearer bodies need not be sent.
     bool MaKvadr = false;
@@ -754,50 +754,77 @@ const tSektoryKoruny& SektoryKoruny(const QByteArray& aKlic, const std::vector<T
     });
 }
 
-/// The lists of the crown body's slice groups in this context into aSeznamy;
-/// nullptr when lists cannot be made now (the body is then drawn whole).
-const tSektoryKoruny* SeznamySkupin(const QByteArray& aKlic, const std::vector<TVector3f>& p, int n,
-                                    std::array<GLuint, kNejviceSkupin>& aSeznamy) {
+/// At most this many crown bodies' group buffers are kept (as many bodies as
+/// the kept lists would hold in groups); beyond it the current context's go
+/// and are made again as they are drawn.
+constexpr size_t kNejviceBufferuSkupin = kNejviceSeznamuTeles / kNejviceSkupin;
+
+/// The buffer of the crown body's slice groups in this context into
+/// aBuffer; nullptr when it cannot be made now (the body is then drawn whole).
+const tSektoryKoruny* BufferSkupin(const QByteArray& aKlic, const std::vector<TVector3f>& p, int n,
+                                   const tUlozeneKoruny::tBufferSkupin*& aBuffer) {
     if (p.size() < 4 || n < 1) return nullptr;
     const tSektoryKoruny& s = SektoryKoruny(aKlic, p, n);
     tUlozeneKoruny& u = UlozeneKoruny();
     const QOpenGLContext* ctx = StavTextury().KompilujeSeznam ? nullptr : SledovanyKontext();
     if (!ctx) return nullptr;
-    auto& ulozene = u.SeznamySkupin[{static_cast<const void*>(ctx), aKlic}];
-    if (ulozene.Vycisteni == u.Vycisteni && ulozene.Seznamy[0] && glIsList(ulozene.Seznamy[0])) {
-        aSeznamy = ulozene.Seznamy;
+    const auto klic = std::make_pair(static_cast<const void*>(ctx), aKlic);
+    auto it = u.BufferySkupin.find(klic);
+    if (it != u.BufferySkupin.end() && it->second.Buffer.Platny()) {
+        aBuffer = &it->second;
         return &s;
     }
-    std::optional<tPrstenceKoruny> r;
-    for (int pokus = 0; pokus < 2; ++pokus) {
-        const uint32_t vycisteni = u.Vycisteni;
-        for (size_t g = 0; g < s.Skupiny.size(); ++g) {
-            QByteArray klic = aKlic;
-            klic.append('g').append(char(g));
-            aSeznamy[g] = SeznamTelesa(klic, [&] {
-                if (!r) r = PrstenceKoruny(p, n);
-                zaznam_gl::Begin(GL_TRIANGLES);
-                const tSkupinaKoruny& sk = s.Skupiny[g];
-                ProjdiSektoryKoruny(p, *r, sk.J0, sk.J1, sk.R0, sk.R1,
-                                    [](const TVector3f& na, const TVector3f& a, const TVector3f& nb, const TVector3f& b,
-                                       const TVector3f& nc, const TVector3f& c) {
-                                        for (const auto& [nn, v] : {std::pair{na, a}, {nb, b}, {nc, c}}) {
-                                            zaznam_gl::Normal(nn.X, nn.Y, nn.Z);
-                                            zaznam_gl::Vertex(v.X, v.Y, v.Z);
-                                        }
-                                    });
-                zaznam_gl::End();
-            });
-            if (!aSeznamy[g]) return nullptr;
+    if (it == u.BufferySkupin.end()) {
+        if (u.BufferySkupin.size() >= kNejviceBufferuSkupin) {
+            NakresliOdlozenaTelesa();  // waiting crowns still draw from the buffers that go now
+            for (auto i = u.BufferySkupin.begin(); i != u.BufferySkupin.end();) {
+                if (i->first.first != ctx) {
+                    ++i;
+                    continue;
+                }
+                i->second.Buffer.Uvolni();
+                i = u.BufferySkupin.erase(i);
+            }
         }
-        // the lists went while the later ones were made: the earlier ones again
-        if (u.Vycisteni == vycisteni) {
-            auto& nove = u.SeznamySkupin[{static_cast<const void*>(ctx), aKlic}];  // the map may have been emptied
-            nove.Seznamy = aSeznamy, nove.Vycisteni = vycisteni;
-            return &s;
+        it = u.BufferySkupin.emplace(klic, tUlozeneKoruny::tBufferSkupin{}).first;
+    }
+    tUlozeneKoruny::tBufferSkupin& b = it->second;
+    const tPrstenceKoruny r = PrstenceKoruny(p, n);
+    std::vector<tBufferTrojuhelniku::tVrchol> v;
+    std::vector<uint32_t> indexy;
+    // a group's corners of the same bits are one vertex of it
+    std::map<std::array<uint32_t, 6>, uint32_t> vSkupine;
+    for (size_t g = 0; g < s.Skupiny.size(); ++g) {
+        const tSkupinaKoruny& sk = s.Skupiny[g];
+        tBufferTrojuhelniku::tBeh& beh = b.Behy[g];
+        beh.Prvni = uint32_t(indexy.size());
+        beh.MinVrchol = uint32_t(v.size());
+        vSkupine.clear();
+        ProjdiSektoryKoruny(p, r, sk.J0, sk.J1, sk.R0, sk.R1,
+                            [&](const TVector3f& na, const TVector3f& a, const TVector3f& nb, const TVector3f& b,
+                                const TVector3f& nc, const TVector3f& c) {
+                                for (const auto& [nn, x] : {std::pair{na, a}, {nb, b}, {nc, c}}) {
+                                    const tBufferTrojuhelniku::tVrchol vrchol{nn.X, nn.Y, nn.Z, x.X, x.Y, x.Z};
+                                    std::array<uint32_t, 6> bity;
+                                    std::memcpy(bity.data(), vrchol.data(), sizeof bity);
+                                    const auto [it, novy] = vSkupine.try_emplace(bity, uint32_t(v.size()));
+                                    if (novy) v.push_back(vrchol);
+                                    indexy.push_back(it->second);
+                                }
+                            });
+        beh.Pocet = uint32_t(indexy.size()) - beh.Prvni;
+        beh.MaxVrchol = beh.Pocet > 0 ? uint32_t(v.size()) - 1 : beh.MinVrchol;
+        if (beh.Pocet > 0) {
+            const tBufferTrojuhelniku::tVrchol& k = v[indexy.back()];
+            b.Normala[g] = {k[0], k[1], k[2]};
         }
     }
-    return nullptr;
+    if (!b.Buffer.Nahraj(v, indexy)) {
+        u.BufferySkupin.erase(it);
+        return nullptr;
+    }
+    aBuffer = &b;
+    return &s;
 }
 
 /// The minors of the rows x, y and w of the clip matrix (projection times
@@ -1122,6 +1149,9 @@ void NakresliOdlozenaTelesa() {
     if (orezavaZadni && dveStrany) glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_FALSE);
     static tHloubkaObrazu hloubka;  // its buffers kept from frame to frame
     hloubka.Zapomen();
+    // the normal of the last vertex sent from a buffer, current after the
+    // crowns as after their drawing in lists
+    std::optional<TVector3f> normala;
     auto kresli = [&](const tOdlozeneTeleso& t) {
         if (t.Textura) {
             if (!maticeTextury || !std::equal(t.MaticeTextury.begin(), t.MaticeTextury.end(), maticeTextury)) {
@@ -1152,6 +1182,9 @@ void NakresliOdlozenaTelesa() {
             }
         }
         const std::array<double, 4> oko = MinoryOka(projekce, t.Matice.data());
+        // the groups sent, neighbours in the buffer joined into one run
+        std::array<tBufferTrojuhelniku::tBeh, kNejviceSkupin> behy;
+        size_t behu = 0, posledni = kNejviceSkupin;
         for (size_t g = 0; g < t.Sektory->Skupiny.size(); ++g) {
             if (orezavaZadni && !SkupinaKOku(t.Sektory->Roviny[g], oko)) continue;
             const tSkupinaKoruny& sk = t.Sektory->Skupiny[g];
@@ -1159,8 +1192,18 @@ void NakresliOdlozenaTelesa() {
                 ++gVynechanychSkupin;
                 continue;
             }
-            glCallList(t.Skupiny[g]);
+            const tBufferTrojuhelniku::tBeh& beh = t.Skupiny->Behy[g];
+            if (beh.Pocet == 0) continue;
+            if (behu > 0 && posledni + 1 == g) {
+                behy[behu - 1].Pocet += beh.Pocet;
+                behy[behu - 1].MaxVrchol = beh.MaxVrchol;
+            } else {
+                behy[behu++] = beh;
+            }
+            posledni = g;
         }
+        t.Skupiny->Buffer.Vykresli(behy.data(), behu);
+        if (posledni < kNejviceSkupin) normala = t.Skupiny->Normala[posledni];
     };
     NakresliOdlozeneObrazky(o.Obrazky);
     // nearest first: the depth test then turns away most of what stands
@@ -1180,6 +1223,7 @@ void NakresliOdlozenaTelesa() {
     // what is drawn so far goes to the rasteriser now: it is drawn while the
     // nearest crowns are sent instead of after them, at the first reading
     if (cist) glFlush();
+    tBufferTrojuhelniku::ZacniKresleni();
     size_t nakresleno = 0;
     for (const tOdlozeneTeleso& t : o.Koruny) {
         if (!t.Textura) continue;
@@ -1193,6 +1237,8 @@ void NakresliOdlozenaTelesa() {
     glDisable(GL_ALPHA_TEST);
     for (const tOdlozeneTeleso& t : o.Koruny)
         if (!t.Textura) kresli(t);
+    tBufferTrojuhelniku::UkonciKresleni();
+    if (normala) glNormal3f(normala->X, normala->Y, normala->Z);
     for (const tOdlozeneTeleso& t : o.Kmeny) kresli(t);
     if (orezavaZadni && dveStrany) glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     // in the shadow mask: the trunks' sides culled as their bodies are; an
@@ -1256,6 +1302,8 @@ tOdlozenaTelesa::~tOdlozenaTelesa() {
 }
 
 size_t PocetUlozenychSeznamuTeles() { return UlozeneKoruny().Seznamy.size(); }
+
+size_t PocetUlozenychBufferuKorun() { return UlozeneKoruny().BufferySkupin.size(); }
 
 void NastavPovrchZakrytychKorun(int aSirka, int aVyska) {
     PovrchZakrytych() = {std::max(aSirka, 0), std::max(aVyska, 0)};
@@ -1435,10 +1483,10 @@ void KresliKorunu3D(tPlatno& Kde, const tTvar& aTvar, int aMesic, double aPolome
             kmen();
             return;
         }
-        std::array<GLuint, kNejviceSkupin> skupiny{};
-        if (const tSektoryKoruny* sektory = SeznamySkupin(klic, p, n, skupiny)) {
+        const tUlozeneKoruny::tBufferSkupin* skupiny = nullptr;
+        if (const tSektoryKoruny* sektory = BufferSkupin(klic, p, n, skupiny)) {
             const GLuint tex = textura ? PouzijUlozenouTexturu(Kde, argumenty, false) : 0;
-            OdlozTeleso(OdkladaniTeles().Koruny, Kde, tex ? 0xFFFFFFFFu : zakladni, skupiny[0], tex);
+            OdlozTeleso(OdkladaniTeles().Koruny, Kde, tex ? 0xFFFFFFFFu : zakladni, 0, tex);
             OdkladaniTeles().Koruny.back().Sektory = sektory;
             OdkladaniTeles().Koruny.back().Skupiny = skupiny;
             kmen();

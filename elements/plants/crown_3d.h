@@ -77,6 +77,9 @@ bool OdlozObrazekStromu(tPlatno& Kde, const QByteArray& aKlic, const QImage& aOb
 /// How many display lists of crowns, trunks and perennials are kept now
 /// (in all contexts); the kept lists are bounded.
 size_t PocetUlozenychSeznamuTeles();
+/// How many buffers of crown bodies' slice groups are kept now (in all
+/// contexts); they are bounded too.
+size_t PocetUlozenychBufferuKorun();
 /// The size in pixels of the surface a view draws its whole picture on
 /// (0 x 0, the default, for none). While set, the waiting crowns' parts
 /// that lie wholly behind what the nearer crowns have drawn are left out

@@ -3,7 +3,8 @@
 // is an empty stream; a missing file or a folder is refused with the file's
 // error; reads across the edges of windows, longer than a window and back
 // into windows given back give the file's bytes, whether the windows are
-// mapped or read; what is no regular file is read as a file.
+// mapped or read, and wherever the reading moves among windows mapped ahead;
+// what is no regular file is read as a file.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -92,6 +93,44 @@ TEST_P(MappedFileStreamWindows, ReadsAcrossItsWindowsAndBackAgain) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MappedAndRead, MappedFileStreamWindows, ::testing::Bool());
+
+// A mapped file of many windows has the next window mapped ahead: whatever
+// the reading does next (the next window, one past it, back, the same one
+// again, the end), it reads the file's bytes.
+TEST(MappedFileStream, WindowsMappedAheadGiveTheFileWhereverTheReadingGoes) {
+    QTemporaryDir d;
+    const int64_t okno = 4096;
+    QByteArray b(qsizetype(40 * okno + 123), '\0');
+    for (qsizetype i = 0; i < b.size(); ++i) b[i] = char((i * 131) >> 3);
+    tMappedFileStream s(ZapisSouborMapy(d, "mnoho.prj", b), true, okno);
+    ASSERT_TRUE(s.Mapuje());
+    struct tKrok {
+        int64_t kde, bajtu;
+    };
+    const tKrok kroky[] = {
+        {0, 3 * okno + 7},               // the next windows as asked for ahead
+        {5 * okno - 3, 6},               // past the one asked for, over an edge
+        {5 * okno + 3, 1},               // within the window shown
+        {okno, 10},                      // back
+        {2 * okno, okno},                // the window after, whole
+        {2 * okno, 2},                   // the same again
+        {39 * okno, okno + 123},         // the last, to the end
+        {7 * okno + 11, 20 * okno},      // a read over many windows
+    };
+    for (const tKrok& k : kroky) {
+        SCOPED_TRACE(k.kde);
+        s.SetPosition(k.kde);
+        EXPECT_EQ(s.ReadBytes(k.bajtu), b.mid(k.kde, k.bajtu));
+    }
+    s.SetPosition(0);
+    qsizetype rozdilu = 0;
+    for (qsizetype i = 0; i + 8 <= b.size(); i += 8) {
+        int64_t v = 0;
+        std::memcpy(&v, b.constData() + i, 8);
+        rozdilu += s.ReadInt64() != v;
+    }
+    EXPECT_EQ(rozdilu, 0);
+}
 
 TEST(MappedFileStream, AFileThatIsNoRegularFileIsReadAsAFile) {
     // A stream of bytes without a size (a device here): read by the file

@@ -4,7 +4,8 @@
 // keeps a duplicated id); protected elements are left out of copies;
 // attached maps stay first; a record cut short or crafted ends with a clear
 // error, leaves only fully read elements in the list with valid ids, and
-// never allocates from a hostile count.
+// never allocates from a hostile count; the plant conversion after loading
+// converts each element once and lists the missing plants in list order.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -456,6 +457,52 @@ TEST_F(ElementList, PlantsMissingFromTheDatabankAreRemovedOnlyOnYes) {
     l.OdstranNeplatneRostliny();
     EXPECT_EQ(l.Count(), 1);
     ui.Reset();
+}
+
+namespace {
+
+/// A plant whose reference becomes fPoPrevodu when converted, counting the
+/// conversions.
+class tPrevadenaRostlina : public tTestRostlina {
+public:
+    using tTestRostlina::tTestRostlina;
+    void PrevedRostliny(tPrevodDrevin*) override {
+        fRostlina = fPoPrevodu;
+        ++fPrevodu;
+    }
+    int fPoPrevodu = 4;
+    int fPrevodu = 0;
+};
+
+}  // namespace
+
+// Large lists are converted in two halves at once: every element exactly
+// once, and the plants missing from the databank come in list order, from
+// both halves, whatever the length.
+TEST_F(ElementList, ConversionConvertsEachPlantOnceAndFindsTheMissingInOrder) {
+    const size_t dva = tPrvky::kPrevodNaDvaOd;
+    for (size_t n : {size_t(0), size_t(9), dva - 1, dva, dva + 3}) {
+        SCOPED_TRACE(n);
+        tVlastnenePrvky l;
+        std::vector<tObjektQv*> chybi;
+        for (size_t i = 0; i < n; ++i) {
+            if (i % 5 == 2) {  // no plant: not converted, not missing
+                l.Add(Bod(int32_t(i + 1)), true);
+                continue;
+            }
+            auto* p = new tPrevadenaRostlina(nullptr);
+            p->SetIdPrvku(int32_t(i + 1));
+            p->fRostlina = -3;  // missing before the conversion tells nothing
+            if (i % 7 == 3 || i == n / 2 || i + 1 == n) p->fPoPrevodu = -3;
+            if (p->fPoPrevodu == -3) chybi.push_back(p);
+            l.Add(p, true);
+        }
+        EXPECT_EQ(l.PrevedRostlinyANajdiNeplatne(nullptr), chybi);
+        size_t spatne = 0;
+        for (tObjektQv* p : l)
+            if (auto* r = dynamic_cast<tPrevadenaRostlina*>(p)) spatne += r->fPrevodu != 1;
+        EXPECT_EQ(spatne, 0u);
+    }
 }
 
 TEST_F(ElementList, RepairPassesUntilNothingChanges) {

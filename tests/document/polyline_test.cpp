@@ -2,9 +2,12 @@
 // indices of closed and open lines with curve points, the parallel offset,
 // the signed area and the length accumulators, hit distances, orientation of
 // closed outlines (with the active vertex following), adding, removing and
-// merging vertices, and the snapping targets of an element.
+// merging vertices, and the snapping targets of an element; the record reads
+// the same from memory (its vertices taken straight from the bytes) as from a
+// file, vertex blocks of any length, and every cut of it is refused.
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -15,6 +18,7 @@
 #include "document/snapping.h"
 #include "platform/user_interaction.h"
 #include "support/fake_user_interaction.h"
+#include "support/record_round_trip.h"
 #include "support/test_elements.h"
 
 namespace {
@@ -359,5 +363,51 @@ TEST(Polyline, DamagedRecordsReportTheirFaultInReadableCzech) {
         } catch (const tStreamError& e) {
             EXPECT_EQ(e.Message(), QString::fromUtf8(c.zprava));
         }
+    }
+}
+
+TEST(Polyline, RecordReadsAlikeFromMemoryAndFromAFile) {
+    // lines without vertices, with a few, and with more than one block of
+    // the field-by-field read; curve points and sharp ones
+    tTestLomenice vzor(nullptr);
+    vzor.OdstranCary();
+    for (int n : {1, 3, 600}) {
+        std::vector<tVrchol> v;
+        for (int i = 0; i < n; ++i) v.push_back({i * 0.5, std::sin(i * 0.1) * 40, uint8_t(i % 3 == 0)});
+        vzor.VytvorCaru(n, v.data(), 0x1003);
+    }
+    vzor.OdstranCaru(0, false);  // a line left without vertices
+    const auto put = [](const tTestLomenice& l) {
+        tMemoryStream m;
+        l.Put(m);
+        return m.Data();
+    };
+    const QByteArray bajty = put(vzor);
+    ASSERT_EQ(vzor.DejPocetCar(), 3);
+    ASSERT_EQ(vzor.DejPocetBodu(0), 0);
+
+    tMemoryStream m(bajty);
+    tTestLomenice zPameti(nullptr);
+    zPameti.Get(m);
+    EXPECT_EQ(m.BytesLeft(), 0);
+    EXPECT_EQ(put(zPameti).toHex(), bajty.toHex());
+
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(QStringLiteral("lomenice.bin"));
+    {
+        tFileStream f(soubor, tFileStream::tMode::Create);
+        f.WriteBytes(bajty);
+    }
+    tFileStream f(soubor, tFileStream::tMode::Read);
+    tTestLomenice zeSouboru(nullptr);
+    zeSouboru.Get(f);
+    EXPECT_EQ(f.BytesLeft(), 0);
+    EXPECT_EQ(put(zeSouboru).toHex(), bajty.toHex());
+
+    for (int cut = 0; cut < bajty.size(); cut += 3) {  // every offset within a vertex
+        tMemoryStream c(bajty.left(cut));
+        tTestLomenice r(nullptr);
+        EXPECT_THROW(r.Get(c), tStreamError) << "cut at " << cut;
+        EXPECT_EQ(r.DejPocetCar(), 0) << "cut at " << cut;
     }
 }

@@ -9,11 +9,15 @@
 // interventions and photos are refused; a record read over a plant that
 // held other values leaves what a new plant reads; the inventory assessment
 // and the hand-placed label's place are kept only by a plant with one of
-// their values set.
+// their values set; a record read from memory, where most plants' records
+// are taken at once, reads as the same record read field by field from a
+// file, also with hostile values in it.
 #include <gtest/gtest.h>
 
 #include <QByteArray>
+#include <QTemporaryDir>
 #include <cmath>
+#include <limits>
 #include <functional>
 #include <string>
 #include <utility>
@@ -27,6 +31,7 @@
 #include "document/plant_numbering_settings.h"
 #include "plantdb/element_photos.h"
 #include "plantdb/plant_data.h"
+#include "plantdb/plant_data_checks.h"
 #include "support/byte_builder.h"
 #include "support/record_round_trip.h"
 
@@ -889,4 +894,127 @@ TEST(PlantData, PartsAtTheirDefaultsStayUnmadeAfterReading) {
     o.Vynuluj();
     EXPECT_EQ(o.MulcovaniMaterial, nullptr);
     EXPECT_EQ(o.DejMulcovaniMaterial().Odstin, 0);
+}
+
+namespace {
+
+/// The record read over a filled plant from a stream over a file, which
+/// shows none of its bytes in memory (every field read one by one), and
+/// written again.
+QByteArray ReadFieldByFieldAndPut(const QByteArray& aBajty) {
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(QStringLiteral("rostlina.bin"));
+    {
+        tFileStream f(soubor, tFileStream::tMode::Create);
+        f.WriteBytes(aBajty);
+    }
+    tFileStream f(soubor, tFileStream::tMode::Read);
+    tRostlinaObj r;
+    Fill(r);
+    r.Get(f);
+    EXPECT_EQ(f.BytesLeft(), 0);
+    return Bytes(r);
+}
+
+/// The record read over a filled plant from memory, and written again.
+QByteArray ReadFromMemoryAndPut(const QByteArray& aBajty, tRostlinaObj& r) {
+    tMemoryStream s(aBajty);
+    Fill(r);
+    r.Get(s);
+    EXPECT_EQ(s.BytesLeft(), 0);
+    return Bytes(r);
+}
+
+}  // namespace
+
+// Each way a plant's record departs from the one most plants have (a new
+// plant's, with its own position in the bank) reads from memory as it reads
+// field by field, back to the same bytes, and every cut of it is refused.
+TEST(PlantData, EachDepartureFromTheCommonRecordReadsAsFieldByField) {
+    struct tPripad {
+        const char* nazev;
+        std::function<void(tRostlinaObj&)> zmen;
+    };
+    const tPripad pripady[] = {
+        {"a new plant", [](tRostlinaObj&) {}},
+        {"values at fixed places",
+         [](tRostlinaObj& o) {
+             o.KotaUhel = 1.25;
+             o.KotaPresKmen = true;
+             o.KotaVzdyDovnitr = true;
+             o.NeuvadetMnozstvi = true;
+             o.Cenik = 3;
+             o.Spec = 2;
+             o.MulcovaniTloustka = 80;
+             o.MulcovaniPolomer = 0.75;
+         }},
+        {"garden value", [](tRostlinaObj& o) { o.NastavInventarizaci(&tInventarizaceRostliny::SadHodnota, uint8_t(4)); }},
+        {"note", [](tRostlinaObj& o) {
+             o.NastavInventarizaci(&tInventarizaceRostliny::PoznamkaKInventarizaci, QStringLiteral("dutina"));
+         }},
+        {"purchase details", [](tRostlinaObj& o) { o.SpeficikaceNakupovanychRostlin = QStringLiteral("ok"); }},
+        {"inventory code",
+         [](tRostlinaObj& o) { o.NastavInventarizaci(&tInventarizaceRostliny::InvKod, QStringLiteral("S-12")); }},
+        {"label style", [](tRostlinaObj& o) { o.KotaUpresneniProZapis().fOznaceni = QStringLiteral("[*]"); }},
+        {"end of the record", [](tRostlinaObj& o) { o.MulcovaniNazevMaterialu = QStringLiteral("kůra"); }},
+        {"placed label",
+         [](tRostlinaObj& o) {
+             o.Par |= tRostlinaObj::kVynesenaKota;
+             o.Kota.ProZapis().x1 = 2.5;
+         }},
+        {"own crown outline",
+         [](tRostlinaObj& o) {
+             o.Par |= tRostlinaObj::kVlastniTvar;
+             o.Tvar.Pocet = 3;
+             o.Tvar.x = {10, 40, 90, 0, 0};
+             o.Tvar.y = {5, 30, 100, 0, 0};
+         }},
+    };
+    for (const tPripad& p : pripady) {
+        tRostlinaObj o;
+        o.Rost = 7;
+        p.zmen(o);
+        const QByteArray bajty = Bytes(o);
+        tRostlinaObj r;
+        EXPECT_EQ(ReadFromMemoryAndPut(bajty, r).toHex(), bajty.toHex()) << p.nazev;
+        EXPECT_EQ(ReadFieldByFieldAndPut(bajty).toHex(), bajty.toHex()) << p.nazev;
+        ExpectRoundTripAndCuts(o);
+    }
+}
+
+// Hostile values in a record otherwise like most plants' are checked as
+// the field-by-field read checks them: a garden value past its list is "not
+// assessed", a label angle that is no number is 0, a negative text length is
+// an empty text.
+TEST(PlantData, HostileValuesInTheCommonRecordAreCheckedAsFieldByField) {
+    tRostlinaObj a, b;
+    b.NastavInventarizaci(&tInventarizaceRostliny::SadHodnota, uint8_t(kPosledniSadovnickaHodnota));
+    QByteArray bajty = Bytes(a);
+    const QByteArray sHodnotou = Bytes(b);
+    ASSERT_EQ(bajty.size(), sHodnotou.size());
+    qsizetype sad = -1;
+    for (qsizetype i = 0; i < bajty.size(); ++i)
+        if (bajty[i] != sHodnotou[i]) sad = i;
+    ASSERT_GT(sad, 20);
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const struct {
+        const char* nazev;
+        qsizetype kde;
+        QByteArray hodnota;
+    } pripady[] = {
+        {"garden value past the list", sad, QByteArray(1, char(kPosledniSadovnickaHodnota + 1))},
+        {"label angle no number", 20, QByteArray(reinterpret_cast<const char*>(&nan), 8)},
+        {"negative inventory code length", sad + 1, QByteArray("\xff\xff\xff\xff", 4)},
+    };
+    for (const auto& p : pripady) {
+        QByteArray zaznam = bajty;
+        zaznam.replace(p.kde, p.hodnota.size(), p.hodnota);
+        tRostlinaObj r;
+        const QByteArray zPameti = ReadFromMemoryAndPut(zaznam, r);
+        EXPECT_EQ(zPameti.toHex(), ReadFieldByFieldAndPut(zaznam).toHex()) << p.nazev;
+        EXPECT_EQ(zPameti.toHex(), bajty.toHex()) << p.nazev;
+        EXPECT_EQ(r.DejInventarizaci().SadHodnota, 0) << p.nazev;
+        EXPECT_EQ(r.KotaUhel, 0) << p.nazev;
+        EXPECT_EQ(r.Inventarizace, nullptr) << p.nazev;
+    }
 }

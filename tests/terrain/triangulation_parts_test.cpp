@@ -146,13 +146,16 @@ TEST_F(TriangulaceCasti, PointsTooCloseAsEveryPairFindsThem) {
         for (auto [x, y] : p.body) body.push_back(Bod(x, y, 0));
         EXPECT_EQ(PrilisBlizkyBod(body), p.pozdejsi < 0 ? nullptr : body[size_t(p.pozdejsi)]) << p.body[0].first;
     }
-    // many near pairs in a small square
+    // many near pairs in a small square, about zero and far from it (where
+    // the rounding of a coordinate comes near the distance itself)
     std::mt19937 g(5);
     std::uniform_real_distribution<double> u(-0.02, 0.02);
-    for (int sada = 0; sada < 20; ++sada) {
-        std::vector<tBodTerenu*> body;
-        for (int i = 0; i < 60 + 20 * sada; ++i) body.push_back(Bod(u(g), u(g), 0));
-        EXPECT_EQ(PrilisBlizkyBod(body), PrilisBlizkyKazdyPar(body));
+    for (double stred : {0.0, 1234.5678, -3e6, 7e11}) {
+        for (int sada = 0; sada < 20; ++sada) {
+            std::vector<tBodTerenu*> body;
+            for (int i = 0; i < 60 + 20 * sada; ++i) body.push_back(Bod(stred + u(g), stred - u(g), 0));
+            EXPECT_EQ(PrilisBlizkyBod(body), PrilisBlizkyKazdyPar(body)) << stred;
+        }
     }
 }
 

@@ -215,6 +215,8 @@ TEST(Crown3D, KeptCrownListsAreBoundedAndAWaitingCrownOutlivesTheirGoing) {
     EXPECT_EQ(kresli(10000), sama);
     EXPECT_LE(PocetUlozenychSeznamuTeles(), 40960u);
     EXPECT_GT(PocetUlozenychSeznamuTeles(), 0u);
+    EXPECT_LE(PocetUlozenychBufferuKorun(), 40960u / 30);
+    EXPECT_GT(PocetUlozenychBufferuKorun(), 0u);
     EXPECT_EQ(kresli(0), sama);  // its list made again
 }
 
