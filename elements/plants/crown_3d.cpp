@@ -381,7 +381,16 @@ struct tUlozeneKoruny {
         std::array<TVector3f, kNejviceSkupin> Normala{};
     };
     std::map<std::pair<const void*, QByteArray>, tBufferSkupin> BufferySkupin;
-    int64_t BajtuTextur = 0;
+    /// What a context holds of the above: each context has its own budget,
+    /// so that two 3D windows drawn in turn do not evict each other's bodies
+    /// on every frame.
+    struct tDrzeno {
+        size_t Seznamu = 0, Bufferu = 0;
+        int64_t BajtuTextur = 0;
+    };
+    std::unordered_map<const void*, tDrzeno> Drzeno;
+    /// Lists and buffers of bodies made, from the start.
+    size_t Udelano = 0;
 };
 tUlozeneKoruny& UlozeneKoruny() {
     // kept to the very end: a context may go after the program's statics
@@ -389,26 +398,20 @@ tUlozeneKoruny& UlozeneKoruny() {
     return *u;
 }
 
-/// At most this many bytes of crown textures are kept; beyond it the
-/// current context's go and are made again as they are drawn.
+/// At most this many bytes of crown textures are kept per context; beyond
+/// it the current context's go and are made again as they are drawn.
 constexpr int64_t kNejvicBajtuTextur = 96 << 20;
-/// At most this many crown, trunk and perennial lists are kept (a crown body
-/// takes up to kNejviceSkupin); beyond it the current context's go and are
-/// made again as they are drawn.
+/// At most this many crown, trunk and perennial lists are kept per context
+/// (a crown body takes up to kNejviceSkupin); beyond it the current
+/// context's go and are made again as they are drawn.
 constexpr size_t kNejviceSeznamuTeles = 40960;
 
 void ZapomenKontextKorun(const void* ctx) {
     tUlozeneKoruny& u = UlozeneKoruny();
-    for (auto it = u.Textury.begin(); it != u.Textury.end();) {
-        if (it->first.Kontext != ctx) {
-            ++it;
-            continue;
-        }
-        u.BajtuTextur -= it->second.Bajtu;
-        it = u.Textury.erase(it);
-    }
+    std::erase_if(u.Textury, [ctx](const auto& p) { return p.first.Kontext == ctx; });
     std::erase_if(u.Seznamy, [ctx](const auto& p) { return p.first.first == ctx; });
     std::erase_if(u.BufferySkupin, [ctx](const auto& p) { return p.first.first == ctx; });
+    u.Drzeno.erase(ctx);
 }
 
 /// The context watched last (asking a context for its mark is slow, and every crown asks).
@@ -439,6 +442,7 @@ GLuint PouzijUlozenouTexturu(tPlatno& Kde, const tArgumentyTextury& a, bool aSva
     QOpenGLContext* ctx = SledovanyKontext();
     if (!ctx) return 0;
     tUlozeneKoruny& u = UlozeneKoruny();
+    int64_t& bajtu = u.Drzeno[ctx].BajtuTextur;
     tArgumentyTextury::tKlic klic = a.Klic(ctx);
     auto it = u.Textury.find(klic);
     if (it != u.Textury.end() && glIsTexture(it->second.Jmeno)) {
@@ -452,11 +456,11 @@ GLuint PouzijUlozenouTexturu(tPlatno& Kde, const tArgumentyTextury& a, bool aSva
     GLint predtim = 0;
     if (!aSvazat) glGetIntegerv(GL_TEXTURE_BINDING_2D, &predtim);
     if (it != u.Textury.end()) {
-        u.BajtuTextur -= it->second.Bajtu;
+        bajtu -= it->second.Bajtu;
         u.Textury.erase(it);
     }
     const int32_t n = std::clamp(a.S, 1, 128);
-    if (u.BajtuTextur + 4 * n * n > kNejvicBajtuTextur) {
+    if (bajtu + 4 * n * n > kNejvicBajtuTextur) {
         NakresliOdlozenaTelesa();  // waiting crowns still name the textures that go now
         for (auto i = u.Textury.begin(); i != u.Textury.end();) {
             if (i->first.Kontext != ctx) {
@@ -464,7 +468,7 @@ GLuint PouzijUlozenouTexturu(tPlatno& Kde, const tArgumentyTextury& a, bool aSva
                 continue;
             }
             glDeleteTextures(1, &i->second.Jmeno);
-            u.BajtuTextur -= i->second.Bajtu;
+            bajtu -= i->second.Bajtu;
             i = u.Textury.erase(i);
         }
     }
@@ -475,7 +479,7 @@ GLuint PouzijUlozenouTexturu(tPlatno& Kde, const tArgumentyTextury& a, bool aSva
     NahrajTexturuKoruny(Kde, a.S);
     t.SeminkoPo = RandomSeed();
     t.Bajtu = 4 * n * n;
-    u.BajtuTextur += t.Bajtu;
+    bajtu += t.Bajtu;
     u.Textury.emplace(klic, t);
     if (!aSvazat) glBindTexture(GL_TEXTURE_2D, GLuint(predtim));
     return t.Jmeno;
@@ -498,20 +502,27 @@ GLuint SeznamTelesa(const QByteArray& aKlic, F&& aKresli) {
     auto klic = std::make_pair(static_cast<const void*>(ctx), aKlic);
     auto it = u.Seznamy.find(klic);
     if (it == u.Seznamy.end() || !glIsList(it->second)) {
-        if (u.Seznamy.size() >= kNejviceSeznamuTeles) {
+        size_t& seznamu = u.Drzeno[ctx].Seznamu;
+        if (it == u.Seznamy.end() && seznamu >= kNejviceSeznamuTeles) {
             NakresliOdlozenaTelesa();  // waiting bodies still call the lists that go now
             std::erase_if(u.Seznamy, [ctx](const auto& p) {
                 if (p.first.first != ctx) return false;
                 glDeleteLists(p.second, 1);
                 return true;
             });
-            it = u.Seznamy.end();
+            seznamu = 0;
         }
         GLuint seznam = glGenLists(1);
         glNewList(seznam, GL_COMPILE);
         aKresli();
         glEndList();
-        it = u.Seznamy.insert_or_assign(std::move(klic), seznam).first;
+        ++u.Udelano;
+        if (it == u.Seznamy.end()) {
+            it = u.Seznamy.emplace(std::move(klic), seznam).first;
+            ++seznamu;
+        } else {
+            it->second = seznam;
+        }
     }
     return it->second;
 }
@@ -774,8 +785,9 @@ const tSektoryKoruny* BufferSkupin(const QByteArray& aKlic, const std::vector<TV
         aBuffer = &it->second;
         return &s;
     }
+    size_t& bufferu = u.Drzeno[ctx].Bufferu;
     if (it == u.BufferySkupin.end()) {
-        if (u.BufferySkupin.size() >= kNejviceBufferuSkupin) {
+        if (bufferu >= kNejviceBufferuSkupin) {
             NakresliOdlozenaTelesa();  // waiting crowns still draw from the buffers that go now
             for (auto i = u.BufferySkupin.begin(); i != u.BufferySkupin.end();) {
                 if (i->first.first != ctx) {
@@ -785,8 +797,10 @@ const tSektoryKoruny* BufferSkupin(const QByteArray& aKlic, const std::vector<TV
                 i->second.Buffer.Uvolni();
                 i = u.BufferySkupin.erase(i);
             }
+            bufferu = 0;
         }
         it = u.BufferySkupin.emplace(klic, tUlozeneKoruny::tBufferSkupin{}).first;
+        ++bufferu;
     }
     tUlozeneKoruny::tBufferSkupin& b = it->second;
     const tPrstenceKoruny r = PrstenceKoruny(p, n);
@@ -819,8 +833,10 @@ const tSektoryKoruny* BufferSkupin(const QByteArray& aKlic, const std::vector<TV
             b.Normala[g] = {k[0], k[1], k[2]};
         }
     }
+    ++u.Udelano;
     if (!b.Buffer.Nahraj(v, indexy)) {
         u.BufferySkupin.erase(it);
+        --bufferu;
         return nullptr;
     }
     aBuffer = &b;
@@ -1304,6 +1320,8 @@ tOdlozenaTelesa::~tOdlozenaTelesa() {
 size_t PocetUlozenychSeznamuTeles() { return UlozeneKoruny().Seznamy.size(); }
 
 size_t PocetUlozenychBufferuKorun() { return UlozeneKoruny().BufferySkupin.size(); }
+
+size_t PocetUdelanychTeles() { return UlozeneKoruny().Udelano; }
 
 void NastavPovrchZakrytychKorun(int aSirka, int aVyska) {
     PovrchZakrytych() = {std::max(aSirka, 0), std::max(aVyska, 0)};

@@ -75,11 +75,14 @@ public:
 bool OdlozObrazekStromu(tPlatno& Kde, const QByteArray& aKlic, const QImage& aObrazek, double aSirka, double aDole,
                         double aNahore);
 /// How many display lists of crowns, trunks and perennials are kept now
-/// (in all contexts); the kept lists are bounded.
+/// (in all contexts); the kept lists are bounded in each context.
 size_t PocetUlozenychSeznamuTeles();
 /// How many buffers of crown bodies' slice groups are kept now (in all
 /// contexts); they are bounded too.
 size_t PocetUlozenychBufferuKorun();
+/// How many lists and buffers of bodies were made, from the start (a body
+/// kept from frame to frame is made once).
+size_t PocetUdelanychTeles();
 /// The size in pixels of the surface a view draws its whole picture on
 /// (0 x 0, the default, for none). While set, the waiting crowns' parts
 /// that lie wholly behind what the nearer crowns have drawn are left out

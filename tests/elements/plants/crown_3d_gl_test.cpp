@@ -2,7 +2,8 @@
 // speckle texture (several shades, holes through which the background
 // shows), a small one in one plain colour; in a batch the second plant
 // replays the first one's drawing; a perennial is a sphere in its colour;
-// crowns and trunks drawn at the end of a pass look as drawn in their turn.
+// crowns and trunks drawn at the end of a pass look as drawn in their turn;
+// each context keeps its own bodies within its own bounds.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -218,6 +219,37 @@ TEST(Crown3D, KeptCrownListsAreBoundedAndAWaitingCrownOutlivesTheirGoing) {
     EXPECT_LE(PocetUlozenychBufferuKorun(), 40960u / 30);
     EXPECT_GT(PocetUlozenychBufferuKorun(), 0u);
     EXPECT_EQ(kresli(0), sama);  // its list made again
+}
+
+TEST(Crown3D, TwoContextsDrawnInTurnKeepTheirBodiesFromFrameToFrame) {
+    // each context draws more crown bodies than half of what one may keep:
+    // a budget shared by both would make each evict the other's every frame
+    tGlOffscreenSurface a, b;
+    ASSERT_TRUE(a.Create(QSize(160, 160), FormatKoruny(), nullptr));
+    ASSERT_TRUE(b.Create(QSize(160, 160), FormatKoruny(), nullptr));
+    const tDrevina d = Listnac();
+    constexpr int kKorun = 720;
+    static_assert(kKorun > 40960 / 30 / 2 && kKorun < 40960 / 30);
+    auto snimek = [&](tGlOffscreenSurface& s) {
+        EXPECT_TRUE(s.MakeCurrent());
+        return KresliRostlinu(s, [&](tPlatno& k) {
+            const tOdlozenaTelesa telesa;
+            for (int i = 0; i < kKorun; ++i) {
+                SetRandomSeed(uint32_t(100 + i));
+                const double r = 0.5 + i * 1e-4;
+                KresliKorunu3D(k, d.Cha.Koruna, 6, r, r * 3.6, true, d, false);
+            }
+        });
+    };
+    const QImage prvniA = snimek(a), prvniB = snimek(b);
+    EXPECT_EQ(prvniB, prvniA);
+    const size_t udelano = PocetUdelanychTeles();
+    EXPECT_GE(udelano, size_t(2 * kKorun));
+    for (int kolo = 0; kolo < 2; ++kolo) {
+        EXPECT_EQ(snimek(a), prvniA);
+        EXPECT_EQ(snimek(b), prvniB);
+    }
+    EXPECT_EQ(PocetUdelanychTeles(), udelano);
 }
 
 TEST(Crown3D, WaitingCrownsSentWithoutTheirTurnedAwaySlicesLookTheSameFromAnyEye) {
