@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QOpenGLContext>
 #include <map>
+#include <unordered_map>
 #include <utility>
 
 #include "canvas/drawing_target.h"
@@ -137,22 +138,30 @@ namespace {
 /// compiled into a display list of the current context under the outline's
 /// points and the wire-outline mode, and only called after. A changed
 /// element gives other points, so it never meets the list of its old form.
-/// Beyond kNejviceSeznamuPloch lists the context's go and are made again
-/// as they are drawn.
+/// Beyond kNejviceSeznamuPloch lists of a context, that context's go and
+/// are made again as they are drawn (each context counts its own, so that
+/// two 3D windows drawn in turn do not evict each other's every frame).
 using tKlicPlochy = std::pair<const void*, QByteArray>;
-std::map<tKlicPlochy, GLuint>& SeznamyPloch() {
+struct tSeznamyPloch {
+    std::map<tKlicPlochy, GLuint> Seznamy;
+    std::unordered_map<const void*, size_t> VKontextu;
+    size_t Udelano = 0;  ///< lists made, from the start
+};
+tSeznamyPloch& SeznamyPloch() {
     // kept to the very end: a context may go after the program's statics
-    static auto* s = new std::map<tKlicPlochy, GLuint>;
+    static auto* s = new tSeznamyPloch;
     return *s;
 }
 constexpr size_t kNejviceSeznamuPloch = 8192;
 
 void ZapomenSeznamyPloch(const void* aKontext, bool aSmazat) {
-    std::erase_if(SeznamyPloch(), [&](const auto& p) {
+    tSeznamyPloch& s = SeznamyPloch();
+    std::erase_if(s.Seznamy, [&](const auto& p) {
         if (p.first.first != aKontext) return false;
         if (aSmazat) glDeleteLists(p.second, 1);
         return true;
     });
+    s.VKontextu.erase(aKontext);
 }
 
 void KresliRovnouPlochu(const tPlatno& Kde, const tmglDynAxyz_D& aObrys) {
@@ -167,10 +176,10 @@ void KresliRovnouPlochu(const tPlatno& Kde, const tmglDynAxyz_D& aObrys) {
     QByteArray body(reinterpret_cast<const char*>(aObrys.Body()), qsizetype(aObrys.PocetBodu() * sizeof(TVector3d)));
     body.append(char(Kde.Dratene3D_obrysy));
     tKlicPlochy klic{ctx, std::move(body)};
-    auto& seznamy = SeznamyPloch();
-    auto it = seznamy.find(klic);
-    if (it == seznamy.end() || !glIsList(it->second)) {
-        if (seznamy.size() >= kNejviceSeznamuPloch) ZapomenSeznamyPloch(ctx, true);
+    tSeznamyPloch& s = SeznamyPloch();
+    auto it = s.Seznamy.find(klic);
+    if (it == s.Seznamy.end() || !glIsList(it->second)) {
+        if (it == s.Seznamy.end() && s.VKontextu[ctx] >= kNejviceSeznamuPloch) ZapomenSeznamyPloch(ctx, true);
         if (ctx->property("florvane_plochy").isNull()) {
             ctx->setProperty("florvane_plochy", true);
             QObject::connect(ctx, &QOpenGLContext::aboutToBeDestroyed, [ctx] { ZapomenSeznamyPloch(ctx, false); });
@@ -179,7 +188,13 @@ void KresliRovnouPlochu(const tPlatno& Kde, const tmglDynAxyz_D& aObrys) {
         glNewList(seznam, GL_COMPILE);
         DrawTessPolygon(Kde, aObrys, nahoru, nullptr, 0, false, nullptr, nullptr, nullptr);
         glEndList();
-        it = seznamy.insert_or_assign(std::move(klic), seznam).first;
+        ++s.Udelano;
+        if (it == s.Seznamy.end()) {
+            it = s.Seznamy.emplace(std::move(klic), seznam).first;
+            ++s.VKontextu[ctx];
+        } else {
+            it->second = seznam;
+        }
     }
     glCallList(it->second);
 }
@@ -192,6 +207,8 @@ public:
     tTexturyVypnout& operator=(const tTexturyVypnout&) = delete;
 };
 }  // namespace
+
+size_t PocetUdelanychSeznamuPloch() { return SeznamyPloch().Udelano; }
 
 void KresliPlochuZeme3D(tPlatno& Kde, const tMaterial* aMaterial, tmglDynAxyz_D& aBuffer, double aVyska, double dx,
                         double dy) {

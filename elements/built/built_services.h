@@ -2,6 +2,7 @@
 // Drawing helpers the built elements share: outlines collected into point
 // buffers and drawn as one polyline. Their hatching goes through the
 // document's area hatching (document/area_hatching.h).
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -99,3 +100,6 @@ bool KresliSePovrch3D(const tPlatno& Kde, double aVyska);
 /// display list after.
 void KresliPlochuZeme3D(tPlatno& Kde, const tMaterial* aMaterial, tmglDynAxyz_D& aBuffer, double aVyska, double dx,
                         double dy);
+/// How many display lists of flat ground surfaces were made, from the start
+/// (a surface kept from frame to frame is made once per context).
+size_t PocetUdelanychSeznamuPloch();
