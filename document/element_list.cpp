@@ -257,7 +257,7 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
         for (int32_t i = 0; i < pocet; ++i) {
             const uint16_t kod = Stream.ReadUInt16();
             if (kod == 0) continue;
-            std::unique_ptr<tObjektQv> prvek = CreateElementByType(kod, fProjekt);
+            std::unique_ptr<tObjektQv> prvek = CreateElementForRead(kod, fProjekt);
             prvek->Get(Stream);  // on failure the element is freed here and never added
             // its lines are in the cache now, not on the walks after the opening
             if (aPredInicializaci && jeLomenice(kod, *prvek))

@@ -109,6 +109,12 @@ std::array<tElementFactory, 65536>& Tovarny() {
     return t;
 }
 
+// The factories of the elements made for a read, where a class has one.
+std::array<tElementFactory, 65536>& TovarnyKeCteni() {
+    static std::array<tElementFactory, 65536> t{};
+    return t;
+}
+
 }  // namespace
 
 const char* const kNetworkKindNames[7] = {"Vodovod", "Kanalizace", "Plynovod", "Elektrické vedení",
@@ -122,6 +128,10 @@ const tElementTypeInfo* ElementTypeInfo(uint16_t code) {
 
 void RegisterElementFactory(uint16_t code, tElementFactory factory) {
     Tovarny()[code] = factory;
+}
+
+void RegisterElementReadFactory(uint16_t code, tElementFactory factory) {
+    TovarnyKeCteni()[code] = factory;
 }
 
 bool IsElementTypeRegistered(uint16_t code) {
@@ -140,6 +150,12 @@ std::unique_ptr<tObjektQv> CreateElementByType(uint16_t code, tProjektZaklad* pr
         RaiseError(QStringLiteral("Neznámý prvek (kód: %1)").arg(code));
     }
     return f(pr);
+}
+
+std::unique_ptr<tObjektQv> CreateElementForRead(uint16_t code, tProjektZaklad* pr) {
+    // (a code whose regular factory is removed reads as unknown, as it does without one)
+    const tElementFactory f = TovarnyKeCteni()[code];
+    return f && Tovarny()[code] ? f(pr) : CreateElementByType(code, pr);
 }
 
 QString ElementKindDisplayName(int16_t code) {

@@ -14,6 +14,12 @@ class tProjektZaklad;
 /// Creates a new element of one class for a project (nil: none).
 using tElementFactory = std::unique_ptr<tObjektQv> (*)(tProjektZaklad* pr);
 
+/// The constructor argument of an element made to read its record into at
+/// once: the constructor leaves out the defaults that the class's Get
+/// always writes (a plant's data, an outline's default vertices), and
+/// leaves the element safe to free when the read fails.
+struct tKeCteni {};
+
 /// One row of the table of type codes.
 struct tElementTypeInfo {
     uint16_t Kod;
@@ -29,6 +35,14 @@ const tElementTypeInfo* ElementTypeInfo(uint16_t code);
 /// Registers (or with nullptr removes) the factory of a code. Called at
 /// start-up, before any file is read.
 void RegisterElementFactory(uint16_t code, tElementFactory factory);
+/// Registers the factory of a code's elements made for a read (tKeCteni);
+/// a code without one reads into an element of its regular factory.
+void RegisterElementReadFactory(uint16_t code, tElementFactory factory);
+/// The read factory of a class with a tKeCteni constructor.
+template <class T>
+std::unique_ptr<tObjektQv> VytvorPrvekKeCteni(tProjektZaklad* pr) {
+    return std::make_unique<T>(pr, tKeCteni{});
+}
 /// True when a class is registered for the code.
 bool IsElementTypeRegistered(uint16_t code);
 
@@ -37,6 +51,9 @@ bool IsElementTypeRegistered(uint16_t code);
 /// is not built yet raises a text naming its kind; any other code without a
 /// class raises "Neznámý prvek (kód: %d)".
 std::unique_ptr<tObjektQv> CreateElementByType(uint16_t code, tProjektZaklad* pr);
+/// As CreateElementByType, for an element whose Get follows at once: its
+/// values are those of the record after Get (and only then).
+std::unique_ptr<tObjektQv> CreateElementForRead(uint16_t code, tProjektZaklad* pr);
 
 /// The kind name of the table; "?" for any other code.
 QString ElementKindDisplayName(int16_t code);

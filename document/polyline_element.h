@@ -6,6 +6,10 @@
 // position and turned by the angle) and the vertex-editing rules of the plan
 // view: add, remove, move and merge vertices, hit distances, area, length and
 // the orientation of closed outlines.
+#include <compare>
+#include <cstddef>
+#include <iterator>
+#include <utility>
 #include <vector>
 
 #include "document/plan_element.h"
@@ -40,8 +44,114 @@ struct tLomenaCara {
     int32_t PocetVrcholu() const { return int32_t(Vrcholy.size()); }
 };
 
-/// The lines of a polyline element.
-using tCaryLomenice = std::vector<tLomenaCara>;
+/// The lines of a polyline element, used as a vector of them. The first line
+/// is held in the element itself and only the further ones on the heap: most
+/// polylines have one line, and a plan of many of them saves a heap block
+/// (and its allocation on every read) per element. A removed line leaves no
+/// vertices behind.
+class tCaryLomenice {
+public:
+    /// Walks the lines by their index.
+    template <class tCara, class tSeznam>
+    class tIterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = tLomenaCara;
+        using difference_type = std::ptrdiff_t;
+        using pointer = tCara*;
+        using reference = tCara&;
+
+        tIterator() = default;
+        tIterator(tSeznam* aSeznam, size_t aIndex) : fSeznam(aSeznam), fIndex(aIndex) {}
+        reference operator*() const { return (*fSeznam)[fIndex]; }
+        pointer operator->() const { return &(*fSeznam)[fIndex]; }
+        reference operator[](difference_type n) const { return *(*this + n); }
+        tIterator& operator++() { ++fIndex; return *this; }
+        tIterator operator++(int) { tIterator t = *this; ++fIndex; return t; }
+        tIterator& operator--() { --fIndex; return *this; }
+        tIterator operator--(int) { tIterator t = *this; --fIndex; return t; }
+        tIterator& operator+=(difference_type n) { fIndex = size_t(difference_type(fIndex) + n); return *this; }
+        tIterator& operator-=(difference_type n) { return *this += -n; }
+        friend tIterator operator+(tIterator a, difference_type n) { return a += n; }
+        friend tIterator operator+(difference_type n, tIterator a) { return a += n; }
+        friend tIterator operator-(tIterator a, difference_type n) { return a -= n; }
+        friend difference_type operator-(const tIterator& a, const tIterator& b) {
+            return difference_type(a.fIndex) - difference_type(b.fIndex);
+        }
+        friend bool operator==(const tIterator& a, const tIterator& b) { return a.fIndex == b.fIndex; }
+        friend auto operator<=>(const tIterator& a, const tIterator& b) { return a.fIndex <=> b.fIndex; }
+        size_t Index() const { return fIndex; }
+
+    private:
+        tSeznam* fSeznam = nullptr;
+        size_t fIndex = 0;
+    };
+    using iterator = tIterator<tLomenaCara, tCaryLomenice>;
+    using const_iterator = tIterator<const tLomenaCara, const tCaryLomenice>;
+
+    size_t size() const { return fMaPrvni ? 1 + fDalsi.size() : 0; }
+    bool empty() const { return !fMaPrvni; }
+    /// The lines it holds without a new heap block.
+    size_t capacity() const { return 1 + fDalsi.capacity(); }
+    tLomenaCara& operator[](size_t i) { return i == 0 ? fPrvni : fDalsi[i - 1]; }
+    const tLomenaCara& operator[](size_t i) const { return i == 0 ? fPrvni : fDalsi[i - 1]; }
+    tLomenaCara& front() { return fPrvni; }
+    const tLomenaCara& front() const { return fPrvni; }
+    tLomenaCara& back() { return (*this)[size() - 1]; }
+    const tLomenaCara& back() const { return (*this)[size() - 1]; }
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, size()}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size()}; }
+
+    /// To n lines: those kept keep their vertices, new ones are empty.
+    void resize(size_t n) {
+        if (n == 0) {
+            clear();
+            return;
+        }
+        fMaPrvni = true;
+        fDalsi.resize(n - 1);
+    }
+    void clear() {
+        fMaPrvni = false;
+        fPrvni = tLomenaCara();
+        fDalsi.clear();
+    }
+    void push_back(tLomenaCara c) {
+        if (fMaPrvni) {
+            fDalsi.push_back(std::move(c));
+            return;
+        }
+        fPrvni = std::move(c);
+        fMaPrvni = true;
+    }
+    void pop_back() {
+        if (!fDalsi.empty())
+            fDalsi.pop_back();
+        else
+            clear();
+    }
+    /// Removes the line, the later ones move up by one.
+    iterator erase(iterator aKde) {
+        const size_t i = aKde.Index();
+        for (size_t k = i; k + 1 < size(); ++k) (*this)[k] = std::move((*this)[k + 1]);
+        pop_back();
+        return {this, i};
+    }
+    void shrink_to_fit() { fDalsi.shrink_to_fit(); }
+    void swap(tCaryLomenice& o) noexcept {
+        std::swap(fMaPrvni, o.fMaPrvni);
+        std::swap(fPrvni, o.fPrvni);
+        fDalsi.swap(o.fDalsi);
+    }
+
+private:
+    // Without lines the first one is an empty line and no more follow.
+    bool fMaPrvni = false;
+    tLomenaCara fPrvni;
+    std::vector<tLomenaCara> fDalsi;
+};
 
 class tLomenice : public tPrvekPudorysu {
 public:

@@ -271,6 +271,8 @@ tInventarizaceRostliny& tRostlinaObj::InventarizaceProZapis() { return VychoziCa
 
 tRostlinaObj::tRostlinaObj() { Vynuluj(); }
 
+tRostlinaObj::tRostlinaObj(tKeCteni) {}
+
 const tCislovaniRostlinUPrvku& tRostlinaObj::DejKotaUpresneni() const {
     return KotaUpresneni ? *KotaUpresneni : VychoziKotaUpresneni();
 }

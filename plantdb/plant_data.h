@@ -106,6 +106,12 @@ public:
     static constexpr int32_t kSkrytKotu = 0x400;
 
     tRostlinaObj();
+    /// The argument of the plant data made for the read of its record: Get
+    /// writes every field (resetting them for a record of an older file),
+    /// so none is set before; until then only the parts of their own are
+    /// valid, which makes it safe to free.
+    struct tKeCteni {};
+    explicit tRostlinaObj(tKeCteni);
     ~tRostlinaObj();
     tRostlinaObj(const tRostlinaObj&) = delete;
     tRostlinaObj& operator=(const tRostlinaObj&) = delete;

@@ -14,6 +14,8 @@
 class tPlocha0 : public tLomenice {
 public:
     explicit tPlocha0(tProjektZaklad* pr = nullptr);
+    /// For a read: without the default outline, which Get replaces.
+    tPlocha0(tProjektZaklad* pr, tKeCteni) : tLomenice(pr) {}
     ~tPlocha0() override;
 
     void Put(tStream& s) const override;

@@ -132,6 +132,10 @@ tCesta::tCesta(tProjektZaklad* pr) : tKomunikace0(pr) {
     NastavMaterialNoveCesty(*Material, pr);
 }
 
+tCesta::tCesta(tProjektZaklad* pr, tKeCteni k) : tKomunikace0(pr, k) {
+    NastavMaterialNoveCesty(*Material, pr);
+}
+
 void tCesta::Put(tStream& s) const {
     tKomunikace0::Put(s);
     s.WriteByte(Typ);

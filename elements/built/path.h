@@ -36,6 +36,7 @@ public:
     static constexpr int32_t kMaxRad = 100;
 
     explicit tCesta(tProjektZaklad* pr = nullptr);
+    tCesta(tProjektZaklad* pr, tKeCteni k);
 
     void Put(tStream& s) const override;
     void Get(tStream& s) override;

@@ -12,6 +12,7 @@
 #include "canvas/material.h"
 #include "document/area_hatching.h"
 #include "document/element_part.h"
+#include "document/element_types.h"
 #include "document/polyline_element.h"
 
 class tKrizovatka;
@@ -69,6 +70,8 @@ using tProdlouzeniKomunikace = std::array<tProdlouzeniHrany, 4>;
 class tKomunikace0 : public tLomenice {
 public:
     explicit tKomunikace0(tProjektZaklad* pr = nullptr);
+    /// For a read: without the default axis, which Get replaces.
+    tKomunikace0(tProjektZaklad* pr, tKeCteni) : tLomenice(pr) { DveStrany = false; }
     ~tKomunikace0() override;
 
     void Put(tStream& s) const override;

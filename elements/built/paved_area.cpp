@@ -17,6 +17,10 @@ tZpevnenaPlocha::tZpevnenaPlocha(tProjektZaklad* pr) : tPlocha0(pr) {
     NastavMaterialNoveCesty(*Material, pr);
 }
 
+tZpevnenaPlocha::tZpevnenaPlocha(tProjektZaklad* pr, tKeCteni k) : tPlocha0(pr, k) {
+    NastavMaterialNoveCesty(*Material, pr);
+}
+
 void tZpevnenaPlocha::Put(tStream& s) const {
     tPlocha0::Put(s);
     s.WriteDouble(Vyska);

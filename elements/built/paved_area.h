@@ -9,6 +9,7 @@
 class tZpevnenaPlocha : public tPlocha0 {
 public:
     explicit tZpevnenaPlocha(tProjektZaklad* pr = nullptr);
+    tZpevnenaPlocha(tProjektZaklad* pr, tKeCteni k);
 
     void Put(tStream& s) const override;
     void Get(tStream& s) override;

@@ -41,6 +41,8 @@ void InstalujStavebniPrvky() {
     RegisterElementFactory(kKodCesta, Vytvor<tCesta>);
     RegisterElementFactory(kKodKrizovatka, Vytvor<tKrizovatka>);
     RegisterElementFactory(kKodZpevnenaPlocha, Vytvor<tZpevnenaPlocha>);
+    RegisterElementReadFactory(kKodCesta, VytvorPrvekKeCteni<tCesta>);
+    RegisterElementReadFactory(kKodZpevnenaPlocha, VytvorPrvekKeCteni<tZpevnenaPlocha>);
     RegisterElementFactory(kKodPlot, Vytvor<tPlot>);
     RegisterElementFactory(kKodPalisada, Vytvor<tPalisada>);
     RegisterElementFactory(kKodZidka, Vytvor<tZidka>);

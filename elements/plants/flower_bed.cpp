@@ -24,11 +24,12 @@
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_record.h"
 
-tZahon::tZahon(tProjektZaklad* pr) : tVysadbaLomenice(pr) {
+tZahon::tZahon(tProjektZaklad* pr) : tZahon(pr, tKeCteni{}) { VratitVychoziTvar(); }
+
+tZahon::tZahon(tProjektZaklad* pr, tKeCteni) : tVysadbaLomenice(pr) {
     r->Vyska = 10;
     BarvyKvetuBgra = {PaletaBgra[12], PaletaBgra[14], PaletaBgra[15], PaletaBgra[15], PaletaBgra[15]};
     BarvyListuBgra = {PaletaBgra[2], PaletaBgra[10]};
-    VratitVychoziTvar();
 }
 
 void tZahon::Put(tStream& s) const {

@@ -14,6 +14,9 @@ inline constexpr uint16_t kKodZahon = 21;
 class tZahon : public tVysadbaLomenice {
 public:
     explicit tZahon(tProjektZaklad* pr = nullptr);
+    /// For a read: without the default outline, which Get replaces (the
+    /// plant data are set, as the oldest beds have none).
+    tZahon(tProjektZaklad* pr, tKeCteni k);
 
     void Put(tStream& s) const override;
     void Get(tStream& s) override;

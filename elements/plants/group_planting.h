@@ -11,6 +11,8 @@ inline constexpr uint16_t kKodSkupina = 16;
 class tSkupina : public tVysadbaLomenice {
 public:
     explicit tSkupina(tProjektZaklad* pr = nullptr);
+    /// For a read: without the default outline, which Get replaces.
+    tSkupina(tProjektZaklad* pr, tKeCteni k) : tVysadbaLomenice(pr, k) {}
 
     void Put(tStream& s) const override;
     void Get(tStream& s) override;

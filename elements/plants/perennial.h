@@ -32,6 +32,7 @@ void DrawPerennialGL(tPlatno& Kde, int aMesic, double sx, double sy, TAlphaColor
 class tKvetina : public tBodovaRostlina {
 public:
     explicit tKvetina(tProjektZaklad* pr = nullptr);
+    tKvetina(tProjektZaklad* pr, tKeCteni k) : tBodovaRostlina(pr, k) {}
 
     void Put(tStream& s) const override;
     void Get(tStream& s) override;

@@ -11,6 +11,7 @@
 #include "core/shared_types.h"
 #include "document/area_hatching.h"
 #include "document/element_part.h"
+#include "document/element_types.h"
 #include "document/terrain_height_cache.h"
 #include "plantdb/plant_data.h"
 
@@ -57,6 +58,10 @@ private:
 
 /// The owned parts of a plant element.
 struct tRostlinneCasti {
+    tRostlinneCasti() = default;
+    /// For the read of the element's record: the plant data wait for theirs.
+    explicit tRostlinneCasti(tKeCteni) : r(tRostlinaObj::tKeCteni{}) {}
+
     tRostlinaVPrvku r;
     tSrafovaniRostliny Srafovani;
     tTrCache Tr;

@@ -20,4 +20,8 @@ void InstalujPrvkyRostlin() {
     RegisterElementFactory(kKodSkupina, Vytvor<tSkupina>);
     RegisterElementFactory(kKodRadovaVysadba, Vytvor<tRadovaVysadba>);
     RegisterElementFactory(kKodZahon, Vytvor<tZahon>);
+    RegisterElementReadFactory(kKodRostlina, VytvorPrvekKeCteni<tRostlina>);
+    RegisterElementReadFactory(kKodKvetina, VytvorPrvekKeCteni<tKvetina>);
+    RegisterElementReadFactory(kKodSkupina, VytvorPrvekKeCteni<tSkupina>);
+    RegisterElementReadFactory(kKodZahon, VytvorPrvekKeCteni<tZahon>);
 }

@@ -10,6 +10,7 @@ inline constexpr uint16_t kKodRostlina = 1;
 class tRostlina : public tBodovaRostlina {
 public:
     explicit tRostlina(tProjektZaklad* pr = nullptr);
+    tRostlina(tProjektZaklad* pr, tKeCteni k) : tBodovaRostlina(pr, k) {}
 
     void Put(tStream& s) const override;
     void Get(tStream& s) override;

@@ -4,7 +4,8 @@
 // closed outlines (with the active vertex following), adding, removing and
 // merging vertices, and the snapping targets of an element; the record reads
 // the same from memory (its vertices taken straight from the bytes) as from a
-// file, vertex blocks of any length, and every cut of it is refused.
+// file, vertex blocks of any length, and every cut of it is refused; the
+// lines behave as a vector of them whichever line is removed or added.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -410,4 +411,77 @@ TEST(Polyline, RecordReadsAlikeFromMemoryAndFromAFile) {
         EXPECT_THROW(r.Get(c), tStreamError) << "cut at " << cut;
         EXPECT_EQ(r.DejPocetCar(), 0) << "cut at " << cut;
     }
+}
+
+TEST(Polyline, LinesBehaveAsAVectorOfThem) {
+    // The same random steps on the element's lines and on a plain vector:
+    // the first line (held apart from the further ones) moves up, goes and
+    // comes back like any other, and a removed line takes its vertices.
+    std::mt19937 rnd(5);
+    const auto cara = [&rnd](int n) {
+        tLomenaCara c;
+        c.tCary = int32_t(rnd() % 0x10000);
+        c.Shift1 = double(rnd() % 100);
+        for (int i = 0; i < n; ++i) c.Vrcholy.push_back({double(rnd() % 1000), double(i), uint8_t(i % 2)});
+        return c;
+    };
+    const auto stejne = [](const tCaryLomenice& a, const std::vector<tLomenaCara>& b) {
+        if (a.size() != b.size() || a.empty() != b.empty()) return false;
+        size_t k = 0;
+        for (const tLomenaCara& c : a) {  // the walk and the index agree
+            const tLomenaCara& d = b[k];
+            if (&c != &a[k] || c.tCary != d.tCary || c.Shift1 != d.Shift1 || c.Vrcholy != d.Vrcholy) return false;
+            ++k;
+        }
+        return k == b.size() && (b.empty() || (a.front().Vrcholy == b.front().Vrcholy && a.back().Vrcholy == b.back().Vrcholy));
+    };
+    tCaryLomenice cary;
+    std::vector<tLomenaCara> vzor;
+    for (int krok = 0; krok < 2000; ++krok) {
+        switch (rnd() % 6) {
+            case 0:
+            case 1: {
+                const tLomenaCara c = cara(int(rnd() % 5));
+                cary.push_back(c);
+                vzor.push_back(c);
+                break;
+            }
+            case 2:
+                if (!vzor.empty()) {
+                    const size_t i = rnd() % vzor.size();
+                    const auto kam = cary.erase(cary.begin() + std::ptrdiff_t(i));
+                    vzor.erase(vzor.begin() + std::ptrdiff_t(i));
+                    ASSERT_EQ(kam - cary.begin(), std::ptrdiff_t(i));
+                }
+                break;
+            case 3: {
+                const size_t n = rnd() % 4;
+                cary.resize(n);
+                vzor.resize(n);
+                break;
+            }
+            case 4: {
+                tCaryLomenice kopie = cary;  // a copy of its own
+                if (!kopie.empty()) kopie.front().Vrcholy.push_back({1, 2, 0});
+                ASSERT_TRUE(stejne(cary, vzor)) << "step " << krok;
+                kopie.swap(cary);
+                kopie.swap(cary);
+                break;
+            }
+            default:
+                if (rnd() % 8 == 0) {
+                    cary.clear();
+                    vzor.clear();
+                }
+        }
+        ASSERT_TRUE(stejne(cary, vzor)) << "step " << krok;
+        ASSERT_GE(cary.capacity(), cary.size());
+    }
+    // emptied, the first line comes back empty, without the vertices it had
+    cary.clear();
+    cary.push_back(cara(3));
+    cary.resize(0);
+    cary.resize(1);
+    EXPECT_TRUE(cary.front().Vrcholy.empty());
+    EXPECT_EQ(cary.front().tCary, 0);
 }

@@ -4,11 +4,14 @@
 // derived, such as a flower bed's plant count and area, left out of the
 // copy on purpose), writes the same record as the element it was copied
 // from. A field that the copy forgets, or copies wrongly, shows as a
-// difference in the record.
+// difference in the record. An element made for a read (which leaves out
+// the defaults its Get writes) reads a record to the same element as a new
+// one does, and refuses every cut of it as a new one does.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -23,13 +26,26 @@
 #include "support/made_up_record.h"
 #include "support/record_round_trip.h"
 
-TEST(ElementCopy, EveryKindCopiedAndToldOfTheChangeWritesTheSourceRecord) {
+namespace {
+
+/// Calls aTest for each registered kind of the table, the kind named in
+/// its failures; at least the kinds the program has.
+void ProKazdyDruh(const std::function<void(uint16_t)>& aTest) {
     const tVsechnyDruhyPrvku druhy;
     int druhu = 0;
     for (uint32_t kod = 1; kod <= 0xFFFF; ++kod) {
         if (!IsElementTypeRegistered(uint16_t(kod)) || !ElementTypeInfo(uint16_t(kod))) continue;
         SCOPED_TRACE(QStringLiteral("%1 (%2)").arg(ElementKindDisplayName(int16_t(kod))).arg(kod).toStdString());
         ++druhu;
+        aTest(uint16_t(kod));
+    }
+    EXPECT_GE(druhu, 17);
+}
+
+}  // namespace
+
+TEST(ElementCopy, EveryKindCopiedAndToldOfTheChangeWritesTheSourceRecord) {
+    ProKazdyDruh([](uint16_t kod) {
         std::unique_ptr<tObjektQv> zdroj = CreateElementByType(uint16_t(kod), nullptr);
         tVymyslenyZaznam vymysleny;
         zdroj->Get(vymysleny);
@@ -52,6 +68,35 @@ TEST(ElementCopy, EveryKindCopiedAndToldOfTheChangeWritesTheSourceRecord) {
         EXPECT_EQ(rozdil, std::max(zaznam.size(), zkopirovany.size()))
             << "first difference at byte " << rozdil << ": copy " << zkopirovany.mid(rozdil, 16).toHex().toStdString()
             << ", source " << zaznam.mid(rozdil, 16).toHex().toStdString();
-    }
-    EXPECT_GE(druhu, 17);
+    });
+}
+
+TEST(ElementCopy, EveryKindReadsAlikeIntoAnElementMadeForTheRead) {
+    ProKazdyDruh([](uint16_t kod) {
+        std::unique_ptr<tObjektQv> vymysleny = CreateElementByType(uint16_t(kod), nullptr);
+        tVymyslenyZaznam z;
+        vymysleny->Get(z);
+        // the defaults (a default outline among them) and values away from them
+        for (const QByteArray& zaznam : {PutBytes(*CreateElementByType(uint16_t(kod), nullptr)), PutBytes(*vymysleny)}) {
+            tMemoryStream m(zaznam);
+            std::unique_ptr<tObjektQv> e = CreateElementForRead(uint16_t(kod), nullptr);
+            e->Get(m);
+            EXPECT_EQ(m.BytesLeft(), 0);
+            EXPECT_EQ(PutBytes(*e).toHex(), zaznam.toHex());
+        }
+        const QByteArray zaznam = PutBytes(*vymysleny);
+        for (int cut = 0; cut < zaznam.size(); cut += std::max<int>(1, int(zaznam.size()) / 97)) {
+            const auto cti = [&](std::unique_ptr<tObjektQv> e) {
+                tMemoryStream c(zaznam.left(cut));
+                try {
+                    e->Get(c);
+                } catch (const tStreamError&) {
+                    return true;
+                }
+                return false;
+            };
+            EXPECT_EQ(cti(CreateElementForRead(uint16_t(kod), nullptr)), cti(CreateElementByType(uint16_t(kod), nullptr)))
+                << "cut at " << cut;
+        }
+    });
 }
