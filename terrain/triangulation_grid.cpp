@@ -119,15 +119,6 @@ int32_t tMrizkaPropojeni::ProtinajiciUsecka(double x1, double y1, double x2, dou
     return nalezena;
 }
 
-bool tMrizkaPropojeni::KoncemMimo(const tKonce& k, double x1, double y1, double x2, double y2, double du, double sp,
-                                  double sq) const {
-    if (!((k[0] == x1 && k[1] == y1) || (k[0] == x2 && k[1] == y2) || (k[2] == x1 && k[3] == y1) ||
-          (k[2] == x2 && k[3] == y2)))
-        return false;
-    const double de = std::fabs(k[2] - k[0]) + std::fabs(k[3] - k[1]);
-    return std::max(std::fabs(sp), std::fabs(sq)) > 100 * MezStrany * (std::max(du, de) / du + 1);
-}
-
 bool tMrizkaPropojeni::ProtinaMimoKonce(int32_t e, double x1, double y1, double x2, double y2) const {
     if (fSit.E[size_t(e)].b1 < 0 || fSit.E[size_t(e)].b2 < 0) return false;
     const tKonce& k = KonceUsecek[size_t(e)];

@@ -123,7 +123,13 @@ public:
     /// number), far less than a millionth of the segment while the other end
     /// is clearly off the line.
     bool KoncemMimo(const tKonce& k, double x1, double y1, double x2, double y2, double du, double sp,
-                    double sq) const;
+                    double sq) const {
+        if (!((k[0] == x1 && k[1] == y1) || (k[0] == x2 && k[1] == y2) || (k[2] == x1 && k[3] == y1) ||
+              (k[2] == x2 && k[3] == y2)))
+            return false;
+        const double de = std::fabs(k[2] - k[0]) + std::fabs(k[3] - k[1]);
+        return std::max(std::fabs(sp), std::fabs(sq)) > 100 * MezStrany * (std::max(du, de) / du + 1);
+    }
     double MezStrany = 0;
     double Meritko = 1;  ///< the largest coordinate's magnitude, at least 1
 };
