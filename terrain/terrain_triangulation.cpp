@@ -14,9 +14,9 @@ using namespace triangulation_detail;
 void PocetUsecekABodu(const tTeren& aTeren, int32_t& aUsecek, int32_t& aBodu) {
     aUsecek = aBodu = 0;
     for (tObjektQv* p : aTeren.Prvky)
-        if (dynamic_cast<tUseckaTerenu*>(p))
+        if (PrvekDruhu<tUseckaTerenu>(p, kKodUseckaTerenu))
             ++aUsecek;
-        else if (auto* b = dynamic_cast<tBodTerenu*>(p); b && !b->Pomocny)
+        else if (auto* b = PrvekDruhu<tBodTerenu>(p, kKodBodTerenu); b && !b->Pomocny)
             ++aBodu;
 }
 
@@ -26,9 +26,9 @@ tVysledekPropojeni PropojVsechnyBody(tTeren& aTeren, const tVolbyPropojeni& aVol
     tZacatekBehu z;
     std::vector<tUseckaTerenu*> usecky;
     for (tObjektQv* p : aTeren.Prvky)
-        if (auto* u = dynamic_cast<tUseckaTerenu*>(p))
+        if (auto* u = PrvekDruhu<tUseckaTerenu>(p, kKodUseckaTerenu))
             usecky.push_back(u);
-        else if (auto* bod = dynamic_cast<tBodTerenu*>(p); bod && !bod->Pomocny)
+        else if (auto* bod = PrvekDruhu<tBodTerenu>(p, kKodBodTerenu); bod && !bod->Pomocny)
             z.Kandidati.push_back(bod);
     if (usecky.empty()) return tVysledekPropojeni::vpZadnaUsecka;
     if (z.Kandidati.size() < 3) return tVysledekPropojeni::vpMaloBodu;

@@ -99,16 +99,8 @@ int32_t tMrizkaPropojeni::ProtinajiciUsecka(double x1, double y1, double x2, dou
             // exact test (its error stays far below this margin).
             const double sp = ux * (k[1] - y1) - uy * (k[0] - x1), sq = ux * (k[3] - y1) - uy * (k[2] - x1);
             if ((sp > 0) == (sq > 0) && std::min(std::fabs(sp), std::fabs(sq)) > MezStrany * (du * k[4] + 2)) continue;
-            // An edge with an end at an end of the segment meets its line there. The exact
-            // test's rounding moves that meeting point by about 1e-16 s^2 L / |det| (s the
-            // largest coordinate, L the longer length, det the other end's side number),
-            // far less than a millionth of the segment while the other end is clearly off
-            // the line: such an edge is not crossed.
-            if ((k[0] == x1 && k[1] == y1) || (k[0] == x2 && k[1] == y2) || (k[2] == x1 && k[3] == y1) ||
-                (k[2] == x2 && k[3] == y2)) {
-                const double de = std::fabs(k[2] - k[0]) + std::fabs(k[3] - k[1]);
-                if (std::max(std::fabs(sp), std::fabs(sq)) > 100 * MezStrany * (std::max(du, de) / du + 1)) continue;
-            }
+            // an edge with an end at an end of the segment, its other end clearly off its line
+            if (KoncemMimo(k, x1, y1, x2, y2, du, sp, sq)) continue;
             // The same with the two swapped: the segment's ends clearly on one side of the
             // edge's line. The exact test treats its two segments alike (swapped, it computes
             // the same meeting point bit for bit), so this margin holds there too.
@@ -125,6 +117,15 @@ int32_t tMrizkaPropojeni::ProtinajiciUsecka(double x1, double y1, double x2, dou
         return false;
     });
     return nalezena;
+}
+
+bool tMrizkaPropojeni::ProtinaMimoKonce(int32_t e, double x1, double y1, double x2, double y2) const {
+    if (fSit.E[size_t(e)].b1 < 0 || fSit.E[size_t(e)].b2 < 0) return false;
+    const tKonce& k = KonceUsecek[size_t(e)];
+    const double ux = x2 - x1, uy = y2 - y1;
+    const double sp = ux * (k[1] - y1) - uy * (k[0] - x1), sq = ux * (k[3] - y1) - uy * (k[2] - x1);
+    if (KoncemMimo(k, x1, y1, x2, y2, std::fabs(ux) + std::fabs(uy), sp, sq)) return false;
+    return UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3]);
 }
 
 bool tMrizkaPropojeni::NejakyBodVTrojuhelniku(int32_t ip, int32_t iq, int32_t ir) const {

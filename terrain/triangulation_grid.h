@@ -36,6 +36,11 @@ public:
         return UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3]);
     }
 
+    /// Protina, answered without the exact test when the edge has an end at
+    /// an end of the segment (a point of a step's triangle, mostly) and its
+    /// other end lies clearly off the segment's line.
+    bool ProtinaMimoKonce(int32_t e, double x1, double y1, double x2, double y2) const;
+
     /// An edge that the segment crosses, -1 when none does.
     int32_t ProtinajiciUsecka(double x1, double y1, double x2, double y2) const;
 
@@ -108,6 +113,23 @@ public:
     };
     std::vector<std::pmr::vector<tUsekVBunce>> Usecky;  ///< per cell, edges of the network
     std::vector<tKonce> KonceUsecek;
+
+    /// Whether the edge k, with an end at an end of the segment from (x1, y1)
+    /// to (x2, y2), is surely not crossed by it: the segment's line meets
+    /// the edge at that end. du is |ux| + |uy| of the segment, sp and sq the
+    /// side numbers of the edge's ends against its line. The exact test's
+    /// rounding moves that meeting point by about 1e-16 s^2 L / |det| (s the
+    /// largest coordinate, L the longer length, det the other end's side
+    /// number), far less than a millionth of the segment while the other end
+    /// is clearly off the line.
+    bool KoncemMimo(const tKonce& k, double x1, double y1, double x2, double y2, double du, double sp,
+                    double sq) const {
+        if (!((k[0] == x1 && k[1] == y1) || (k[0] == x2 && k[1] == y2) || (k[2] == x1 && k[3] == y1) ||
+              (k[2] == x2 && k[3] == y2)))
+            return false;
+        const double de = std::fabs(k[2] - k[0]) + std::fabs(k[3] - k[1]);
+        return std::max(std::fabs(sp), std::fabs(sq)) > 100 * MezStrany * (std::max(du, de) / du + 1);
+    }
     double MezStrany = 0;
     double Meritko = 1;  ///< the largest coordinate's magnitude, at least 1
 };

@@ -75,13 +75,16 @@ tSitBehu::tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati, bool aP
     // the other points, the edges and the triangles in list order, in one pass
     std::vector<tUseckaTerenu*> usecky;
     std::vector<tTrojuhelnikTerenu*> trojuhelniky;
-    for (tObjektQv* o : t.Prvky)
-        if (auto* u = dynamic_cast<tUseckaTerenu*>(o))
+    for (tObjektQv* o : t.Prvky) {
+        if (!o) continue;
+        const uint16_t kod = o->WhoAmI(nullptr, nullptr);
+        if (auto* u = kod == kKodUseckaTerenu ? dynamic_cast<tUseckaTerenu*>(o) : nullptr)
             usecky.push_back(u);
-        else if (auto* tr = dynamic_cast<tTrojuhelnikTerenu*>(o))
+        else if (auto* tr = kod == kKodTrojuhelnikTerenu ? dynamic_cast<tTrojuhelnikTerenu*>(o) : nullptr)
             trojuhelniky.push_back(tr);
-        else if (auto* b = dynamic_cast<tBodTerenu*>(o); b && b->Pomocny)
+        else if (auto* b = kod == kKodBodTerenu ? dynamic_cast<tBodTerenu*>(o) : nullptr; b && b->Pomocny)
             Prvky.push_back(b);
+    }
     // what the run reads of each point, in one pass (in the order of places
     // the elements lie scattered in memory)
     B.reserve(Prvky.size());

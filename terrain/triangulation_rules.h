@@ -15,6 +15,15 @@ namespace triangulation_detail {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double kBlizkeBody = 1e-4;
 
+/// The element as the terrain's kind T of kind code aKod, nullptr when it is
+/// another kind (or none). The code is asked first: a cast that fails walks
+/// the classes comparing their names, which on lists of a hundred thousand
+/// points costs as much as a good part of the run's start.
+template <class T, class tPrvek>
+T* PrvekDruhu(tPrvek* p, uint16_t aKod) {
+    return p && p->WhoAmI(nullptr, nullptr) == aKod ? dynamic_cast<T*>(p) : nullptr;
+}
+
 /// The length of a vector, where the tests keep margins far above rounding
 /// (cheaper than std::hypot, which guards against overflow).
 inline double Delka(double x, double y) { return std::sqrt(x * x + y * y); }

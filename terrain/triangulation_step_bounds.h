@@ -94,7 +94,7 @@ public:
             const double vx = cx - V->X, vy = cy - V->Y;
             if (k.ux * vy - k.uy * vx < 0 || vx * k.wy - vy * k.wx < 0) continue;
             // well inside the wedge the crossing is certain, as for a cell
-            if (BodVKlinu(k, cx, cy) || fM.Protina(k.hrana, V->X, V->Y, cx, cy)) return true;
+            if (BodVKlinu(k, cx, cy) || fM.ProtinaMimoKonce(k.hrana, V->X, V->Y, cx, cy)) return true;
         }
         return false;
     }

@@ -147,7 +147,55 @@ std::vector<std::pair<int32_t, int32_t>> Naplnit(tTeren& t, tSada sada, int n, u
     return zlomy;
 }
 
+/// An element of another class that answers with the kind code of a terrain
+/// element (a foreign or damaged list may hold such).
+class tCiziSKodem : public tPrvekTerenu {
+public:
+    tCiziSKodem(tProjektZaklad* pr, uint16_t aKod) : tPrvekTerenu(pr), fKod(aKod) {}
+    void Zobraz(tPlatno&, double, double, double) override {}
+    double HowFar(double, double) override { return 1e300; }
+    void Move(double, double) override {}
+    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return fKod; }
+
+private:
+    uint16_t fKod;
+};
+
 }  // namespace
+
+// Only elements of the terrain's classes count and take part, whatever
+// kind code the others give.
+TEST_F(Triangulace, OtherElementsUnderTheTerrainsCodesAreNeitherPointsNorEdges) {
+    struct tPripadCizich {
+        int bodu;
+        tVysledekPropojeni vysledek;
+    };
+    for (const tPripadCizich& c : {tPripadCizich{3, tVysledekPropojeni::vpHotovo},
+                                   tPripadCizich{2, tVysledekPropojeni::vpMaloBodu}}) {
+        SCOPED_TRACE(c.bodu);
+        SetUp();
+        std::vector<tBodTerenu*> body{Bod(0, 0, 0), Bod(10, 0, 1)};
+        if (c.bodu == 3) body.push_back(Bod(3, 8, 2));
+        std::vector<tObjektQv*> cizi;
+        for (uint16_t kod : {kKodBodTerenu, kKodUseckaTerenu, kKodTrojuhelnikTerenu, kKodBodTerenu}) {
+            auto* e = new tCiziSKodem(&P, kod);
+            e->SetIdPrvku(T->Prvky.DejVolneIdPrvku());
+            T->Prvky.Add(e, true);
+            cizi.push_back(e);
+        }
+        Usecka(body[0], body[1]);
+        int32_t usecek = 0, bodu = 0;
+        PocetUsecekABodu(*T, usecek, bodu);
+        EXPECT_EQ(usecek, 1);
+        EXPECT_EQ(bodu, c.bodu);
+        tPrubehPropojeni pr;
+        EXPECT_EQ(PropojVsechnyBody(*T, {}, pr), c.vysledek);
+        EXPECT_EQ(Prvky<tUseckaTerenu>(*T).size(), c.bodu == 3 ? 3u : 1u);
+        EXPECT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), c.bodu == 3 ? 1u : 0u);
+        EXPECT_EQ(pr.PocetNovychUsecek, c.bodu == 3 ? 2 : 0);
+        for (tObjektQv* e : cizi) EXPECT_GE(T->Prvky.IndexOf(e), 0);
+    }
+}
 
 TEST_F(Triangulace, ThreePointsAndOneEdgeGiveTwoMoreEdgesAndOneTriangle) {
     auto* a = Bod(0, 0, 0);
