@@ -27,15 +27,23 @@ namespace {
 
 struct tTabulky {
     tTabulkaObrysu Pravidelna{}, Nepravidelna{};
-    tTabulky() { Napln(); }
+    bool Naplneno = false;
     void Napln() {
         FillRegularCrownOutline(Pravidelna);
         FillIrregularCrownOutline(Nepravidelna);
+        Naplneno = true;
     }
 };
 
-tTabulky& Tabulky() {
+/// The tables as they are, filled or not.
+tTabulky& TabulkyTak() {
     static tTabulky t;
+    return t;
+}
+
+tTabulky& Tabulky() {
+    tTabulky& t = TabulkyTak();
+    if (!t.Naplneno) t.Napln();
     return t;
 }
 
@@ -100,7 +108,9 @@ void FillIrregularCrownOutline(tTabulkaObrysu& t) {
 
 const tTabulkaObrysu& RegularCrownOutline() { return Tabulky().Pravidelna; }
 const tTabulkaObrysu& IrregularCrownOutline() { return Tabulky().Nepravidelna; }
-void ReinitPlantOutlineTables() { Tabulky().Napln(); }
+// Filled once, also on first use: a refill right after the first fill would
+// take the irregular outline from the generator's state after it.
+void ReinitPlantOutlineTables() { TabulkyTak().Napln(); }
 
 void DrawSmoothedOutline(tPlatno& Kde, double x, double y, double diameter, const tTabulkaObrysu& t, int count,
                          bool closed, tSegmentCallback callback, void* ctx) {

@@ -45,7 +45,8 @@ void FillIrregularCrownOutline(tTabulkaObrysu& t);
 /// generator's state of that moment, so the same for the whole run).
 const tTabulkaObrysu& RegularCrownOutline();
 const tTabulkaObrysu& IrregularCrownOutline();
-/// Refills both tables now (start-up after seeding the generator; tests).
+/// Refills both tables now, the irregular one from the generator's state
+/// (start-up after seeding the generator; tests).
 void ReinitPlantOutlineTables();
 
 /// The table as a chain of quadratic curves through the midpoints of its entries.

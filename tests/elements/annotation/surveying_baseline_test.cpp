@@ -2,13 +2,15 @@
 // conversion with its labels, the record byte for byte and from older
 // files, editing its points (sorted, the edited point stays active), its
 // drawing (labels on the side away from the point, a combined label for a
-// short perpendicular), and the start-up of the element classes.
+// short perpendicular), and the start-up of the element classes (the crowns' irregular outline the
+// same whatever drew from the generator before).
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "canvas/drawing_target.h"
 #include "core/file_version.h"
+#include "core/random_generator.h"
 #include "core/stream.h"
 #include "document/project_base.h"
 #include "elements/annotation/element_unit_lifecycle.h"
@@ -162,4 +164,34 @@ TEST(ElementUnit, StartUpFillsTheCrownOutlinesOnceAndShutdownFreesTheRememberedT
     EXPECT_NE(MinulyText(), nullptr);  // the outer start-up still holds
     UkonciJednotkuPrvku();
     EXPECT_EQ(MinulyText(), nullptr);
+}
+
+TEST(ElementUnit, EveryStartUpDrawsTheSameIrregularCrownsWhateverRanBefore) {
+    // the generator wherever earlier drawing left it, the tables used or not
+    for (const uint32_t pred : {0u, 7u, 12345u, 0xFFFFFFFFu}) {
+        SCOPED_TRACE(pred);
+        SetRandomSeed(pred);
+        (void)IrregularCrownOutline();
+        SpustJednotkuPrvku();
+        const tTabulkaObrysu& t = IrregularCrownOutline();
+        // the outline the program's plans have always shown
+        EXPECT_EQ(t[1], (tBodObrysu{71, 12}));
+        EXPECT_EQ(t[2], (tBodObrysu{88, 35}));
+        EXPECT_EQ(t[3], (tBodObrysu{62, 37}));
+        EXPECT_EQ(t[4], (tBodObrysu{95, 75}));
+        EXPECT_EQ(t[36], (tBodObrysu{121, 4}));
+        UkonciJednotkuPrvku();
+    }
+}
+
+TEST(ElementUnit, ARefillTakesTheOutlineFromTheGeneratorAsItStands) {
+    // also as the first use of the tables in the run (this test run alone)
+    for (const uint32_t seminko : {7u, 3u}) {
+        SetRandomSeed(seminko);
+        ReinitPlantOutlineTables();
+        tTabulkaObrysu chci{};
+        SetRandomSeed(seminko);
+        FillIrregularCrownOutline(chci);
+        EXPECT_EQ(IrregularCrownOutline(), chci) << seminko;
+    }
 }

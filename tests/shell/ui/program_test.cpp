@@ -18,6 +18,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -137,6 +138,15 @@ TEST_F(ProgramTest, AFileHandedOverWhileTheProgramStartsIsOpenedOnceItHasStarted
         videno);
     QStringList otevrene;
     EXPECT_EQ(SpustSKrokem([&](TMainForm& okno) {
+                  // The second start ends once it has sent its confirmation;
+                  // the running one may read it a turn of the loop later.
+                  QDeadlineTimer lhuta(10000);
+                  auto otevren = [&] {
+                      for (tProjekt* p : okno.Projekty())
+                          if (p->NazevSouboru == soubor) return true;
+                      return false;
+                  };
+                  while (!otevren() && !lhuta.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
                   for (tProjekt* p : okno.Projekty()) {
                       otevrene << p->NazevSouboru;
                       p->SetZmeneno(false);  // the opening converts the test plan's plants
