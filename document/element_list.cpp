@@ -606,7 +606,11 @@ int tPrvkyOptimalizovane::FindIdIndexPosition(int32_t id) const {
 void tPrvkyOptimalizovane::AddToIdIndex(tObjektQv* element) {
     if (!element) return;
     if (fHromadne) {
-        fHromadnePridane.push_back({element->IdPrvku(), element});
+        // the two fields stored in place: an entry made beside and copied
+        // over waited for its own two halves at each element of a read
+        tPolozkaIndexu& e = fHromadnePridane.emplace_back();
+        e.id = element->IdPrvku();
+        e.prvek = element;
         return;
     }
     const int32_t id = element->IdPrvku();
