@@ -606,7 +606,11 @@ int tPrvkyOptimalizovane::FindIdIndexPosition(int32_t id) const {
 void tPrvkyOptimalizovane::AddToIdIndex(tObjektQv* element) {
     if (!element) return;
     if (fHromadne) {
-        fHromadnePridane.push_back({element->IdPrvku(), element});
+        // the two fields stored in place: an entry made beside and copied
+        // over waited for its own two halves at each element of a read
+        tPolozkaIndexu& e = fHromadnePridane.emplace_back();
+        e.id = element->IdPrvku();
+        e.prvek = element;
         return;
     }
     const int32_t id = element->IdPrvku();
@@ -647,13 +651,23 @@ void tPrvkyOptimalizovane::UkonciHromadnePridavani() {
     // memory afterwards. The ids kept at adding serve unless one changed
     // since (or was 0 then, which tells nobody when it changes): reading
     // every element again is what a large read would spend its time on here.
+    // A file's ids mostly rise from element to element: one pass over the
+    // entries (a large read's entries are far beyond the cache) both
+    // refreshes the ids and finds whether sorting and dropping repeated ids
+    // can be left out.
     std::vector<tPolozkaIndexu> nove = std::exchange(fHromadnePridane, {});
-    for (tPolozkaIndexu& e : nove)
+    bool stoupaji = true;
+    for (size_t i = 0; i < nove.size(); ++i) {
+        tPolozkaIndexu& e = nove[i];
         if (fHromadneZmenaId || e.id == 0) e.id = e.prvek->IdPrvku();
-    if (!std::is_sorted(nove.begin(), nove.end(), mensi)) std::stable_sort(nove.begin(), nove.end(), mensi);
-    nove.erase(std::unique(nove.begin(), nove.end(),
-                           [](const tPolozkaIndexu& a, const tPolozkaIndexu& b) { return a.id == b.id; }),
-               nove.end());
+        if (i > 0 && nove[i - 1].id >= e.id) stoupaji = false;
+    }
+    if (!stoupaji) {
+        std::stable_sort(nove.begin(), nove.end(), mensi);
+        nove.erase(std::unique(nove.begin(), nove.end(),
+                               [](const tPolozkaIndexu& a, const tPolozkaIndexu& b) { return a.id == b.id; }),
+                   nove.end());
+    }
     if (fSerazenySeznam.empty()) {
         fSerazenySeznam = std::move(nove);
         return;

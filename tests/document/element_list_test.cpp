@@ -397,6 +397,34 @@ TEST_F(ElementList, AddingOneByOneIndexesTheFirstOfEachIdInAnyOrder) {
     EXPECT_EQ(l.IndexOf(l[3]), -1);  // the second 7 is not indexed
 }
 
+TEST_F(ElementList, ReadIdIndexFindsEachElementWhateverTheOrderOfTheIds) {
+    // the ids of a record rising (the usual file), falling, rising with a
+    // repeat and mixed with one: the index answers each element by its id
+    struct tCase {
+        std::vector<int32_t> ulozene;
+        std::vector<int32_t> ocekavane;
+    };
+    const tCase cases[] = {
+        {{1, 2, 3, 9}, {1, 2, 3, 9}},
+        {{9, 3, 2, 1}, {9, 3, 2, 1}},
+        {{2, 2, 3}, {2, 4, 3}},
+        {{9, 4, 9, 1}, {9, 4, 10, 1}},
+        {{5, 6, 6, 4}, {5, 6, 7, 4}},
+    };
+    for (const tCase& c : cases) {
+        tByteBuilder b;
+        b.I32(int32_t(c.ulozene.size()));
+        for (int32_t id : c.ulozene) b.Bytes(BodZaznam(id));
+        tMemoryStream s(b.Data());
+        tVlastnenePrvkyOptimalizovane l;
+        l.Get(s);
+        ASSERT_EQ(Ids(l), c.ocekavane) << c.ulozene.front();
+        EXPECT_EQ(l.IdIndexCount(), l.Count()) << c.ulozene.front();
+        for (int i = 0; i < l.Count(); ++i) EXPECT_EQ(l.NajdiPrvek(l[i]->IdPrvku()), l[i]) << c.ulozene.front();
+        EXPECT_EQ(l.NajdiPrvek(8), nullptr);
+    }
+}
+
 TEST_F(ElementList, RenumberingOnReadingKeepsTheIdIndexRight) {
     tVlastnenePrvkyOptimalizovane l;
     l.Add(Bod(kPrvniDocasneId + 1), true);  // already there, in the temporary range
