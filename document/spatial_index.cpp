@@ -92,6 +92,7 @@ void tProstorovyIndex::ZmenilBox(tObjektQv* aPrvek) {
     for (tVyberPrvku& v : fVybery)
         if (v.Platny && v.Mrizka->fPlatny && v.Vyber(*aPrvek)) v.Mrizka->Zneplatni();
     if (!fPlatny) return;
+    fPosledni.Plati = false;
     fZmenene.emplace_back(aPrvek, aPrvek->PoradiVIndexu);
 }
 
@@ -440,8 +441,15 @@ void tProstorovyIndex::Zpresni(int32_t aPozice, tObjektQv* p) {
 
 const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*>& aPolozky,
                                                    const tBoundingBox& aOblast) {
-    fVysledek.clear();
     const int32_t n = int32_t(aPolozky.size());
+    // The same rectangle of the same list again, nothing changed since: the same answer.
+    const tPosledniDotaz& d = fPosledni;
+    if (d.Plati && Povolen() && fPlatny && fZmenene.empty() && fPocet == n && d.Pocet == aPolozky.size() &&
+        d.Data == aPolozky.data() && d.Oblast.x1 == aOblast.x1 && d.Oblast.y1 == aOblast.y1 &&
+        d.Oblast.x2 == aOblast.x2 && d.Oblast.y2 == aOblast.y2)
+        return fVysledek;
+    fPosledni.Plati = false;
+    fVysledek.clear();
     if (!Povolen()) {
         fVysledek.resize(size_t(n));
         for (int32_t i = 0; i < n; ++i) fVysledek[size_t(i)] = i;
@@ -493,6 +501,7 @@ const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*
             if (aPolozky[size_t(i)]) fVysledek.push_back(i);
         return fVysledek;
     }
+    bool hruba = false;  // an answer with a rough box in it is not kept
     auto vezmi = [this](int32_t i) {
         if (fZnacky[size_t(i)] == fDotaz) return;
         fZnacky[size_t(i)] = fDotaz;
@@ -515,6 +524,7 @@ const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*
             if (fHrube[size_t(i)]) {
                 Zpresni(i, aPolozky[size_t(i)]);
                 if (!fHrube[size_t(i)] && !potkava()) return;
+                hruba |= fHrube[size_t(i)] != 0;
             }
             vezmi(i);
         };
@@ -541,6 +551,7 @@ const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*
     } else {
         std::sort(fVysledek.begin(), fVysledek.end());
     }
+    if (!hruba) fPosledni = {true, aOblast, aPolozky.data(), aPolozky.size()};
     return fVysledek;
 }
 

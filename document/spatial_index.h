@@ -50,6 +50,7 @@ public:
     /// next query.
     void Zneplatni() {
         fPlatny = false;
+        fPosledni.Plati = false;
         for (tVyberPrvku& v : fVybery) v.Platny = false;
     }
     /// The element's box is stale (it moved or changed).
@@ -215,4 +216,13 @@ private:
     std::vector<uint32_t> fZnacky;  ///< per position: the query that took it last
     uint32_t fDotaz = 0;
     std::vector<int32_t> fVysledek;
+    /// The last query's rectangle and list, while its answer (fVysledek)
+    /// holds: nothing filed or changed since, no rough box in it. The
+    /// parts of a redraw ask the same rectangle one after another.
+    struct tPosledniDotaz {
+        bool Plati = false;
+        tBoundingBox Oblast;
+        const tObjektQv* const* Data = nullptr;
+        size_t Pocet = 0;
+    } fPosledni;
 };

@@ -135,12 +135,18 @@ protected:
         tPrvky& L = fP.VsechnyPrvky;
         size_t odpovedi = 0, hledanych = 0;
         for (const tObjektQv* p : L) hledanych += !aVyber || aVyber(*p);
-        for (int q = 0; q < 60; ++q) {
-            tBoundingBox r;
+        std::vector<tBoundingBox> oblasti(60);
+        for (tBoundingBox& r : oblasti) {
             r.x1 = float(poloha(rnd));
             r.y1 = float(poloha(rnd));
             r.x2 = r.x1 + float(velikost(rnd));
             r.y2 = r.y1 + float(velikost(rnd));
+        }
+        // The last rectangle first: the one the index was asked last before
+        // the edit, the same again after it.
+        for (int k = 0; k <= 60; ++k) {
+            const int q = k == 0 ? 59 : k - 1;
+            const tBoundingBox& r = oblasti[size_t(q)];
             const std::vector<int32_t> a = aVyber ? L.NajdiVOblasti(r, aVyber) : L.NajdiVOblasti(r);
             ASSERT_TRUE(std::is_sorted(a.begin(), a.end())) << krok;
             ASSERT_EQ(std::adjacent_find(a.begin(), a.end()), a.end()) << krok;
@@ -159,7 +165,7 @@ protected:
             }
         }
         // and it does leave out what is far: on average a small part of the list
-        EXPECT_LT(odpovedi / 60, hledanych / 5) << krok;
+        EXPECT_LT(odpovedi / 61, hledanych / 5) << krok;
     }
 
     tProjekt fP;
@@ -231,6 +237,58 @@ TEST_F(SpatialIndex, AnswersEveryElementWhoseBoxMeetsTheRectangleAfterEachEdit) 
     for (const tKrok& k : kroky) {
         k.zmena();
         OverOdpovedi(k.nazev);
+    }
+}
+
+TEST_F(SpatialIndex, TheSameRectangleAskedAgainAfterAnEditAnswersTheEditedList) {
+    tPrvky& L = fP.VsechnyPrvky;
+    tBoundingBox r;
+    r.SetPoint(300, 300);
+    r.AddPoint(310, 310);  // beyond every square of the fixture
+    const auto odpoved = [&] { return L.NajdiVOblasti(r); };
+    const auto vOblasti = [&] {
+        std::vector<int32_t> v;
+        for (int i = 0; i < L.Count(); ++i)
+            if (L[i]->GetX() >= 299 && L[i]->GetX() <= 311 && L[i]->GetY() >= 299 && L[i]->GetY() <= 311) v.push_back(i);
+        return v;
+    };
+    struct tKrok {
+        const char* nazev;
+        std::function<void()> zmena;
+    };
+    const std::vector<tKrok> kroky = {
+        {"one moved in", [&] {
+             tObjektQv* e = L[100];
+             e->Move(305, 305);
+             e->Changed(tTypZmeny::chPresun, 0, 0);
+         }},
+        {"one added at the end", [&] { Pridej(302, 302, 1); }},
+        {"one inserted before them",
+         [&] {
+             auto* e = new tIndexCtverec(&fP);
+             e->X = 50, e->Y = 50;
+             L.Insert(0, e);
+         }},
+        {"one deleted before them",
+         [&] {
+             tObjektQv* e = L[1];
+             L.Delete(1);
+             delete e;
+         }},
+        {"the first moved out", [&] {
+             const std::vector<int32_t> v = vOblasti();
+             ASSERT_FALSE(v.empty());
+             tObjektQv* e = L[v.front()];
+             e->Move(-100, -100);
+             e->Changed(tTypZmeny::chPresun, 0, 0);
+         }},
+    };
+    for (const tKrok& k : kroky) {
+        (void)odpoved();  // the rectangle asked just before the edit
+        k.zmena();
+        const std::vector<int32_t> a = odpoved();
+        for (const int32_t i : vOblasti()) EXPECT_TRUE(std::binary_search(a.begin(), a.end(), i)) << k.nazev << ": " << i;
+        EXPECT_EQ(a, odpoved()) << k.nazev << ": asked twice";
     }
 }
 
