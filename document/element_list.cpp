@@ -9,6 +9,7 @@
 #include <limits>
 #include <system_error>
 #include <thread>
+#include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
@@ -252,6 +253,14 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
         return o.ano;
     };
 
+    // The lists whose Add is this file's own append the elements read here
+    // with the same bookkeeping, without a call through the list's table
+    // for each of them; an attached map and any other list go through Add.
+    const std::type_info& druh = typeid(*this);
+    tPrvkyOptimalizovane* const sIndexem =
+        druh == typeid(tPrvkyOptimalizovane) ? static_cast<tPrvkyOptimalizovane*>(this) : nullptr;
+    const bool pripojovat = sIndexem || druh == typeid(tPrvky) || druh == typeid(tVyber);
+
     ZacniHromadnePridavani(ocekavano);
     try {
         for (int32_t i = 0; i < pocet; ++i) {
@@ -273,7 +282,16 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
                 // the range.
                 docasna = true;
             }
-            Add(prvek.release(), true);
+            tObjektQv* p = prvek.release();
+            if (!pripojovat || p->WhoAmI(nullptr, nullptr) == kKodPripojenaMapa) {
+                Add(p, true);
+                continue;
+            }
+            fPolozky.push_back(p);
+            p->SetRodic(this);
+            if (fNejvyssiPouziteId > 0 && p->IdPrvku() < kPrvniDocasneId)
+                fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, p->IdPrvku());
+            if (sIndexem) sIndexem->AddToIdIndex(p);
         }
     } catch (...) {
         dokonci();

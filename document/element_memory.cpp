@@ -16,6 +16,7 @@
 #include <mutex>
 #include <new>
 #include <thread>
+#include <utility>
 
 #if defined(__SANITIZE_ADDRESS__)
 #include <sanitizer/asan_interface.h>
@@ -276,14 +277,151 @@ void* Pridel(tTrida& t) {
     return p;
 }
 
+/// What a block does once one of its slots has been given back (the slot
+/// already on its free list or its never handed out part, the counts
+/// lowered): back into the list of blocks with room, and when nothing in it
+/// is in use any more, out of its class, unless it is the class's last
+/// block, which starts again. The block to give back, or nil. Called with
+/// the class locked.
+tBlok* PoVraceni(tTrida& t, tBlok* b) {
+    if (!b->vSeznamu) Pridej(t, b);
+    if (b->zivych != 0) return nullptr;
+    if (t.sMistem != b || b->dalsi) {
+        // another block has room: this one goes
+        Odeber(t, b);
+        --t.bloku;
+        return b;
+    }
+    b->volne = nullptr;
+    b->neprideleno = b->Zacatek();
+    return nullptr;
+}
+
+// ---- the reading thread's runs of slots ----
+//
+// A large read takes its elements one after the other on one thread, and
+// a locked exchange for each of a million of them was a good part of what
+// taking a slot cost. While a read runs (tBlokyPredem), its thread takes
+// the never handed out part of a block a run of slots at a time, under the
+// class's lock once, and hands the run out on its own. Why that is safe:
+// - the run is counted in the block and in the class (zivych) when it is
+//   taken, as if all of it were handed out: a free on another thread
+//   never sees the block empty while a run of it is held, so the block is
+//   neither given back nor started again under the run;
+// - a free on another thread only writes the block's free list and
+//   counts, under the lock; the run lies beyond neprideleno, which nobody
+//   else hands out, and only the thread holding it reads its cursor (it
+//   is that thread's own);
+// - the worker that makes blocks ready never touches a class or a block
+//   in use: it only adds to the kept empty blocks, under their own lock;
+// - when the read ends, what is left of each run goes back under the lock:
+//   the block's never handed out part is moved back when the run is still
+//   its end, else the slots go on its free list; the counts are lowered and
+//   the block is treated as after any free.
+// Other threads take their slots as ever, one at a time under the lock.
+
+/// Slots of a run taken at once.
+constexpr size_t kBehSlotu = 128;
+
+struct tBeh {
+    char* od = nullptr;
+    char* po = nullptr;
+};
+
+/// The runs of the thread's read, one per size; nil outside a read.
+struct tBehyCteni {
+    std::array<tBeh, kTrid> behy{};
+    /// The sizes with a run, each once.
+    std::vector<uint16_t> tridy;
+};
+thread_local tBehyCteni* gBehyVlakna = nullptr;
+
+/// A slot from the thread's run of the class, nil when no run can be had.
+void* ZBehu(tBehyCteni& aBehy, size_t aTrida) {
+    tBeh& r = aBehy.behy[aTrida];
+    const size_t velikost = (aTrida + 1) * kZrnitost;
+    if (r.od == r.po) {
+        tTrida& t = Tridy()[aTrida];
+        std::lock_guard<tZamekTridy> l(t.zamek);
+        tBlok* b = t.sMistem;
+        if (!b || b->volne) return Pridel(t);  // freed slots first, one at a time
+        const size_t slotu = std::min(kBehSlotu, size_t(b->Konec() - b->neprideleno) / t.velikost);
+        if (slotu < 2) return Pridel(t);
+        if (!r.od) aBehy.tridy.push_back(uint16_t(aTrida));
+        r.od = b->neprideleno;
+        r.po = r.od + slotu * t.velikost;
+        b->neprideleno = r.po;
+        b->zivych += uint32_t(slotu);
+        t.zivych += int64_t(slotu);
+        if (Plny(t, b)) Odeber(t, b);
+    }
+    void* p = r.od;
+    r.od += velikost;
+    Odkryj(p, velikost);
+    return p;
+}
+
+/// What is left of a run back to its block.
+void VratBeh(tTrida& t, tBeh& r) {
+    if (!r.od || r.od == r.po) return;
+    tBlok* b = reinterpret_cast<tBlok*>(reinterpret_cast<uintptr_t>(r.od) & ~uintptr_t(tPametPrvku::kBlok - 1));
+    const uint32_t slotu = uint32_t(size_t(r.po - r.od) / t.velikost);
+    tBlok* uvolnit = nullptr;
+    {
+        std::lock_guard<tZamekTridy> l(t.zamek);
+        if (b->neprideleno == r.po) {
+            b->neprideleno = r.od;
+        } else {
+            for (char* s = r.od; s != r.po; s += t.velikost) {
+                Odkryj(s, sizeof(void*));
+                *reinterpret_cast<void**>(s) = b->volne;
+                b->volne = s;
+                Zakryj(s, t.velikost);
+            }
+        }
+        b->zivych -= slotu;
+        t.zivych -= int64_t(slotu);
+        uvolnit = PoVraceni(t, b);
+    }
+    r = {};
+    if (uvolnit) UvolniBlok(uvolnit);
+}
+
+/// Runs for the calling thread from now on; false when it has them already
+/// (a read within a read) or no memory for them.
+bool ZacniBehy() {
+    if (gBehyVlakna) return false;
+    try {
+        auto* b = new tBehyCteni;
+        b->tridy.reserve(kTrid);
+        gBehyVlakna = b;
+        return true;
+    } catch (const std::bad_alloc&) {
+        return false;
+    }
+}
+
+/// The calling thread's runs back to their blocks; its slots one at a time again.
+void UkonciBehy() {
+    tBehyCteni* b = std::exchange(gBehyVlakna, nullptr);
+    if (!b) return;
+    for (uint16_t i : b->tridy) VratBeh(Tridy()[i], b->behy[i]);
+    delete b;
+}
+
 }  // namespace
 
 void* tPametPrvku::Vezmi(size_t aVelikost) {
     if (aVelikost == 0) aVelikost = 1;
     if (aVelikost <= kNejvetsiPrvek && gPovoleno.load(std::memory_order_relaxed)) {
-        tTrida& t = Tridy()[(aVelikost - 1) / kZrnitost];
-        std::lock_guard<tZamekTridy> l(t.zamek);
-        if (void* p = Pridel(t)) return p;
+        const size_t i = (aVelikost - 1) / kZrnitost;
+        if (tBehyCteni* behy = gBehyVlakna) {
+            if (void* p = ZBehu(*behy, i)) return p;
+        } else {
+            tTrida& t = Tridy()[i];
+            std::lock_guard<tZamekTridy> l(t.zamek);
+            if (void* p = Pridel(t)) return p;
+        }
     }
     return ::operator new(aVelikost);
 }
@@ -304,19 +442,7 @@ void tPametPrvku::Vrat(void* aKus, size_t aVelikost) noexcept {
         Zakryj(aKus, t.velikost);
         --b->zivych;
         --t.zivych;
-        if (!b->vSeznamu) Pridej(t, b);
-        if (b->zivych == 0) {
-            if (t.sMistem != b || b->dalsi) {
-                // another block has room: this one goes
-                Odeber(t, b);
-                --t.bloku;
-                uvolnit = b;
-            } else {
-                // the class's last block stays, handed out from its start again
-                b->volne = nullptr;
-                b->neprideleno = b->Zacatek();
-            }
-        }
+        uvolnit = PoVraceni(t, b);
     }
     if (uvolnit) UvolniBlok(uvolnit);
 }
@@ -368,6 +494,7 @@ void PripravStranky(char* aOd, size_t aBajtu, bool aVelke) {
 
 tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
     if (!tPametPrvku::Povoleno() || aBajtu < kOdBajtu) return;
+    fBehy = ZacniBehy();
     const size_t bloku = size_t(std::min<int64_t>(aBajtu * kBlokuNaBajt, kNejvicBajtu) / int64_t(tPametPrvku::kBlok));
     size_t naZacatku = 0;
     {
@@ -449,6 +576,7 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
 }
 
 tBlokyPredem::~tBlokyPredem() {
+    if (fBehy) UkonciBehy();
     tPrazdne& p = Prazdne();
     {
         std::lock_guard<std::mutex> l(p.zamek);

@@ -8,7 +8,8 @@
 // reading has taken. While it is that far ahead, it makes present the pages
 // of the heap's free top, where the elements' parts (points, texts) and the
 // list's arrays come from during the read. What the reading leaves goes back
-// to the system when it ends.
+// to the system when it ends. Meanwhile the thread that made it (the
+// reading one) takes its slots a run at a time (tPametPrvku).
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -17,7 +18,8 @@
 class tBlokyPredem {
 public:
     /// Starts the worker on blocks for about aBajtu bytes of elements
-    /// (nothing below kOdBajtu or with the blocks switched off).
+    /// (nothing below kOdBajtu or with the blocks switched off). Made and
+    /// destroyed on the reading thread, which takes its slots in runs till then.
     explicit tBlokyPredem(int64_t aBajtu);
     /// Stops the worker; the blocks made ready and not taken go back but
     /// the kept empty ones.
@@ -43,4 +45,6 @@ private:
     std::atomic<bool> fKonec{false};
     std::thread fVlakno;
     size_t fBloku = 0;
+    /// Whether this read's thread took its slots in runs (not a read within one).
+    bool fBehy = false;
 };
