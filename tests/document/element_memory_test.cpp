@@ -220,8 +220,6 @@ TEST(ElementMemory, SlotsTakenAndGivenBackOnSeveralThreadsAtOnceStayApartAndCoun
 TEST(ElementMemory, ARunOfSlotsTakenByAReadGoesBackWhenItEndsAndNoSlotIsGivenTwice) {
     tZapnuteBloky zapnute;
     constexpr size_t kVelikost = 3990;  // a size no element has
-    const int64_t prvkuPred = tPametPrvku::Stav().Prvku;
-    const int64_t blokuPred = BlokuTrid();
     const size_t naBlok = (tPametPrvku::kBlok - 64) / 4000;
     // a slot given twice is overwritten by its other holder
     const auto oznac = [](void* p, unsigned char z) { std::memset(p, z, kVelikost); };
@@ -229,79 +227,98 @@ TEST(ElementMemory, ARunOfSlotsTakenByAReadGoesBackWhenItEndsAndNoSlotIsGivenTwi
         const auto* b = static_cast<const unsigned char*>(p);
         return b[0] == z && b[kVelikost / 2] == z && b[kVelikost - 1] == z;
     };
-    std::vector<void*> cteneDrzene;
-    {
-        // the read (and the worker making blocks ready beside it)
-        const tBlokyPredem bloky(64 << 20);
-        // other threads take and give back slots of the same size meanwhile,
-        // and give back slots the read took
-        std::mutex zamek;
-        std::vector<void*> kVraceni;
-        std::atomic<bool> konec{false};
-        constexpr int kVlaken = 3;
-        std::vector<std::vector<void*>> drzene(kVlaken);
-        std::vector<std::thread> vlakna;
-        for (int v = 0; v < kVlaken; ++v)
-            vlakna.emplace_back([&, v] {
-                const auto z = static_cast<unsigned char>(v + 2);
-                while (!konec.load()) {
-                    std::vector<void*> kusy;
-                    for (int i = 0; i < 50; ++i) {
-                        kusy.push_back(tPametPrvku::Vezmi(kVelikost));
-                        oznac(kusy.back(), z);
+    // vseZpet: everything taken goes back while the read still holds its
+    // run, so the blocks' slots in use fall to none again and again
+    for (const bool vseZpet : {false, true}) {
+        SCOPED_TRACE(vseZpet ? "everything given back" : "some slots kept");
+        const int64_t prvkuPred = tPametPrvku::Stav().Prvku;
+        const int64_t blokuPred = BlokuTrid();
+        std::vector<void*> drzeno;
+        {
+            // the read (and the worker making blocks ready beside it)
+            const tBlokyPredem bloky(64 << 20);
+            // other threads take and give back slots of the same size
+            // meanwhile, and give back slots the read took
+            std::mutex zamek;
+            std::vector<void*> kVraceni;
+            std::atomic<bool> konec{false};
+            constexpr int kVlaken = 3;
+            std::vector<std::vector<void*>> drzene(kVlaken);
+            std::vector<std::thread> vlakna;
+            for (int v = 0; v < kVlaken; ++v)
+                vlakna.emplace_back([&, v] {
+                    const auto z = static_cast<unsigned char>(v + 2);
+                    while (!konec.load()) {
+                        std::vector<void*> kusy;
+                        for (int i = 0; i < 50; ++i) {
+                            kusy.push_back(tPametPrvku::Vezmi(kVelikost));
+                            oznac(kusy.back(), z);
+                        }
+                        std::vector<void*> cizi;
+                        {
+                            std::lock_guard<std::mutex> l(zamek);
+                            cizi.swap(kVraceni);
+                        }
+                        for (void* p : cizi) tPametPrvku::Vrat(p, kVelikost);
+                        for (size_t i = 0; i < kusy.size(); ++i) {
+                            if (!oznaceny(kusy[i], z)) ADD_FAILURE() << "a slot handed out twice";
+                            if (!vseZpet && i % 4 == 0)
+                                drzene[size_t(v)].push_back(kusy[i]);
+                            else
+                                tPametPrvku::Vrat(kusy[i], kVelikost);
+                        }
                     }
-                    for (size_t i = 0; i < kusy.size(); ++i) {
-                        if (!oznaceny(kusy[i], z)) ADD_FAILURE() << "a slot handed out twice";
-                        if (i % 4 == 0)
-                            drzene[size_t(v)].push_back(kusy[i]);
-                        else
-                            tPametPrvku::Vrat(kusy[i], kVelikost);
-                    }
-                    std::vector<void*> cizi;
-                    {
+                });
+            std::vector<void*> ctene, davka;
+            for (size_t i = 0; i < 6 * naBlok; ++i) {
+                davka.push_back(tPametPrvku::Vezmi(kVelikost));
+                oznac(davka.back(), 1);
+                if (davka.size() < 32) continue;
+                std::this_thread::yield();
+                for (size_t k = 0; k < davka.size(); ++k) {
+                    if (!oznaceny(davka[k], 1)) ADD_FAILURE() << "a slot of the read handed out twice";
+                    if (k % 3 == 0) {
+                        // freed on this thread (an element whose record failed) ...
+                        tPametPrvku::Vrat(davka[k], kVelikost);
+                    } else if (k % 3 == 1 || vseZpet) {
+                        // ... or on another one (an undo step of another list)
                         std::lock_guard<std::mutex> l(zamek);
-                        cizi.swap(kVraceni);
+                        kVraceni.push_back(davka[k]);
+                    } else {
+                        ctene.push_back(davka[k]);
                     }
-                    for (void* p : cizi) tPametPrvku::Vrat(p, kVelikost);
                 }
-            });
-        std::vector<void*> ctene;
-        for (size_t i = 0; i < 6 * naBlok; ++i) {
-            ctene.push_back(tPametPrvku::Vezmi(kVelikost));
-            oznac(ctene.back(), 1);
-            if (i % 7 == 3) {
-                // freed on this thread (an element whose record failed) ...
-                tPametPrvku::Vrat(ctene.back(), kVelikost);
-                ctene.pop_back();
-            } else if (i % 5 == 1) {
-                // ... or on another one (an undo step of another list)
-                std::lock_guard<std::mutex> l(zamek);
-                kVraceni.push_back(ctene.back());
-                ctene.pop_back();
+                davka.clear();
+                // the others give back what this one gave them before it goes on
+                for (bool prazdne = false; !prazdne; std::this_thread::yield()) {
+                    std::lock_guard<std::mutex> l(zamek);
+                    prazdne = kVraceni.empty();
+                }
             }
+            konec = true;
+            for (std::thread& t : vlakna) t.join();
+            for (void* p : kVraceni) tPametPrvku::Vrat(p, kVelikost);
+            for (void* p : davka) tPametPrvku::Vrat(p, kVelikost);
+            for (void* p : ctene)
+                if (!oznaceny(p, 1)) ADD_FAILURE() << "a slot of the read handed out twice";
+            drzeno = ctene;
+            for (const auto& d : drzene) drzeno.insert(drzeno.end(), d.begin(), d.end());
         }
-        konec = true;
-        for (std::thread& t : vlakna) t.join();
-        for (void* p : kVraceni) tPametPrvku::Vrat(p, kVelikost);
-        for (void* p : ctene)
-            if (!oznaceny(p, 1)) ADD_FAILURE() << "a slot of the read handed out twice";
-        cteneDrzene = ctene;
-        for (const auto& d : drzene) cteneDrzene.insert(cteneDrzene.end(), d.begin(), d.end());
+        // once the read ended, only the slots held are counted
+        const std::set<void*> ruzne(drzeno.begin(), drzeno.end());
+        EXPECT_EQ(ruzne.size(), drzeno.size());
+        EXPECT_EQ(tPametPrvku::Stav().Prvku, prvkuPred + int64_t(ruzne.size()));
+        // the slots left of the runs are handed out again after the read
+        std::vector<void*> dalsi;
+        for (size_t i = 0; i < naBlok; ++i) {
+            dalsi.push_back(tPametPrvku::Vezmi(kVelikost));
+            EXPECT_EQ(ruzne.count(dalsi.back()), 0u);
+        }
+        for (void* p : dalsi) tPametPrvku::Vrat(p, kVelikost);
+        for (void* p : ruzne) tPametPrvku::Vrat(p, kVelikost);
+        EXPECT_EQ(tPametPrvku::Stav().Prvku, prvkuPred);
+        EXPECT_EQ(BlokuTrid(), blokuPred);
     }
-    // once the read ended, only the slots held are counted
-    const std::set<void*> ruzne(cteneDrzene.begin(), cteneDrzene.end());
-    EXPECT_EQ(ruzne.size(), cteneDrzene.size());
-    EXPECT_EQ(tPametPrvku::Stav().Prvku, prvkuPred + int64_t(ruzne.size()));
-    // the slots left of the runs are handed out again after the read
-    std::vector<void*> dalsi;
-    for (size_t i = 0; i < naBlok; ++i) {
-        dalsi.push_back(tPametPrvku::Vezmi(kVelikost));
-        EXPECT_EQ(ruzne.count(dalsi.back()), 0u);
-    }
-    for (void* p : dalsi) tPametPrvku::Vrat(p, kVelikost);
-    for (void* p : ruzne) tPametPrvku::Vrat(p, kVelikost);
-    EXPECT_EQ(tPametPrvku::Stav().Prvku, prvkuPred);
-    EXPECT_EQ(BlokuTrid(), blokuPred);
 }
 
 TEST(ElementMemory, AReadWithinAReadKeepsTheOuterRunAndWhatNeitherTookIsTheBlocksAgain) {
