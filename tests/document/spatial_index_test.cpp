@@ -151,8 +151,9 @@ protected:
             ASSERT_TRUE(std::is_sorted(a.begin(), a.end())) << krok;
             ASSERT_EQ(std::adjacent_find(a.begin(), a.end()), a.end()) << krok;
             odpovedi += a.size();
-            if (aVyber)
+            if (aVyber) {
                 for (const int32_t i : a) ASSERT_TRUE(i >= 0 && i < L.Count() && aVyber(*L[i])) << krok << ": " << i;
+            }
             for (int i = 0; i < L.Count(); ++i) {
                 tObjektQv* p = L[i];
                 if (aVyber && !aVyber(*p)) continue;

@@ -643,7 +643,9 @@ TEST_F(LayoutMainWindow, DialogRozvrzeniUkazujeMnemotechnikuPoznamkuCelouABarvyZ
             // no label shows its "&": each mnemonic focuses its field
             EXPECT_TRUE(PopiskySAmpersandem(d).isEmpty()) << PopiskySAmpersandem(d).join(", ").toStdString();
             for (QLabel* l : d.findChildren<QLabel*>())
-                if (l->text() == QStringLiteral("V&pravo:")) EXPECT_EQ(l->buddy(), d.eMinPravy);
+                if (l->text() == QStringLiteral("V&pravo:")) {
+                    EXPECT_EQ(l->buddy(), d.eMinPravy);
+                }
             // the note under the margins gets the height of all its lines
             QLabel* pozn = nullptr;
             for (QLabel* l : d.findChildren<QLabel*>())
