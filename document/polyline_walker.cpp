@@ -121,7 +121,7 @@ void PridejTetivyAMezePlochy(int Count, const tVrchol* Points, int Kind, tVypoce
     // which no sum or sign here follows).
     const bool closed = Count > 2 && (Kind & 8) != 0;
     const int prvniOblouk = closed ? 0 : 1, poOblouku = closed ? Count : Count - 1;
-    bool rovna = true;
+    bool rovna = true, oblouky = closed;
     double m = 0;
     for (int k = 0; k < Count; ++k) {
         const double v = std::max(std::fabs(Points[k].xx), std::fabs(Points[k].yy));
@@ -131,6 +131,7 @@ void PridejTetivyAMezePlochy(int Count, const tVrchol* Points, int Kind, tVypoce
         }
         m = std::max(m, v);
         rovna = rovna && (Points[k].zp == 0 || k < prvniOblouk || k >= poOblouku);
+        oblouky = oblouky && Points[k].zp == 1;
     }
     const auto usek = [](const tBod& a, const tBod& b) { return (b.xx - a.xx) * (b.yy + a.yy); };
     const auto krivka = [&aMeze, &usek](const tBod& C, const tBod& Q, const tBod& E) {
@@ -183,6 +184,22 @@ void PridejTetivyAMezePlochy(int Count, const tVrchol* Points, int Kind, tVypoce
         aTetivy.lx = E.xx;
         aTetivy.ly = E.yy;
     };
+    if (oblouky) {
+        // every vertex a curve's control point, from the midpoint before it
+        // to the one after it, starting between the last and the first
+        const tBod S{(Points[0].xx + Points[Count - 1].xx) / 2, (Points[0].yy + Points[Count - 1].yy) / 2};
+        tBod C = S;
+        for (int k = 0; k < Count; ++k) {
+            const tBod Q{Points[k].xx, Points[k].yy};
+            const tBod E = k + 1 < Count
+                               ? tBod{(Q.xx + Points[k + 1].xx) / 2, (Q.yy + Points[k + 1].yy) / 2}
+                               : S;
+            krivka(C, Q, E);
+            tetiva(C, E);
+            C = E;
+        }
+        return;
+    }
     ProjdiKusy(
         tBezPosunu{}, Count, Points, Kind, [&](int, const tBod& C, const tBod& Q) { tetiva(C, Q); },
         [&](int, const tBod& C, const tBod& Q, const tBod& E) {
