@@ -15,6 +15,11 @@ struct tTransform {
     tBod operator()(const tVrchol& v) const { return {c * v.xx - s * v.yy + dx, s * v.xx + c * v.yy + dy}; }
 };
 
+/// The points as they are: tTransform{1, 0, 0, 0} but for the sign of a zero.
+struct tBezPosunu {
+    tBod operator()(const tVrchol& v) const { return {v.xx, v.yy}; }
+};
+
 }  // namespace
 
 namespace {
@@ -22,8 +27,8 @@ namespace {
 /// The pieces of a vertex line in the order WalkPolyline gives them: straight
 /// segments (aUsek: line position, start, end) and quadratic curves (aKrivka:
 /// line position, start, control point, end), every point through T.
-template <class tUsek, class tKrivka>
-void ProjdiKusy(const tTransform& T, int Count, const tVrchol* Points, int Kind, tUsek&& aUsek,
+template <class tPosun, class tUsek, class tKrivka>
+void ProjdiKusy(const tPosun& T, int Count, const tVrchol* Points, int Kind, tUsek&& aUsek,
                 tKrivka&& aKrivka) {
     const bool closed = Count > 2 && (Kind & 8) != 0;
     const int last = Count - 1;
@@ -99,31 +104,107 @@ void WalkPolyline(tPlatno* Kde, void* Ctx, int FirstIndex, double dx, double dy,
 
 void PridejTetivyAMezePlochy(int Count, const tVrchol* Points, int Kind, tVypocetPlochy& aTetivy,
                              tMezePlochyKrivek& aMeze) {
-    if (Count <= 0 || !Points) return;
+    if (Count <= 1 || !Points) return;  // one point makes no piece
     // Halving a curve puts the chords' sum off by half its control
     // triangle's, and each half's triangle is an eighth of the whole, of the
     // same sense: however far the curve is halved, the chords' sum moves
     // from the bare chord by between 0 and 2/3 of the control triangle's.
     // The chords are summed as WalkPolyline's pieces with an infinite
     // tolerance (each curve flattened to its bare chord).
+    //
+    // Every vertex is a point of some piece and a piece's other points are
+    // midpoints of vertices, so the largest coordinate is the vertices'.
+    // Where all of them are finite and far from overflowing, a piece
+    // starting where the previous one ended adds an exact zero for the gap
+    // between them, and the pieces' sum is taken without it; the points go
+    // in as they are (the walk's turn by nothing changes only a zero's sign,
+    // which no sum or sign here follows).
+    const bool closed = Count > 2 && (Kind & 8) != 0;
+    const int prvniOblouk = closed ? 0 : 1, poOblouku = closed ? Count : Count - 1;
+    bool rovna = true, oblouky = closed;
+    double m = 0;
+    for (int k = 0; k < Count; ++k) {
+        const double v = std::max(std::fabs(Points[k].xx), std::fabs(Points[k].yy));
+        if (!(v < 1e300)) {
+            m = v;
+            break;
+        }
+        m = std::max(m, v);
+        rovna = rovna && (Points[k].zp == 0 || k < prvniOblouk || k >= poOblouku);
+        oblouky = oblouky && Points[k].zp == 1;
+    }
     const auto usek = [](const tBod& a, const tBod& b) { return (b.xx - a.xx) * (b.yy + a.yy); };
-    const auto meritko = [&aMeze](const tBod& b) {
-        aMeze.Meritko = std::max({aMeze.Meritko, std::fabs(b.xx), std::fabs(b.yy)});
+    const auto krivka = [&aMeze, &usek](const tBod& C, const tBod& Q, const tBod& E) {
+        const double t = 2.0 / 3.0 * (usek(C, Q) + usek(Q, E) + usek(E, C)) / 2;
+        (t < 0 ? aMeze.Dolni : aMeze.Horni) += t;
     };
-    ProjdiKusy(
-        tTransform{1, 0, 0, 0}, Count, Points, Kind,
-        [&](int, const tBod& C, const tBod& Q) {
-            meritko(C);
-            meritko(Q);
-            aTetivy.HANDLELINE(C.xx, C.yy, Q.xx, Q.yy);
-        },
-        [&](int, const tBod& C, const tBod& Q, const tBod& E) {
-            meritko(C);
-            meritko(Q);
-            meritko(E);
-            const double t = 2.0 / 3.0 * (usek(C, Q) + usek(Q, E) + usek(E, C)) / 2;
-            (t < 0 ? aMeze.Dolni : aMeze.Horni) += t;
+    if (!(m < 1e300)) {
+        // out of the range above: piece by piece with the walk's own steps
+        const auto meritko = [&aMeze](const tBod& b) {
+            aMeze.Meritko = std::max({aMeze.Meritko, std::fabs(b.xx), std::fabs(b.yy)});
+        };
+        ProjdiKusy(
+            tTransform{1, 0, 0, 0}, Count, Points, Kind,
+            [&](int, const tBod& C, const tBod& Q) {
+                meritko(C);
+                meritko(Q);
+                aTetivy.HANDLELINE(C.xx, C.yy, Q.xx, Q.yy);
+            },
+            [&](int, const tBod& C, const tBod& Q, const tBod& E) {
+                meritko(C);
+                meritko(Q);
+                meritko(E);
+                krivka(C, Q, E);
+                aTetivy.HANDLELINE(C.xx, C.yy, E.xx, E.yy);
+            });
+        return;
+    }
+    aMeze.Meritko = std::max(aMeze.Meritko, m);
+    if (rovna) {
+        // straight segments only: last to first (closed), then in order
+        const tVrchol& z = Points[closed ? Count - 1 : 0];
+        const tVrchol& a = Points[closed ? 0 : 1];
+        aTetivy.HANDLELINE(z.xx, z.yy, a.xx, a.yy);
+        double plocha = aTetivy.plocha;
+        for (int k = closed ? 1 : 2; k < Count; ++k)
+            plocha += (Points[k].xx - Points[k - 1].xx) * (Points[k].yy + Points[k - 1].yy);
+        aTetivy.plocha = plocha;
+        aTetivy.lx = Points[Count - 1].xx;
+        aTetivy.ly = Points[Count - 1].yy;
+        return;
+    }
+    bool prvni = true;
+    const auto tetiva = [&](const tBod& C, const tBod& E) {
+        if (prvni) {
+            prvni = false;
             aTetivy.HANDLELINE(C.xx, C.yy, E.xx, E.yy);
+            return;
+        }
+        aTetivy.plocha += usek(C, E);
+        aTetivy.lx = E.xx;
+        aTetivy.ly = E.yy;
+    };
+    if (oblouky) {
+        // every vertex a curve's control point, from the midpoint before it
+        // to the one after it, starting between the last and the first
+        const tBod S{(Points[0].xx + Points[Count - 1].xx) / 2, (Points[0].yy + Points[Count - 1].yy) / 2};
+        tBod C = S;
+        for (int k = 0; k < Count; ++k) {
+            const tBod Q{Points[k].xx, Points[k].yy};
+            const tBod E = k + 1 < Count
+                               ? tBod{(Q.xx + Points[k + 1].xx) / 2, (Q.yy + Points[k + 1].yy) / 2}
+                               : S;
+            krivka(C, Q, E);
+            tetiva(C, E);
+            C = E;
+        }
+        return;
+    }
+    ProjdiKusy(
+        tBezPosunu{}, Count, Points, Kind, [&](int, const tBod& C, const tBod& Q) { tetiva(C, Q); },
+        [&](int, const tBod& C, const tBod& Q, const tBod& E) {
+            krivka(C, Q, E);
+            tetiva(C, E);
         });
 }
 

@@ -167,6 +167,86 @@ TEST(PolylineWalker, ChordsAndCurveBoundsOnOneWalk) {
     EXPECT_GT(sKrivkami, 200);
 }
 
+// The sense of an outline told from its chords and the bounds of its curves
+// is the sense of its area walked with the curves flattened, and the chords
+// on their own walk sum to the last bit as a walk that takes every curve as
+// its chord: outlines straight and curved, either way round, with holes,
+// degenerate, touching themselves, far from the origin and near overflow.
+TEST(Polyline, OutlineSenseAsTheFlattenedWalkTellsIt) {
+    using tCara = std::vector<tVrchol>;
+    const auto otoc = [](tCara c) {
+        std::reverse(c.begin(), c.end());
+        return c;
+    };
+    const auto posun = [](tCara c, double d) {
+        for (tVrchol& v : c) {
+            v.xx += d;
+            v.yy += d;
+        }
+        return c;
+    };
+    const tCara ctverec = {{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}};
+    const tCara kruh = {{0, -1, 1}, {1, 0, 1}, {0, 1, 1}, {-1, 0, 1}};
+    const tCara oblouk = {{0, 0, 0}, {4, 0, 0}, {4, 4, 1}, {0, 4, 0}};
+    const tCara cocka = {{0, 0, 0}, {2, 1, 1}, {4, 0, 0}};  // chords enclose nothing
+    const tCara primka = {{0, 0, 0}, {1, 1, 0}, {2, 2, 0}, {3, 3, 0}};
+    const tCara osmicka = {{0, 0, 0}, {2, 2, 0}, {2, 0, 0}, {0, 2, 0}};  // two equal lobes
+    const tCara kriva_osmicka = {{0, 0, 0}, {3, 3, 0}, {3, 0, 0}, {0, 2, 0}};
+    const tCara dotyk = {{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {1, 1, 0}, {0, 2, 0}, {1, 1, 0}};
+    const tCara diera = {{1, 1, 0}, {1, 2, 0}, {2, 2, 0}, {2, 1, 0}};
+    const tCara zubata = {{0, 0, 1}, {4, 0, 0}, {4, 4, 1}, {2, 5, 1}, {0, 4, 0}};
+    const struct {
+        const char* nazev;
+        std::vector<tCara> cary;
+        bool zaporna;
+    } pripady[] = {
+        {"square anticlockwise", {ctverec}, true},
+        {"square clockwise", {otoc(ctverec)}, false},
+        {"circle of curve points", {kruh}, true},
+        {"circle clockwise", {otoc(kruh)}, false},
+        {"one curved corner", {oblouk}, true},
+        {"one curved corner clockwise", {otoc(oblouk)}, false},
+        {"lens", {cocka}, false},
+        {"lens the other way", {otoc(cocka)}, true},
+        {"points on a line", {primka}, false},
+        {"two points", {{{0, 0, 0}, {5, 5, 0}}}, false},
+        {"one point", {{{3, 3, 0}}}, false},
+        {"figure eight", {osmicka}, false},
+        {"uneven figure eight", {kriva_osmicka}, false},
+        {"uneven figure eight clockwise", {otoc(kriva_osmicka)}, true},
+        {"touching itself", {dotyk}, true},
+        {"square with a hole", {ctverec, diera}, true},
+        {"hole bigger than the outline", {otoc(diera), otoc(ctverec)}, false},
+        {"curves and corners", {zubata}, true},
+        {"curves and corners clockwise", {otoc(zubata)}, false},
+        {"far from the origin", {posun(ctverec, 1e7)}, true},
+        {"far and clockwise", {posun(otoc(kruh), 1e7)}, false},
+        {"area beyond the doubles", {{{0, 0, 0}, {2e299, 0, 0}, {2e299, 2e299, 0}, {0, 2e299, 0}}}, true},
+        {"near overflow", {posun(otoc(ctverec), 1e300)}, false},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        tTestLomenice l(nullptr);
+        tMezePlochyKrivek meze;
+        tVypocetPlochy tetivy, bezKrivek, plocha;
+        for (const tCara& c : p.cary) {
+            l.VytvorCaru(int32_t(c.size()), c.data(), 0x1008);
+            PridejTetivyAMezePlochy(int(c.size()), c.data(), 8, tetivy, meze);
+            WalkPolyline(nullptr, &bezKrivek, 0, 0, 0, 0, int(c.size()), c.data(), 8, 0, false, false,
+                         LineSegmentToArea, std::numeric_limits<double>::infinity());
+            WalkPolyline(nullptr, &plocha, 0, 0, 0, 0, int(c.size()), c.data(), 8, 0, false, false,
+                         LineSegmentToArea, 0);
+        }
+        const double t = tetivy.DEJPLOCHU(), b = bezKrivek.DEJPLOCHU();
+        if (std::isnan(b))
+            EXPECT_TRUE(std::isnan(t));
+        else
+            EXPECT_EQ(t, b);
+        EXPECT_EQ(l.ZapornaPlocha(), plocha.DEJPLOCHU() < 0);
+        EXPECT_EQ(l.ZapornaPlocha(), p.zaporna);
+    }
+}
+
 TEST(Polyline, AreaLengthAndHitDistances) {
     std::unique_ptr<tTestLomenice> l(Ctverec(true, 0x1008));  // no outline bits: no reorientation
     EXPECT_DOUBLE_EQ(l->SpocitejPlochu(), -1);
