@@ -1054,6 +1054,14 @@ public:
         if (glGetError() != GL_NO_ERROR) return false;
         if (sestencilem)
             for (uint32_t& b : fBunky) b >>= 8;
+        // the farthest depth of each block of kVBloku x kVBloku cells
+        fBx = (fSx + kVBloku - 1) / kVBloku, fBy = (fSy + kVBloku - 1) / kVBloku;
+        fBloky.assign(size_t(fBx) * size_t(fBy), 0);
+        for (int cy = 0; cy < fSy; ++cy) {
+            const uint32_t* radek = fBunky.data() + size_t(cy) * size_t(fSx);
+            uint32_t* bloky = fBloky.data() + size_t(cy / kVBloku) * size_t(fBx);
+            for (int cx = 0; cx < fSx; ++cx) bloky[cx / kVBloku] = std::max(bloky[cx / kVBloku], radek[cx]);
+        }
         fPlatna = true;
         return true;
     }
@@ -1101,14 +1109,27 @@ public:
         // well above the depth buffer's step and the rounding of the corners' transform
         const double prah = (z0 - 1e-5) * fNejvetsi;
         if (prah <= 0) return false;
-        for (int cy = cy0; cy <= cy1; ++cy)
-            for (int cx = cx0; cx <= cx1; ++cx)
-                if (double(fBunky[size_t(cy) * size_t(fSx) + size_t(cx)]) >= prah) return false;
+        // a block wholly nearer than the box answers for all its cells; the
+        // cells of one that is not are looked at one by one
+        for (int by = cy0 / kVBloku; by <= cy1 / kVBloku; ++by)
+            for (int bx = cx0 / kVBloku; bx <= cx1 / kVBloku; ++bx) {
+                if (double(fBloky[size_t(by) * size_t(fBx) + size_t(bx)]) < prah) continue;
+                const int y0 = std::max(cy0, by * kVBloku), y1 = std::min(cy1, by * kVBloku + kVBloku - 1);
+                const int x0 = std::max(cx0, bx * kVBloku), x1 = std::min(cx1, bx * kVBloku + kVBloku - 1);
+                for (int cy = y0; cy <= y1; ++cy)
+                    for (int cx = x0; cx <= x1; ++cx)
+                        if (double(fBunky[size_t(cy) * size_t(fSx) + size_t(cx)]) >= prah) return false;
+            }
         return true;
     }
 
 private:
-    static constexpr int kBunka = 8;
+    /// A cell's edge in pixels: the smaller, the fewer cells a hole of the
+    /// nearer crowns' speckle opens to the far depths (the farther crowns'
+    /// parts behind them are then left out more often).
+    static constexpr int kBunka = 4;
+    /// Cells in a block's edge: a box's cells are judged by blocks first.
+    static constexpr int kVBloku = 4;
     static constexpr int kRadkuCteni = 64;  ///< rows read at once (whole cells)
     static bool StavDovoluje() {
         GLint funkce = 0, vzorky = 0, cteny = 0, kresleny = 0, balik = 0;
@@ -1126,10 +1147,10 @@ private:
                cteny == kresleny && balik == 0 && rozsah[0] == 0 && rozsah[1] == 1;
     }
     bool fPlatna = false, fCelyViewport = false;
-    int fX = 0, fY = 0, fW = 0, fH = 0, fSx = 0, fSy = 0;
+    int fX = 0, fY = 0, fW = 0, fH = 0, fSx = 0, fSy = 0, fBx = 0, fBy = 0;
     std::array<double, 4> fViewport{};
     double fNejvetsi = 0;  ///< the read depth of the far plane
-    std::vector<uint32_t> fHodnoty, fBunky, fSloupce;
+    std::vector<uint32_t> fHodnoty, fBunky, fSloupce, fBloky;
 };
 
 /// The waiting pictures, then the speckled crowns in one texturing state,
