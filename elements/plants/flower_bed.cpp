@@ -24,10 +24,15 @@
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_record.h"
 
-tZahon::tZahon(tProjektZaklad* pr) : tZahon(pr, tKeCteni{}) { VratitVychoziTvar(); }
+tZahon::tZahon(tProjektZaklad* pr) : tVysadbaLomenice(pr) {
+    r->Vyska = kVychoziVyskaCm;
+    NastavVychoziBarvy();
+    VratitVychoziTvar();
+}
 
-tZahon::tZahon(tProjektZaklad* pr, tKeCteni) : tVysadbaLomenice(pr) {
-    r->Vyska = 10;
+tZahon::tZahon(tProjektZaklad* pr, tKeCteni k) : tVysadbaLomenice(pr, k) { NastavVychoziBarvy(); }
+
+void tZahon::NastavVychoziBarvy() {
     BarvyKvetuBgra = {PaletaBgra[12], PaletaBgra[14], PaletaBgra[15], PaletaBgra[15], PaletaBgra[15]};
     BarvyListuBgra = {PaletaBgra[2], PaletaBgra[10]};
 }
@@ -66,7 +71,9 @@ void tZahon::NactiStaraBarvy(tStream& s) {
 void tZahon::Get(tStream& s) {
     tVysadbaLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
-    if (!MaZaznamRostliny(v)) {  // old beds: no plant data, two colours of each kind
+    if (!MaZaznamRostliny(v)) {  // old beds: no plant data (a new bed's), two colours of each kind
+        r->Vynuluj();
+        r->Vyska = kVychoziVyskaCm;
         s.ReadByte();
         if (v > 225) NactiStaraBarvy(s);
         if (v > 322) r->Vyska = int16_t(std::nearbyint(std::clamp(ReadSizeOr(s, 0.1) * 100, -32768.0, 32767.0)));
