@@ -82,28 +82,28 @@ void tZahon::Get(tStream& s) {
     // The fields up to the hatching: from a tStream, or in the layouts whose
     // colours are BGRA from the record's bytes at once.
     const bool bgra = v >= 5099;
-    const auto pole = [&](auto& r) {
-        const auto barva = [&] { return bgra ? r.ReadUInt32() : ReadLoadedFileColour(s, 5099); };
+    const auto pole = [&](auto& z) {
+        const auto barva = [&] { return bgra ? z.ReadUInt32() : ReadLoadedFileColour(s, 5099); };
         for (TAlphaColor& c : BarvyKvetuBgra) c = barva();
         // a weight beyond the dialog's sliders (0 to 100) or a density it does
         // not take (or not a number) takes the new bed's
         const auto vaha = [&](uint8_t& w, uint8_t fallback) {
-            const uint8_t b = r.ReadByte();
+            const uint8_t b = z.ReadByte();
             w = b <= 100 ? b : fallback;
         };
         for (size_t i = 0; i < KvetyV.size(); ++i) vaha(KvetyV[i], kVychoziVahyKvetu[i]);
         for (TAlphaColor& c : BarvyListuBgra) c = barva();
         for (size_t i = 0; i < ListyV.size(); ++i) vaha(ListyV[i], kVychoziVahyListu[i]);
-        Stalezeleny = r.ReadBool();
-        const double hustota = r.ReadDouble();
+        Stalezeleny = z.ReadBool();
+        const double hustota = z.ReadDouble();
         KsNaM2 = hustota >= kNejmensiHustota && hustota <= kNejvetsiHustota ? hustota : kVychoziHustota;
-        PocetRostlin = ReadPlantCount(r);
-        PlochaZahonu = ReadPlantingArea(r);
+        PocetRostlin = ReadPlantCount(z);
+        PlochaZahonu = ReadPlantingArea(z);
         if (v >= 4105) {
-            Trojspon = r.ReadBool();
-            JednotliveRostliny = ReadPositionMarks(r);
+            Trojspon = z.ReadBool();
+            JednotliveRostliny = ReadPositionMarks(z);
         }
-        if (v >= 4110) Pokryv = r.ReadBool();
+        if (v >= 4110) Pokryv = z.ReadBool();
     };
     if (bgra) {
         constexpr int64_t kPole = 7 * 4 + 5 + 2 + 1 + 8 + 4 + 8 + 2 + 1;  // (5099 follows 4110)
