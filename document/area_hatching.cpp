@@ -79,6 +79,25 @@ void tSrafovaniVPudoryseObj::Put(tStream& s) const {
 
 void tSrafovaniVPudoryseObj::Get(tStream& s) {
     const uint16_t v = LoadedFileVersion();
+    if (v > 6172) {  // the current layout: the fixed fields on either side of the name at once
+        CtiPevnaPole(s, 1 + 8 + 8 + 1 + 4 + 1, [this](auto& r) {
+            Typ = r.ReadByte();
+            UhelSrafDeg = r.ReadDouble();
+            Meritko = r.ReadDouble();
+            VlastniBarva = r.ReadBool();
+            BarvaBgra = r.ReadUInt32();
+            Cara = r.ReadByte();
+        });
+        NazevSrafy = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
+        CtiPevnaPole(s, 4 + 1 + 1 + 4 + 4, [this](auto& r) {
+            Kryti = r.ReadSingle();
+            PodlozeniPouzit = r.ReadBool();
+            PodlozeniVlastniBarva = r.ReadBool();
+            PodlozeniBarvaBgra = r.ReadUInt32();
+            PodlozeniKryti = r.ReadSingle();
+        });
+        return;
+    }
     Typ = s.ReadByte();
     if (v >= 6043)
         UhelSrafDeg = s.ReadDouble();
@@ -95,12 +114,6 @@ void tSrafovaniVPudoryseObj::Get(tStream& s) {
         NazevSrafy = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
     }
     if (v > 6010) Kryti = s.ReadSingle();
-    if (v > 6172) {
-        PodlozeniPouzit = s.ReadBool();
-        PodlozeniVlastniBarva = s.ReadBool();
-        PodlozeniBarvaBgra = s.ReadUInt32();
-        PodlozeniKryti = s.ReadSingle();
-    }
     if (v < 4814) {
         // the three built-in kinds of old files became library patterns
         switch (Typ) {

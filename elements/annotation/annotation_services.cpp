@@ -36,15 +36,29 @@ tSluzba<const iSluzbyAnotaci, iSluzbyAnotaci> gSluzby("služby popisných prvků
 const iSluzbyAnotaci& SluzbyAnotaci() { return gSluzby(); }
 void InstalujSluzbyAnotaci(const iSluzbyAnotaci* aSluzba) { gSluzby.Instaluj(aSluzba); }
 
+namespace {
+
+/// Moves past the stored name when it is aPismo (true).
+bool PreskocPismo(tStream& s, const QString& aPismo) {
+    if (aPismo.isEmpty()) return false;
+    const int32_t n = int32_t(aPismo.size());
+    if (!s.PreskocShodne(&n, sizeof n)) return false;
+    if (s.PreskocShodne(aPismo.constData(), int64_t(n) * 2)) return true;
+    s.SetPosition(s.Position() - int64_t(sizeof n));  // another name of that length
+    return false;
+}
+
+}  // namespace
+
 QString CtiPismo(tStream& s, bool ansi, const QString& aPismo) {
-    if (!ansi && !aPismo.isEmpty()) {
-        const int32_t n = int32_t(aPismo.size());
-        if (s.PreskocShodne(&n, sizeof n)) {
-            if (s.PreskocShodne(aPismo.constData(), int64_t(n) * 2)) return aPismo;
-            s.SetPosition(s.Position() - int64_t(sizeof n));  // another name of that length
-        }
+    // (per thread: workers read files too)
+    thread_local QString posledni;
+    if (!ansi) {
+        if (PreskocPismo(s, aPismo)) return aPismo;
+        if (&aPismo != &posledni && PreskocPismo(s, posledni)) return posledni;
     }
-    return ReadStringFromStream(s, ansi);
+    posledni = ReadStringFromStream(s, ansi);
+    return posledni;
 }
 
 QString NainstalovanePismo(const QString& aPismo) {

@@ -77,8 +77,9 @@ QString NainstalovanePismo(const QString& aPismo);
 class tStream;
 /// Reads a font name stored as ReadStringFromStream reads it. Most elements
 /// of a plan keep the font they were made with: a record that holds aPismo's
-/// very characters gives aPismo itself, its characters shared instead of a
-/// copy allocated for each element.
+/// very characters, or those of the last font this thread read, gives that
+/// name itself, its characters shared instead of a copy allocated for each
+/// element (an element made for the read has no font of its own yet).
 QString CtiPismo(tStream& s, bool ansi, const QString& aPismo);
 
 /// A format text with one numeric conversion per value ("%.2n m, %.2f°"),

@@ -9,6 +9,7 @@
 #include <QString>
 #include <array>
 
+#include "document/element_types.h"
 #include "document/plan_element.h"
 #include "elements/annotation/line_end_marks.h"
 
@@ -17,6 +18,8 @@ inline constexpr uint16_t kKodKotaVykresu = 41;
 class tKotaVykresu : public tPrvekPudorysu {
 public:
     explicit tKotaVykresu(tProjektZaklad* pr = nullptr);
+    /// For the read of its record: the font is left to the record.
+    tKotaVykresu(tProjektZaklad* pr, tKeCteni) : tPrvekPudorysu(pr) {}
 
     void Put(tStream& s) const override;
     void Get(tStream& s) override;

@@ -60,19 +60,32 @@ void tKresleniUsecka::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
     // an end off every plan is damage; a height or mark size not a number or
     // beyond any line's takes the default
-    const tKresleniUsecka vychozi(nullptr);
-    ZacatekX = CheckedCoordinate(s.ReadDouble());
-    ZacatekY = CheckedCoordinate(s.ReadDouble());
-    ZacatekVyska = ReadSizeOr(s, vychozi.ZacatekVyska);
-    KonecX = CheckedCoordinate(s.ReadDouble());
-    KonecY = CheckedCoordinate(s.ReadDouble());
-    KonecVyska = ReadSizeOr(s, vychozi.KonecVyska);
-    if (LoadedFileVersion() > 6220) {  // older files: no marks
-        ZnackaNaKonciCary1 = tSipkaKoty(s.ReadByte());
-        ZnackaNaKonciCary2 = tSipkaKoty(s.ReadByte());
-        ZnackaNaKonciVelikost = ReadSizeOr(s, vychozi.ZnackaNaKonciVelikost);
+    // (the defaults of one line made once: every line of a plan comes here)
+    static const tKresleniUsecka vychozi(nullptr);
+    const uint16_t v = LoadedFileVersion();
+    const bool znacky = v > 6220;  // older files: no marks
+    const auto pole = [&](auto& r) {
+        ZacatekX = CheckedCoordinate(r.ReadDouble());
+        ZacatekY = CheckedCoordinate(r.ReadDouble());
+        ZacatekVyska = ReadSizeOr(r, vychozi.ZacatekVyska);
+        KonecX = CheckedCoordinate(r.ReadDouble());
+        KonecY = CheckedCoordinate(r.ReadDouble());
+        KonecVyska = ReadSizeOr(r, vychozi.KonecVyska);
+        if (znacky) {
+            ZnackaNaKonciCary1 = tSipkaKoty(r.ReadByte());
+            ZnackaNaKonciCary2 = tSipkaKoty(r.ReadByte());
+            ZnackaNaKonciVelikost = ReadSizeOr(r, vychozi.ZnackaNaKonciVelikost);
+        }
+        ZobrazitVe3D = r.ReadBool();
+    };
+    if (znacky) {  // the layouts with marks store the colour as BGRA: all fields at once
+        CtiPevnaPole(s, 6 * 8 + 2 + 8 + 1 + 4, [&](auto& r) {
+            pole(r);
+            Barva3DBgra = r.ReadUInt32();
+        });
+        return;
     }
-    ZobrazitVe3D = s.ReadBool();
+    pole(s);
     Barva3DBgra = ReadBarva3D(s);
 }
 

@@ -6,6 +6,7 @@
 // in a line-end mark at a point of the plan.
 #include <QString>
 
+#include "document/element_types.h"
 #include "document/plan_element.h"
 
 class tPrvky;
@@ -16,6 +17,9 @@ inline constexpr uint16_t kKodVolnyText = 22;
 class tVolnyText : public tPrvekPudorysu {
 public:
     explicit tVolnyText(tProjektZaklad* pr = nullptr);
+    /// For the read of its record: the font is left to the record (no
+    /// asking which fonts are installed for each text of a plan).
+    tVolnyText(tProjektZaklad* pr, tKeCteni) : tPrvekPudorysu(pr) {}
 
     void Put(tStream& s) const override;
     void Get(tStream& s) override;

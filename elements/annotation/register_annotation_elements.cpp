@@ -28,8 +28,10 @@ std::unique_ptr<tObjektQv> Vytvor(tProjektZaklad* pr) {
 void InstalujPopisnePrvky() {
     RegisterElementFactory(kKodSeverka, &Vytvor<tSeverka>);
     RegisterElementFactory(kKodVolnyText, &Vytvor<tVolnyText>);
+    RegisterElementReadFactory(kKodVolnyText, VytvorPrvekKeCteni<tVolnyText>);
     RegisterElementFactory(kKodMeritko, &Vytvor<tMeritko>);
     RegisterElementFactory(kKodKotaVykresu, &Vytvor<tKotaVykresu>);
+    RegisterElementReadFactory(kKodKotaVykresu, VytvorPrvekKeCteni<tKotaVykresu>);
     RegisterElementFactory(kKodKresleniUsecka, &Vytvor<tKresleniUsecka>);
     RegisterElementFactory(kKodKresleniKruznice, &Vytvor<tKresleniKruznice>);
     RegisterElementFactory(kKodKresleniKrivka, &Vytvor<tKresleniKrivka>);

@@ -24,10 +24,15 @@
 #include "elements/plants/plant_symbols.h"
 #include "plantdb/plant_record.h"
 
-tZahon::tZahon(tProjektZaklad* pr) : tZahon(pr, tKeCteni{}) { VratitVychoziTvar(); }
+tZahon::tZahon(tProjektZaklad* pr) : tVysadbaLomenice(pr) {
+    r->Vyska = kVychoziVyskaCm;
+    NastavVychoziBarvy();
+    VratitVychoziTvar();
+}
 
-tZahon::tZahon(tProjektZaklad* pr, tKeCteni) : tVysadbaLomenice(pr) {
-    r->Vyska = 10;
+tZahon::tZahon(tProjektZaklad* pr, tKeCteni k) : tVysadbaLomenice(pr, k) { NastavVychoziBarvy(); }
+
+void tZahon::NastavVychoziBarvy() {
     BarvyKvetuBgra = {PaletaBgra[12], PaletaBgra[14], PaletaBgra[15], PaletaBgra[15], PaletaBgra[15]};
     BarvyListuBgra = {PaletaBgra[2], PaletaBgra[10]};
 }
@@ -66,33 +71,46 @@ void tZahon::NactiStaraBarvy(tStream& s) {
 void tZahon::Get(tStream& s) {
     tVysadbaLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
-    if (!MaZaznamRostliny(v)) {  // old beds: no plant data, two colours of each kind
+    if (!MaZaznamRostliny(v)) {  // old beds: no plant data (a new bed's), two colours of each kind
+        r->Vynuluj();
+        r->Vyska = kVychoziVyskaCm;
         s.ReadByte();
         if (v > 225) NactiStaraBarvy(s);
         if (v > 322) r->Vyska = int16_t(std::nearbyint(std::clamp(ReadSizeOr(s, 0.1) * 100, -32768.0, 32767.0)));
         return;
     }
-    auto barva = [&] { return ReadLoadedFileColour(s, 5099); };
-    for (TAlphaColor& c : BarvyKvetuBgra) c = barva();
-    // a weight beyond the dialog's sliders (0 to 100) or a density it does
-    // not take (or not a number) takes the new bed's
-    const auto vaha = [&](uint8_t& w, uint8_t fallback) {
-        const uint8_t b = s.ReadByte();
-        w = b <= 100 ? b : fallback;
+    // The fields up to the hatching: from a tStream, or in the layouts whose
+    // colours are BGRA from the record's bytes at once.
+    const bool bgra = v >= 5099;
+    const auto pole = [&](auto& z) {
+        const auto barva = [&] { return bgra ? z.ReadUInt32() : ReadLoadedFileColour(s, 5099); };
+        for (TAlphaColor& c : BarvyKvetuBgra) c = barva();
+        // a weight beyond the dialog's sliders (0 to 100) or a density it does
+        // not take (or not a number) takes the new bed's
+        const auto vaha = [&](uint8_t& w, uint8_t fallback) {
+            const uint8_t b = z.ReadByte();
+            w = b <= 100 ? b : fallback;
+        };
+        for (size_t i = 0; i < KvetyV.size(); ++i) vaha(KvetyV[i], kVychoziVahyKvetu[i]);
+        for (TAlphaColor& c : BarvyListuBgra) c = barva();
+        for (size_t i = 0; i < ListyV.size(); ++i) vaha(ListyV[i], kVychoziVahyListu[i]);
+        Stalezeleny = z.ReadBool();
+        const double hustota = z.ReadDouble();
+        KsNaM2 = hustota >= kNejmensiHustota && hustota <= kNejvetsiHustota ? hustota : kVychoziHustota;
+        PocetRostlin = ReadPlantCount(z);
+        PlochaZahonu = ReadPlantingArea(z);
+        if (v >= 4105) {
+            Trojspon = z.ReadBool();
+            JednotliveRostliny = ReadPositionMarks(z);
+        }
+        if (v >= 4110) Pokryv = z.ReadBool();
     };
-    for (size_t i = 0; i < KvetyV.size(); ++i) vaha(KvetyV[i], kVychoziVahyKvetu[i]);
-    for (TAlphaColor& c : BarvyListuBgra) c = barva();
-    for (size_t i = 0; i < ListyV.size(); ++i) vaha(ListyV[i], kVychoziVahyListu[i]);
-    Stalezeleny = s.ReadBool();
-    const double hustota = s.ReadDouble();
-    KsNaM2 = hustota >= kNejmensiHustota && hustota <= kNejvetsiHustota ? hustota : kVychoziHustota;
-    PocetRostlin = ReadPlantCount(s);
-    PlochaZahonu = ReadPlantingArea(s);
-    if (v >= 4105) {
-        Trojspon = s.ReadBool();
-        JednotliveRostliny = ReadPositionMarks(s);
+    if (bgra) {
+        constexpr int64_t kPole = 7 * 4 + 5 + 2 + 1 + 8 + 4 + 8 + 2 + 1;  // (5099 follows 4110)
+        CtiPevnaPole(s, kPole, pole);
+    } else {
+        pole(s);
     }
-    if (v >= 4110) Pokryv = s.ReadBool();
     if (v >= 4811) Srafovani.Get(s);
 }
 

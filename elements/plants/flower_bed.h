@@ -14,8 +14,9 @@ inline constexpr uint16_t kKodZahon = 21;
 class tZahon : public tVysadbaLomenice {
 public:
     explicit tZahon(tProjektZaklad* pr = nullptr);
-    /// For a read: without the default outline, which Get replaces (the
-    /// plant data are set, as the oldest beds have none).
+    /// For a read: without the default outline and plant data, which Get
+    /// replaces (a record of the oldest beds, which holds no plant data,
+    /// gives those of a new bed).
     tZahon(tProjektZaklad* pr, tKeCteni k);
 
     void Put(tStream& s) const override;
@@ -85,6 +86,10 @@ protected:
     bool MaZaznamRostliny(uint16_t aVerze) const override { return aVerze > 3390; }
 
 private:
+    /// A new bed's plant height (cm).
+    static constexpr int16_t kVychoziVyskaCm = 10;
+    /// A new bed's flower and leaf colours (the oldest records hold only two of each).
+    void NastavVychoziBarvy();
     /// The old record's two leaf and two flower colours (palette bytes) and their mixture.
     void NactiStaraBarvy(tStream& s);
 

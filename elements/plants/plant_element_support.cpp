@@ -124,8 +124,11 @@ void ZkontrolujRostlinu(tObjektQv& e, tRostlinaObj& r, tPrvky* aSite,
                         const std::function<std::vector<tBod>()>& aObrys, bool& PuvodneChyba, bool& Chyba) {
     PuvodneChyba = r.Par & tRostlinaObj::kKontrolaSelhala;
     Chyba = false;
-    tProjektZaklad* pr = e.DejProjekt();
-    const tVykres* v = NastaveniVykresu(pr);
+    // given no lines (the check of a whole plan without utility lines asks
+    // so for each plant), nothing can break a zone
+    const bool bezSiti = aSite && aSite->Count() == 0;
+    tProjektZaklad* pr = bezSiti ? nullptr : e.DejProjekt();
+    const tVykres* v = bezSiti ? nullptr : NastaveniVykresu(pr);
     if ((r.Par & tRostlinaObj::kKontrolovat) && v && v->OdlisitChybne) {
         bool a = false;
         e.tObjektQv::Zkontroluj(pr, nullptr, a, Chyba);

@@ -2,7 +2,9 @@
 // family when the font database has it, asked again and again with the same
 // answer (the answers are remembered); "Arial" for an empty name and for a
 // family that is not installed, every time. A font name read from a record
-// is the element's own font itself only for its exact characters.
+// is the element's own font itself only for its exact characters; failing
+// that, the name read last on the same thread itself, again only for its
+// exact characters (an element made for the read has no font of its own).
 #include <gtest/gtest.h>
 
 #include <QFontDatabase>
@@ -62,4 +64,50 @@ TEST(AnnotationFonts, ReadFontIsTheElementsOwnOnlyForItsExactCharacters) {
         }
         EXPECT_TRUE(chyba) << hex;
     }
+}
+
+TEST(AnnotationFonts, TheFontReadLastIsSharedByTheNextRecordsThatHoldIt) {
+    const QString vlastni = QStringLiteral("Arial");
+    struct Case {
+        QString stored;
+        bool own;         // the element has vlastni as its font (else none)
+        bool sharedLast;  // the name the previous read gave comes back itself
+    };
+    const Case cases[] = {
+        {QStringLiteral("Písmo zkoušky 1"), false, false},  // first read on this thread
+        {QStringLiteral("Písmo zkoušky 1"), false, true},
+        {QStringLiteral("Písmo zkoušky 2"), false, false},  // the same length, another character
+        {QStringLiteral("Písmo zkoušky 2"), true, true},    // the element's own font tried first
+        {QStringLiteral("Arial"), true, false},             // the element's own, itself
+        {QStringLiteral("Písmo zkoušky 2"), false, false},  // not after the element's own
+        {QStringLiteral("Písmo zkoušky 2"), false, true},
+        {QStringLiteral("Písmo"), false, false},            // a shorter name
+    };
+    QString minule;
+    for (const Case& c : cases) {
+        tMemoryStream s;
+        WriteStringToStream(s, c.stored);
+        s.WriteByte(0xEE);
+        s.SetPosition(0);
+        const QString precteno = CtiPismo(s, false, c.own ? vlastni : QString());
+        EXPECT_EQ(precteno, c.stored) << c.stored.toStdString();
+        EXPECT_EQ(precteno.constData() == minule.constData(), c.sharedLast) << c.stored.toStdString();
+        EXPECT_EQ(precteno.constData() == vlastni.constData(), c.own && c.stored == vlastni) << c.stored.toStdString();
+        EXPECT_EQ(s.ReadByte(), 0xEE) << c.stored.toStdString();
+        minule = precteno;
+    }
+    // the last name's length with fewer characters than it counts is refused
+    // and leaves the next read right
+    QByteArray cut;
+    {
+        tMemoryStream s;
+        WriteStringToStream(s, minule);
+        cut = s.Data().left(s.Data().size() - 1);
+    }
+    tMemoryStream s(cut);
+    EXPECT_THROW(CtiPismo(s, false, QString()), tStreamError);
+    tMemoryStream dalsi;
+    WriteStringToStream(dalsi, QStringLiteral("Písmo zkoušky 3"));
+    dalsi.SetPosition(0);
+    EXPECT_EQ(CtiPismo(dalsi, false, QString()), QStringLiteral("Písmo zkoušky 3"));
 }

@@ -1,7 +1,9 @@
 // Records of the plant elements: every kind is registered under its type
 // code, writes and reads back byte-identical, and reads the older layouts of
 // hand-made fixtures at each version gate (fields not in the file keep
-// their defaults, and nothing is left unread). Counts and positions: a
+// their defaults, and nothing is left unread), an element made for the read
+// (which leaves the plant data to the record) reading each of them to the
+// same plant data as a new one. Counts and positions: a
 // group counts area / cell, a row length / spacing + 1, a bed area x
 // density; a bad spacing or density never divides by zero or hangs. The
 // grid rows stay horizontal, the columns follow the stored position. The
@@ -43,16 +45,29 @@ QByteArray Zapis(const tObjektQv& e) {
     return s.Data();
 }
 
-/// Reads the bytes into a new element of the code at the version code; all bytes must be used.
+/// Reads the bytes into a new element of the code at the version code; all
+/// bytes must be used, and an element made for the read must read them to
+/// the same plant data. (Not to the same record throughout: the oldest beds'
+/// colour mixture is spread at random.)
 std::unique_ptr<tObjektQv> Precti(uint16_t typ, uint16_t kod, const QByteArray& b) {
     InstalujPrvkyRostlin();
-    std::unique_ptr<tObjektQv> e = CreateElementByType(typ, nullptr);
-    tMemoryStream s;
-    s.WriteBytes(b);
-    s.SetPosition(0);
     auto v = Verze(kod);
-    e->Get(s);
-    EXPECT_EQ(s.BytesLeft(), 0) << typ << " at " << kod;
+    const auto cti = [&](std::unique_ptr<tObjektQv> e) {
+        tMemoryStream s;
+        s.WriteBytes(b);
+        s.SetPosition(0);
+        e->Get(s);
+        EXPECT_EQ(s.BytesLeft(), 0) << typ << " at " << kod;
+        return e;
+    };
+    std::unique_ptr<tObjektQv> e = cti(CreateElementByType(typ, nullptr));
+    const std::unique_ptr<tObjektQv> keCteni = cti(CreateElementForRead(typ, nullptr));
+    const auto data = [](const tObjektQv& p) {
+        tMemoryStream s;
+        if (const auto* c = dynamic_cast<const tRostlinneCasti*>(&p)) c->r->Put(s);
+        return s.Data().toHex();
+    };
+    EXPECT_EQ(data(*keCteni), data(*e)) << typ << " at " << kod;
     return e;
 }
 
