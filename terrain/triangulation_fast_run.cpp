@@ -241,6 +241,7 @@ tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, con
     const bool velky = int32_t(z.Kandidati.size()) >= kVyrobaOd;
     tSitBehu sit(aTeren, z.Kandidati, velky);
     tMrizkaPropojeni mrizka(sit);
+    if (z.Vrstevnice) mrizka.PripravRozsahyVysek();
     tOmezeniKroku omezeni(mrizka, sit);
     // A run of some size makes its objects on a second thread meanwhile,
     // which first makes present the pages the growth writes most (the maker
