@@ -193,20 +193,18 @@ double tPoradiKandidatu::MezKruhuVrstevnic(int q, double aMez) {
 
 double tPoradiKandidatu::RozdilKruhu(int r) {
     if (size_t(r) < fRozdilyKruhu.size() && fRozdilyKruhu[size_t(r)] >= 0) return fRozdilyKruhu[size_t(r)];
-    double v = 0;
-    auto bunka = [&](int i, int j) {
-        const size_t c = size_t(j) * size_t(fM.Nx) + size_t(i);
-        if (fM.ZMin[c] > fM.ZMax[c]) return;  // no point
-        v = std::max({v, std::fabs(fM.ZMax[c] - fZm), std::fabs(fM.ZMin[c] - fZm)});
-    };
+    // The distance from the mean height only grows toward either end of the
+    // heights (the rounded difference too): the least and the largest
+    // height of the ring's cells give its largest value.
+    double zMin = 1e300, zMax = -1e300;
     const int i1 = std::max(fCi - r, 0), i2 = std::min(fCi + r, fM.Nx - 1);
     const int j1 = std::max(fCj - r + 1, 0), j2 = std::min(fCj + r - 1, fM.Ny - 1);
     for (int j : {fCj - r, fCj + r})
-        if (j >= 0 && j < fM.Ny)
-            for (int i = i1; i <= i2; ++i) bunka(i, j);
+        if (j >= 0 && j < fM.Ny) fM.RozsahVysek(true, j, i1, i2, zMin, zMax);
     for (int i : {fCi - r, fCi + r})
-        if (i >= 0 && i < fM.Nx)
-            for (int j = j1; j <= j2; ++j) bunka(i, j);
+        if (i >= 0 && i < fM.Nx) fM.RozsahVysek(false, i, j1, j2, zMin, zMax);
+    // (no cell with a point: nothing; a height that is not a number counts for nothing)
+    const double v = zMin > zMax ? 0 : std::max({0.0, std::fabs(zMax - fZm), std::fabs(zMin - fZm)});
     if (size_t(r) >= fRozdilyKruhu.size()) fRozdilyKruhu.resize(size_t(r) + 1, -1);
     return fRozdilyKruhu[size_t(r)] = 10 * v;
 }

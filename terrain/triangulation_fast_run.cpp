@@ -58,6 +58,9 @@ void PripravKrok(const tSitBehu& sit, const tMrizkaPropojeni& m, int32_t e, int 
     }
 }
 
+/// The most rings of the nearest points that an edge's length asks for.
+constexpr int kKruhuNaDelku = 4;
+
 /// The growth itself, on the network: step after step at the shortest open
 /// edge until none is left or the user stops the run.
 tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKroku& omezeni, const tZacatekBehu& z,
@@ -142,9 +145,13 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         // Most steps end among the nearest points, taken at once with the
         // triangles on the edge screening what lies behind them; the lazy
         // search goes on past them only when none passes. How many rings
-        // follows the edge's length and how far the last steps had to go.
+        // follows the edge's length and how far the last steps had to go;
+        // a long edge takes no more than a few rings for its length: the
+        // rings of all its points would be keyed and sorted whole, while
+        // the lazy search, whose cells the wedges screen, opens few of them.
         omezeni.PouzijKlinyHrany(sit.E[size_t(u)].tr);
-        poradiK.Blizke(std::max(int(std::ceil(L / mrizka.Krok)), int(kruhPrijatych + 0.5)), blizke);
+        poradiK.Blizke(std::max(std::min(int(std::ceil(L / mrizka.Krok)), kKruhuNaDelku), int(kruhPrijatych + 0.5)),
+                       blizke);
         PripravKrok(sit, mrizka, dalsi, 0);
         for (const tKlic& b : blizke) {
             const int32_t i = mrizka.BodyVBunkach[size_t(b.pozice)];
@@ -234,6 +241,7 @@ tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, con
     const bool velky = int32_t(z.Kandidati.size()) >= kVyrobaOd;
     tSitBehu sit(aTeren, z.Kandidati, velky);
     tMrizkaPropojeni mrizka(sit);
+    if (z.Vrstevnice) mrizka.PripravRozsahyVysek();
     tOmezeniKroku omezeni(mrizka, sit);
     // A run of some size makes its objects on a second thread meanwhile,
     // which first makes present the pages the growth writes most (the maker

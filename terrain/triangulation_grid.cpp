@@ -69,6 +69,66 @@ tMrizkaPropojeni::tMrizkaPropojeni(const tSitBehu& aSit) : fSit(aSit) {
     for (size_t e = 0; e < aSit.E.size(); ++e) PridanaUsecka(int32_t(e));
 }
 
+void tMrizkaPropojeni::PripravRozsahyVysek() {
+    for (int o = 0; o < 2; ++o) {
+        const bool radek = o == 0;
+        tRozsahy& r = fRozsahy[size_t(o)];
+        if (!r.OdMin.empty()) continue;
+        const int rad = radek ? Ny : Nx;
+        r.Delka = radek ? Nx : Ny;
+        r.Bloku = (r.Delka + kUsek - 1) / kUsek;
+        const size_t n = size_t(rad) * size_t(r.Delka), nb = size_t(rad) * size_t(r.Bloku);
+        r.OdMin.resize(n);
+        r.OdMax.resize(n);
+        r.DoMin.resize(n);
+        r.DoMax.resize(n);
+        r.BlokMin.resize(nb);
+        r.BlokMax.resize(nb);
+        for (int c = 0; c < rad; ++c)
+            for (int b = 0; b < r.Bloku; ++b) {
+                const int k1 = b * kUsek, k2 = std::min(k1 + kUsek, r.Delka) - 1;
+                const size_t z = size_t(c) * size_t(r.Delka);
+                double lo = 1e300, hi = -1e300;
+                for (int k = k1; k <= k2; ++k) {
+                    lo = std::min(lo, ZMin[BunkaRady(radek, c, k)]);
+                    hi = std::max(hi, ZMax[BunkaRady(radek, c, k)]);
+                    r.OdMin[z + size_t(k)] = lo;
+                    r.OdMax[z + size_t(k)] = hi;
+                }
+                r.BlokMin[size_t(c) * size_t(r.Bloku) + size_t(b)] = lo;
+                r.BlokMax[size_t(c) * size_t(r.Bloku) + size_t(b)] = hi;
+                lo = 1e300;
+                hi = -1e300;
+                for (int k = k2; k >= k1; --k) {
+                    lo = std::min(lo, ZMin[BunkaRady(radek, c, k)]);
+                    hi = std::max(hi, ZMax[BunkaRady(radek, c, k)]);
+                    r.DoMin[z + size_t(k)] = lo;
+                    r.DoMax[z + size_t(k)] = hi;
+                }
+            }
+    }
+}
+
+void tMrizkaPropojeni::RozsahVysek(bool aRadek, int c, int k1, int k2, double& aMin, double& aMax) const {
+    if (k1 > k2) return;
+    const tRozsahy& r = fRozsahy[aRadek ? 0 : 1];
+    const int b1 = k1 / kUsek, b2 = k2 / kUsek;
+    if (b1 == b2 || r.OdMin.empty()) {
+        for (int k = k1; k <= k2; ++k) {
+            aMin = std::min(aMin, ZMin[BunkaRady(aRadek, c, k)]);
+            aMax = std::max(aMax, ZMax[BunkaRady(aRadek, c, k)]);
+        }
+        return;
+    }
+    const size_t z = size_t(c) * size_t(r.Delka), zb = size_t(c) * size_t(r.Bloku);
+    aMin = std::min({aMin, r.DoMin[z + size_t(k1)], r.OdMin[z + size_t(k2)]});
+    aMax = std::max({aMax, r.DoMax[z + size_t(k1)], r.OdMax[z + size_t(k2)]});
+    for (int b = b1 + 1; b < b2; ++b) {
+        aMin = std::min(aMin, r.BlokMin[zb + size_t(b)]);
+        aMax = std::max(aMax, r.BlokMax[zb + size_t(b)]);
+    }
+}
+
 void tMrizkaPropojeni::PridanaUsecka(int32_t e) {
     const tHranaSite& h = fSit.E[size_t(e)];
     if (h.b1 < 0 || h.b2 < 0) {

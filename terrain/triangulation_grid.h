@@ -99,6 +99,14 @@ public:
     /// for the keys of a cell
     std::vector<std::array<double, 3>> XYZVBunkach;
     std::vector<double> ZMin, ZMax;  ///< per cell
+
+    /// Makes RozsahVysek answer (the contour mode asks it for whole rings of cells).
+    void PripravRozsahyVysek();
+
+    /// The least ZMin and the largest ZMax of the cells k1 to k2 of row
+    /// number c (aRadek) or of column number c, widened into aMin and aMax:
+    /// a few reads whatever the length, once PripravRozsahyVysek was called.
+    void RozsahVysek(bool aRadek, int c, int k1, int k2, double& aMin, double& aMax) const;
     /// The height range of blocks of kBlokZ x kBlokZ cells.
     static constexpr int kBlokZ = 8;
     int BNx = 1, BNy = 1;
@@ -131,6 +139,23 @@ public:
         return std::max(std::fabs(sp), std::fabs(sq)) > 100 * MezStrany * (std::max(du, de) / du + 1);
     }
     double MezStrany = 0;
+
+private:
+    /// Runs of cells along the rows (0) and the columns (1), cut into blocks
+    /// of kUsek cells: per cell, the least ZMin and the largest ZMax from the
+    /// start of its block to it (Od) and from it to the end of its block (Do);
+    /// per block, those of the whole block.
+    static constexpr int kUsek = 8;
+    struct tRozsahy {
+        std::vector<double> OdMin, OdMax, DoMin, DoMax, BlokMin, BlokMax;
+        int Delka = 0, Bloku = 0;
+    };
+    std::array<tRozsahy, 2> fRozsahy;
+    size_t BunkaRady(bool aRadek, int c, int k) const {
+        return aRadek ? size_t(c) * size_t(Nx) + size_t(k) : size_t(k) * size_t(Nx) + size_t(c);
+    }
+
+public:
     double Meritko = 1;  ///< the largest coordinate's magnitude, at least 1
 };
 

@@ -350,6 +350,52 @@ TEST_F(TriangulaceCasti, TheGridsCrossingTestAgreesWhereSegmentsAlmostTouch) {
     }
 }
 
+/// The height range of a run of cells along a row or a column, read from
+/// the blocks, is that of its cells (cells without a point and the values
+/// passed in included), whether the run lies within one block, ends at a
+/// block's edge or spans several blocks; unprepared, the grid walks the cells.
+TEST_F(TriangulaceCasti, TheHeightRangeOfARunOfCellsIsThatOfItsCells) {
+    tTeren t(&P);
+    std::mt19937 g(41);
+    std::uniform_real_distribution<double> u(0, 100);
+    std::vector<tBodTerenu*> body;
+    while (body.size() < 1200) {
+        const double x = u(g), y = u(g);
+        if (x > 40 && x < 58 && y > 20) continue;  // cells without a point, rows and columns long
+        body.push_back(Bod(t, x, y, 3 * std::sin(x / 13) - 0.05 * y * y + (body.size() % 17 == 0 ? 40 : 0)));
+    }
+    Usecka(t, body[0], body[1]);
+    for (const bool pripraveno : {false, true}) {
+        tSitBehu sit(t, body);
+        tMrizkaPropojeni m(sit);
+        if (pripraveno) m.PripravRozsahyVysek();
+        ASSERT_GT(std::min(m.Nx, m.Ny), 20);
+        int prazdnych = 0, pripadu = 0;
+        for (const bool radek : {true, false}) {
+            const int rad = radek ? m.Ny : m.Nx, delka = radek ? m.Nx : m.Ny;
+            for (int c = 0; c < rad; ++c)
+                for (int k1 = 0; k1 < delka; ++k1)
+                    for (int k2 = k1 - 1; k2 < delka; ++k2)
+                        for (const double od : {1e300, 0.5}) {
+                            double lo = od, hi = -od, loK = od, hiK = -od;
+                            for (int k = k1; k <= k2; ++k) {
+                                const size_t b = radek ? size_t(c) * size_t(m.Nx) + size_t(k)
+                                                       : size_t(k) * size_t(m.Nx) + size_t(c);
+                                loK = std::min(loK, m.ZMin[b]);
+                                hiK = std::max(hiK, m.ZMax[b]);
+                                prazdnych += k1 == k2 && m.ZMin[b] > m.ZMax[b];
+                            }
+                            m.RozsahVysek(radek, c, k1, k2, lo, hi);
+                            EXPECT_EQ(lo, loK) << radek << " " << c << " " << k1 << " " << k2;
+                            EXPECT_EQ(hi, hiK) << radek << " " << c << " " << k1 << " " << k2;
+                            ++pripadu;
+                        }
+        }
+        EXPECT_GT(prazdnych, 100);
+        EXPECT_GT(pripadu, 10000);
+    }
+}
+
 /// The step's candidates, by the lazy search through the grid: in the order
 /// of (key, position), each once, and every point that passes the angle and
 /// crossing tests among them; when the faces around an end bound the step,
@@ -360,6 +406,7 @@ TEST_F(TriangulaceCasti, TheCandidateSearchGivesEveryPointThatCanPassInOrder) {
         const std::vector<tBodTerenu*> kandidati = Rozpracuj(t, 300, 23, 200, false, vrstevnice);
         tSitBehu sit(t, kandidati);
         tMrizkaPropojeni m(sit);
+        if (vrstevnice) m.PripravRozsahyVysek();  // as the run has it
         tOmezeniKroku omezeni(m, sit);
         const double a = 5.0 / 180, sinMin = std::sin(a * kPi), cosMinPi = std::cos(a * kPi);
         tOblastKroku oblast(m, sit, a);
