@@ -37,6 +37,10 @@ public:
     static constexpr int64_t kBlokuNaBajt = 2;
     /// Blocks made ready and not taken yet, at most.
     static constexpr size_t kNejvicPredem = 4;
+    /// Blocks the worker maps at once (their pages it asks for a block at a
+    /// time, as the reading takes them): each mapping waits for the address
+    /// space and makes the reading's page faults wait.
+    static constexpr size_t kBlokuNaMapovani = 16;
     /// The heap's free top made present: a byte for so many bytes of the
     /// records (a mixed plan's parts take about a quarter).
     static constexpr int64_t kBajtuNaBajtHaldy = 4;
