@@ -512,6 +512,9 @@ tPametPrvku::tStav tPametPrvku::Stav() {
 
 namespace {
 
+/// The smallest page there is.
+constexpr size_t kStranka = 4096;
+
 /// Pages of [aOd, aOd + aBajtu) made present as if written, without writing:
 /// what another thread has meanwhile written there stays (the heap's top is
 /// taken by the reading while the worker gets to it), and pages already
@@ -612,8 +615,11 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
                     p.namapovane += tPametPrvku::kBlok;
                     --p.namapovanych;
                 }
-                // the reading takes the block with its pages there
-                PripravStranky(m, tPametPrvku::kBlok);
+                // the reading takes the block with its pages there,
+                // each touched: a fault waits only for the block's own
+                // mapping, where asking for them all at once would hold the
+                // whole address space while the huge page is found
+                for (size_t i = 0; i < tPametPrvku::kBlok; i += kStranka) static_cast<volatile char*>(m)[i] = 0;
                 std::unique_lock<std::mutex> l(p.zamek);
                 if (p.bloky.size() >= p.nejvic) {
                     l.unlock();
