@@ -226,7 +226,9 @@ tBlok* NovyBlok(tTrida& t) {
                 velke = p.bloky.back().Velke();
                 p.bloky.pop_back();
                 rict = p.pripravujicich > 0;
-            } else if (p.namapovanych > 0) {
+            } else if (p.namapovanych > 0 && t.bloku > 0) {
+                // in huge pages: not a size's first block, which a size
+                // with few objects touches a page or two of
                 m = p.namapovane;
                 velke = true;
                 p.namapovane += tPametPrvku::kBlok;
