@@ -42,6 +42,8 @@ struct alignas(64) tBlok {
     /// Where the part never handed out starts.
     char* neprideleno = nullptr;
     uint32_t zivych = 0;
+    /// Asked for in huge pages (once: the call waits for the address space).
+    bool velke = false;
 
     char* Zacatek() { return reinterpret_cast<char*>(this) + sizeof(tBlok); }
     char* Konec() { return reinterpret_cast<char*>(this) + tPametPrvku::kBlok; }
@@ -128,14 +130,33 @@ void Oznac(const void* aBlok, bool aAno) {
 
 // ---- the blocks themselves ----
 
+/// An empty block as it is kept: its address, its lowest bit set when its
+/// pages were asked for in huge pages (a block's address is a multiple of
+/// its size, its low bits are free).
+class tPrazdny {
+public:
+    tPrazdny(void* aBlok, bool aVelke) : fAdresa(reinterpret_cast<uintptr_t>(aBlok) | uintptr_t(aVelke)) {}
+    void* Blok() const { return reinterpret_cast<void*>(fAdresa & ~uintptr_t(1)); }
+    bool Velke() const { return (fAdresa & 1) != 0; }
+
+private:
+    uintptr_t fAdresa;
+};
+
 /// Empty blocks kept for reuse, and those made ready ahead of a large read.
 struct tPrazdne {
     std::mutex zamek;
-    std::vector<tBlok*> bloky;
+    std::vector<tPrazdny> bloky;
     /// How many are kept: the usual ones and those being made ready ahead.
     size_t nejvic = tPametPrvku::kPonechatPrazdnych;
     /// Workers making blocks ready, told when a block is taken.
     int pripravujicich = 0;
+    /// While they work: blocks they mapped at once and asked for in huge
+    /// pages, their pages not asked for yet (no memory taken), from which
+    /// they take the next one to make ready, and a reading that finds no
+    /// block ready its next one, without a call to the system.
+    char* namapovane = nullptr;
+    size_t namapovanych = 0;
     std::condition_variable vzato;
 };
 tPrazdne& Prazdne() {
@@ -160,29 +181,33 @@ void Odkryj(void* aOd, size_t aBajtu) {
 #endif
 }
 
-/// A block of ours back to the system.
-void VratSystemu(void* b) {
-    Odkryj(b, tPametPrvku::kBlok);  // whatever the system maps here next is not ours
-    Oznac(b, false);
-    munmap(b, tPametPrvku::kBlok);
+/// aBloku blocks of ours one after the other from aOd back to the system.
+void VratSystemu(void* aOd, size_t aBloku = 1) {
+    Odkryj(aOd, aBloku * tPametPrvku::kBlok);  // whatever the system maps here next is not ours
+    for (size_t i = 0; i < aBloku; ++i) Oznac(static_cast<char*>(aOd) + i * tPametPrvku::kBlok, false);
+    munmap(aOd, aBloku * tPametPrvku::kBlok);
 }
 
-/// A new block of 2 MiB at an address that is a multiple of its size, or nil.
-void* MapujBlok() {
-    if (!Mapa()) return nullptr;
-    const size_t n = 2 * tPametPrvku::kBlok;
+/// aBloku new blocks of 2 MiB one after the other from an address that is a
+/// multiple of their size, or nil. In one mapping: each call to the system
+/// that maps or unmaps waits for the whole address space (the page faults
+/// of the other threads, a worker making pages present), so a worker asks
+/// for many blocks at once.
+void* MapujBloky(size_t aBloku) {
+    if (!Mapa() || aBloku == 0) return nullptr;
+    const size_t bajtu = aBloku * tPametPrvku::kBlok;
+    const size_t n = bajtu + tPametPrvku::kBlok;
     void* p = mmap(nullptr, n, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (p == MAP_FAILED) return nullptr;
     const uintptr_t a = reinterpret_cast<uintptr_t>(p);
     const uintptr_t zarovnano = (a + tPametPrvku::kBlok - 1) & ~uintptr_t(tPametPrvku::kBlok - 1);
     if (zarovnano > a) munmap(p, zarovnano - a);
-    if (a + n > zarovnano + tPametPrvku::kBlok)
-        munmap(reinterpret_cast<void*>(zarovnano + tPametPrvku::kBlok), a + n - zarovnano - tPametPrvku::kBlok);
-    if (uint64_t(zarovnano) / tPametPrvku::kBlok >= kBloku) {  // beyond the bits: not a block
-        munmap(reinterpret_cast<void*>(zarovnano), tPametPrvku::kBlok);
+    if (a + n > zarovnano + bajtu) munmap(reinterpret_cast<void*>(zarovnano + bajtu), a + n - zarovnano - bajtu);
+    if (uint64_t(zarovnano + bajtu - 1) / tPametPrvku::kBlok >= kBloku) {  // beyond the bits: not blocks
+        munmap(reinterpret_cast<void*>(zarovnano), bajtu);
         return nullptr;
     }
-    Oznac(reinterpret_cast<void*>(zarovnano), true);
+    for (size_t i = 0; i < aBloku; ++i) Oznac(reinterpret_cast<void*>(zarovnano + i * tPametPrvku::kBlok), true);
     return reinterpret_cast<void*>(zarovnano);
 }
 
@@ -190,27 +215,39 @@ void* MapujBlok() {
 /// Called with the class locked.
 tBlok* NovyBlok(tTrida& t) {
     void* m = nullptr;
+    bool velke = false;
     {
         tPrazdne& p = Prazdne();
         bool rict = false;
         {
             std::lock_guard<std::mutex> l(p.zamek);
             if (!p.bloky.empty()) {
-                m = p.bloky.back();
+                m = p.bloky.back().Blok();
+                velke = p.bloky.back().Velke();
                 p.bloky.pop_back();
                 rict = p.pripravujicich > 0;
+            } else if (p.namapovanych > 0 && t.bloku > 0) {
+                // in huge pages: not a size's first block, which a size
+                // with few objects touches a page or two of
+                m = p.namapovane;
+                velke = true;
+                p.namapovane += tPametPrvku::kBlok;
+                --p.namapovanych;
             }
         }
         if (rict) p.vzato.notify_all();
     }
-    const bool novy = m == nullptr;
-    if (novy) m = MapujBlok();
+    if (!m) m = MapujBloky(1);
     if (!m) return nullptr;
     // The first block of a size is what a small project or a few copies
-    // take: pages as they are touched. A size with more takes huge pages.
-    if (t.bloku > 0) madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE);
+    // take: pages as they are touched. A size with more takes huge pages,
+    // asked for once per block: the blocks made ready ahead of a read have
+    // them already, and the call would wait for the worker making the
+    // next ones.
+    if (t.bloku > 0 && !velke) velke = madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE) == 0;
     Odkryj(m, sizeof(tBlok));
     tBlok* b = new (m) tBlok;
+    b->velke = velke;
     b->trida = &t;
     b->neprideleno = b->Zacatek();
     Zakryj(b->Zacatek(), size_t(b->Konec() - b->Zacatek()));
@@ -220,13 +257,14 @@ tBlok* NovyBlok(tTrida& t) {
 
 /// Gives back a block none of whose slots is in use, out of its class.
 void UvolniBlok(tBlok* b) {
+    const bool velke = b->velke;
     b->~tBlok();
     {
         tPrazdne& p = Prazdne();
         std::lock_guard<std::mutex> l(p.zamek);
         if (p.bloky.size() < p.nejvic) {
             Zakryj(b, tPametPrvku::kBlok);
-            p.bloky.push_back(b);
+            p.bloky.emplace_back(b, velke);
             return;
         }
     }
@@ -476,12 +514,14 @@ tPametPrvku::tStav tPametPrvku::Stav() {
 
 namespace {
 
+/// The smallest page there is.
+constexpr size_t kStranka = 4096;
+
 /// Pages of [aOd, aOd + aBajtu) made present as if written, without writing:
 /// what another thread has meanwhile written there stays (the heap's top is
 /// taken by the reading while the worker gets to it), and pages already
 /// present stay as they are.
-void PripravStranky(char* aOd, size_t aBajtu, bool aVelke) {
-    if (aVelke) madvise(aOd, aBajtu, MADV_HUGEPAGE);
+void PripravStranky(char* aOd, size_t aBajtu) {
 #ifdef MADV_POPULATE_WRITE
     madvise(aOd, aBajtu, MADV_POPULATE_WRITE);
 #else
@@ -550,15 +590,38 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
                     // a fifth longer
                     const uintptr_t dalsi =
                         std::min((halda & ~uintptr_t(tPametPrvku::kBlok - 1)) + tPametPrvku::kBlok, haldaDo);
-                    PripravStranky(reinterpret_cast<char*>(halda), size_t(dalsi - halda), false);
+                    PripravStranky(reinterpret_cast<char*>(halda), size_t(dalsi - halda));
                     halda = dalsi;
                     continue;
                 }
-                void* m = MapujBlok();
-                if (!m) return;
-                // in huge pages, each asked for now: the reading takes the
-                // block with its pages there
-                PripravStranky(static_cast<char*>(m), tPametPrvku::kBlok, true);
+                char* m = nullptr;
+                {
+                    std::unique_lock<std::mutex> l(p.zamek);
+                    while (p.namapovanych == 0) {
+                        l.unlock();
+                        const size_t n = std::min(kBlokuNaMapovani, bloku - pripraveno);
+                        auto* nove = static_cast<char*>(MapujBloky(n));
+                        if (!nove) return;
+                        madvise(nove, n * tPametPrvku::kBlok, MADV_HUGEPAGE);
+                        l.lock();
+                        if (p.namapovanych == 0) {
+                            p.namapovane = nove;
+                            p.namapovanych = n;
+                        } else {  // another worker's came first
+                            l.unlock();
+                            VratSystemu(nove, n);
+                            l.lock();
+                        }
+                    }
+                    m = p.namapovane;
+                    p.namapovane += tPametPrvku::kBlok;
+                    --p.namapovanych;
+                }
+                // the reading takes the block with its pages there,
+                // each touched: a fault waits only for the block's own
+                // mapping, where asking for them all at once would hold the
+                // whole address space while the huge page is found
+                for (size_t i = 0; i < tPametPrvku::kBlok; i += kStranka) static_cast<volatile char*>(m)[i] = 0;
                 std::unique_lock<std::mutex> l(p.zamek);
                 if (p.bloky.size() >= p.nejvic) {
                     l.unlock();
@@ -566,7 +629,7 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
                     return;
                 }
                 Zakryj(m, tPametPrvku::kBlok);
-                p.bloky.push_back(static_cast<tBlok*>(m));
+                p.bloky.emplace_back(m, true);
                 ++pripraveno;
             }
         });
@@ -586,17 +649,24 @@ tBlokyPredem::~tBlokyPredem() {
     if (fVlakno.joinable()) fVlakno.join();
     if (fBloku == 0) return;
     // what the reading did not take goes back but the usual kept ones
-    std::vector<tBlok*> navic;
+    std::vector<void*> navic;
+    char* namapovane = nullptr;
+    size_t namapovanych = 0;
     {
         std::lock_guard<std::mutex> l(p.zamek);
         --p.pripravujicich;
         p.nejvic -= fBloku;
         while (p.bloky.size() > p.nejvic) {
-            navic.push_back(p.bloky.back());
+            navic.push_back(p.bloky.back().Blok());
             p.bloky.pop_back();
         }
+        if (p.pripravujicich == 0) {
+            namapovane = std::exchange(p.namapovane, nullptr);
+            namapovanych = std::exchange(p.namapovanych, 0);
+        }
     }
-    for (tBlok* b : navic) VratSystemu(b);
+    for (void* b : navic) VratSystemu(b);
+    if (namapovanych > 0) VratSystemu(namapovane, namapovanych);
 }
 
 void tPametPrvku::Povol(bool aAno) { gPovoleno.store(aAno, std::memory_order_relaxed); }

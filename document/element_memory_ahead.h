@@ -2,8 +2,8 @@
 // Blocks for the elements of a large read, made ready beside it. The first
 // touch of each new page of a block waits for the system to clear it: for a
 // plan of a million elements, a good part of the opening. While the reading
-// thread reads, a worker maps blocks, asks for their pages at once (in huge
-// pages) and leaves them among the kept empty blocks, where the reading's
+// thread reads, a worker maps blocks, many at a time in huge pages, touches
+// their pages and leaves them among the kept empty blocks, where the reading's
 // new blocks are taken from (tPametPrvku), a few blocks ahead of what the
 // reading has taken. While it is that far ahead, it makes present the pages
 // of the heap's free top, where the elements' parts (points, texts) and the
@@ -37,6 +37,10 @@ public:
     static constexpr int64_t kBlokuNaBajt = 2;
     /// Blocks made ready and not taken yet, at most.
     static constexpr size_t kNejvicPredem = 4;
+    /// Blocks the worker maps at once (their pages it asks for a block at a
+    /// time, as the reading takes them): each mapping waits for the address
+    /// space and makes the reading's page faults wait.
+    static constexpr size_t kBlokuNaMapovani = 16;
     /// The heap's free top made present: a byte for so many bytes of the
     /// records (a mixed plan's parts take about a quarter).
     static constexpr int64_t kBajtuNaBajtHaldy = 4;

@@ -5,19 +5,25 @@
 // there whatever the switch says when they are freed. Blocks made ready
 // ahead of a large read, a few at a time as it takes them, are the ones its
 // objects take; what it leaves goes back but the usual kept empty blocks,
-// and the heap memory it takes meanwhile keeps what is written there. Slots taken and given back on several
+// and the heap memory it takes meanwhile keeps what is written there. A
+// size's second and later blocks are in huge pages, whether new, kept or
+// made ready ahead. Slots taken and given back on several
 // threads at once are never handed out twice. The elements of a
 // project go through them on every path that makes or frees one: adding,
 // deleting, undo and redo, and the copies through the list's record.
 #include <gtest/gtest.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <mutex>
 #include <set>
+#include <sstream>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -41,6 +47,25 @@ public:
 private:
     bool fPred;
 };
+
+/// Whether the mapping aKus lies in is asked for in huge pages (the
+/// system's list of the process's mappings says so).
+bool VeVelkychStrankach(const void* aKus) {
+    const auto a = reinterpret_cast<uintptr_t>(aKus);
+    std::ifstream f("/proc/self/smaps");
+    bool tady = false;
+    for (std::string r; std::getline(f, r);) {
+        unsigned long od = 0, po = 0;
+        char pomlcka = 0;
+        std::istringstream hlavicka(r);
+        if (hlavicka >> std::hex >> od >> pomlcka >> po && pomlcka == '-') {
+            tady = od <= a && a < po;
+        } else if (tady && r.rfind("VmFlags:", 0) == 0) {
+            return (r + ' ').find(" hg ") != std::string::npos;
+        }
+    }
+    return false;
+}
 
 /// Blocks held by the sizes (the kept empty ones left out).
 int64_t BlokuTrid() {
@@ -162,6 +187,42 @@ TEST(ElementMemory, BlocksMadeReadyAheadAreTakenAndTheRestGoesBack) {
     const int64_t pred = tPametPrvku::Stav().Bloku;
     { const tBlokyPredem bloky(tBlokyPredem::kOdBajtu - 1); }
     EXPECT_EQ(tPametPrvku::Stav().Bloku, pred);
+}
+
+TEST(ElementMemory, ASizesSecondAndLaterBlocksAreInHugePagesWhereverTheyComeFrom) {
+    tZapnuteBloky zapnute;
+    {
+        // where the system has no huge pages, there is nothing to check
+        void* m = mmap(nullptr, tPametPrvku::kBlok, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ASSERT_NE(m, MAP_FAILED);
+        const bool velke = madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE) == 0;
+        munmap(m, tPametPrvku::kBlok);
+        if (!velke) GTEST_SKIP() << "no huge pages";
+    }
+    constexpr size_t kA = 3950, kB = 3920;  // sizes no element has
+    const size_t naBlok = (tPametPrvku::kBlok - 64) / 3952;
+    const auto blok = [](void* k) { return reinterpret_cast<uintptr_t>(k) / tPametPrvku::kBlok; };
+    // B's first block, then A's first and second
+    std::vector<void*> b{tPametPrvku::Vezmi(kB)};
+    std::vector<void*> a;
+    for (size_t i = 0; i <= naBlok; ++i) a.push_back(tPametPrvku::Vezmi(kA));
+    ASSERT_NE(blok(a.front()), blok(a.back()));
+    EXPECT_TRUE(VeVelkychStrankach(a.back()));
+    // A's first block, in the pages it was touched in, goes among the kept
+    // empty ones while the second has an object; B takes it as its second
+    for (size_t i = 0; i < naBlok; ++i) tPametPrvku::Vrat(a[i], kA);
+    const size_t naBlokB = (tPametPrvku::kBlok - 64) / kB;
+    while (blok(b.back()) == blok(b.front())) b.push_back(tPametPrvku::Vezmi(kB));
+    EXPECT_TRUE(VeVelkychStrankach(b.back()));
+    EXPECT_LE(b.size(), naBlokB + 1);
+    // and the blocks a large read finds made ready
+    {
+        const tBlokyPredem bloky(24 << 20);
+        for (size_t i = 0; i < 3 * naBlokB; ++i) b.push_back(tPametPrvku::Vezmi(kB));
+        EXPECT_TRUE(VeVelkychStrankach(b.back()));
+    }
+    for (void* k : b) tPametPrvku::Vrat(k, kB);
+    tPametPrvku::Vrat(a.back(), kA);
 }
 
 TEST(ElementMemory, HeapMemoryTakenWhileTheBlocksAreMadeReadyKeepsWhatIsWrittenThere) {
