@@ -4,6 +4,7 @@
 #include <QFile>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <condition_variable>
 #include <cstring>
 #include <mutex>
@@ -16,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/background_threads.h"
 #include "core/stream_errors.h"
 
 // The 64-bit file calls (mmap64, pread64, fstat64) keep offsets of files
@@ -37,17 +39,25 @@ namespace {
 /// The worker that maps the window after the one shown (its pages made
 /// present) and gives back the windows read past. The reading thread asks
 /// for a window and takes it when it gets there; a window asked for and not
-/// taken (the reading moved elsewhere) goes back as well.
+/// taken (the reading moved elsewhere) goes back as well. The worker gives
+/// way to the reading (PustPrednost): a window it has not begun when the
+/// reading gets there, the reading maps itself, and one it is on is waited
+/// for a while only.
 struct tMappedFileStream::tDalsiOkno {
     std::mutex zamek;
     std::condition_variable zmena;
     int64_t chci = -1;  ///< the file offset of the window asked for (-1: none)
     int64_t chciDelka = 0;
     bool hotovo = false;    ///< the window asked for is mapped (or could not be)
+    bool bere = false;      ///< the worker is mapping the window asked for
     void* mapa = nullptr;   ///< it, nil when it could not be
     std::vector<std::pair<void*, size_t>> vratit;
     bool konec = false;
     std::thread vlakno;
+
+    /// How long the reading waits for a window the worker is on: a window
+    /// takes well under a millisecond to map when the worker has a processor.
+    static constexpr std::chrono::milliseconds kCekat{2};
 
     void Pracuj(const tMappedFileStream& aProud) {
         std::unique_lock<std::mutex> l(zamek);
@@ -55,10 +65,11 @@ struct tMappedFileStream::tDalsiOkno {
             zmena.wait(l, [this] { return konec || !vratit.empty() || (chci >= 0 && !hotovo); });
             if (chci >= 0 && !hotovo && !konec) {
                 const int64_t okno = chci, delka = chciDelka;
+                bere = true;
                 l.unlock();
                 void* m = aProud.Mapuj(okno, delka);
                 l.lock();
-                if (chci == okno && chciDelka == delka && !hotovo) {
+                if (chci == okno && chciDelka == delka && !hotovo && bere) {
                     mapa = m;
                     hotovo = true;
                     zmena.notify_all();
@@ -98,6 +109,7 @@ tMappedFileStream::tMappedFileStream(const QString& fileName, bool aMapovat, int
         auto dalsi = std::make_unique<tDalsiOkno>();
         try {
             dalsi->vlakno = std::thread([this, d = dalsi.get()] { d->Pracuj(*this); });
+            PustPrednost(dalsi->vlakno);
             fDalsi = std::move(dalsi);
         } catch (const std::system_error&) {
             // no thread: the reading maps each window itself
@@ -158,16 +170,17 @@ void tMappedFileStream::Ukaz(int64_t position) {
     if (fMapuje) {
         void* m = nullptr;
         if (fDalsi) {
-            // the worker's window when it is this one (waiting for it if it
-            // is on its way); any other goes back
+            // the worker's window when it is this one (waiting a while for
+            // it if it is on its way); any other goes back
             std::unique_lock<std::mutex> l(fDalsi->zamek);
             if (fDalsi->chci == okno && fDalsi->chciDelka == delka) {
-                fDalsi->zmena.wait(l, [this] { return fDalsi->hotovo; });
-                m = std::exchange(fDalsi->mapa, nullptr);
+                if (fDalsi->bere) fDalsi->zmena.wait_for(l, tDalsiOkno::kCekat, [this] { return fDalsi->hotovo; });
+                if (fDalsi->hotovo) m = std::exchange(fDalsi->mapa, nullptr);
             }
             if (fDalsi->mapa) fDalsi->vratit.emplace_back(std::exchange(fDalsi->mapa, nullptr), size_t(fDalsi->chciDelka));
             fDalsi->chci = -1;
             fDalsi->hotovo = false;
+            fDalsi->bere = false;
             fDalsi->zmena.notify_all();
         }
         if (!m) m = Mapuj(okno, delka);

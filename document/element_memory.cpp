@@ -10,6 +10,8 @@
 
 #include "document/element_memory_ahead.h"
 
+#include "core/background_threads.h"
+
 #include <array>
 #include <atomic>
 #include <condition_variable>
@@ -633,6 +635,9 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
                 ++pripraveno;
             }
         });
+        // the reading never waits for it: when no block is ready, it takes
+        // the next one itself
+        PustPrednost(fVlakno);
     } catch (const std::system_error&) {
         // no thread: the blocks come as the reading asks for them
     }

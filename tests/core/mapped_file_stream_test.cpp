@@ -3,14 +3,16 @@
 // is an empty stream; a missing file or a folder is refused with the file's
 // error; reads across the edges of windows, longer than a window and back
 // into windows given back give the file's bytes, whether the windows are
-// mapped or read, and wherever the reading moves among windows mapped ahead;
-// what is no regular file is read as a file.
+// mapped or read, and wherever the reading moves among windows mapped ahead
+// (by a worker that never preempts the reading); what is no regular file is
+// read as a file.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <cstring>
+#include <sched.h>
 
 #include "core/mapped_file_stream.h"
 
@@ -22,6 +24,14 @@ QString ZapisSouborMapy(const QTemporaryDir& d, const char* jmeno, const QByteAr
     f.open(QIODevice::WriteOnly);
     f.write(b);
     return cesta;
+}
+
+/// How many of the process's threads never preempt a running one on waking.
+int VlakenUstupujicich() {
+    int n = 0;
+    for (const QString& t : QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        n += sched_getscheduler(t.toInt()) == SCHED_BATCH;
+    return n;
 }
 
 }  // namespace
@@ -102,6 +112,7 @@ TEST(MappedFileStream, WindowsMappedAheadGiveTheFileWhereverTheReadingGoes) {
     const int64_t okno = 4096;
     QByteArray b(qsizetype(40 * okno + 123), '\0');
     for (qsizetype i = 0; i < b.size(); ++i) b[i] = char((i * 131) >> 3);
+    const int ustupujicich = VlakenUstupujicich();
     tMappedFileStream s(ZapisSouborMapy(d, "mnoho.prj", b), true, okno);
     ASSERT_TRUE(s.Mapuje());
     struct tKrok {
@@ -130,6 +141,8 @@ TEST(MappedFileStream, WindowsMappedAheadGiveTheFileWhereverTheReadingGoes) {
         rozdilu += s.ReadInt64() != v;
     }
     EXPECT_EQ(rozdilu, 0);
+    // the worker that maps ahead gives way to the reading
+    EXPECT_EQ(VlakenUstupujicich(), ustupujicich + 1);
 }
 
 TEST(MappedFileStream, AFileThatIsNoRegularFileIsReadAsAFile) {
