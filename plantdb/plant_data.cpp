@@ -501,7 +501,11 @@ void tRostlinaObj::Get(tStream& s) {
     // fields, which take their defaults.
     if (v == kCurrentFileVersionCode) {
         Kota.Vynuluj();
-        Tvar = tTvar();
+        // field by field: a whole new outline copied in would be built on
+        // the stack in small stores and loaded back at once, which stalls
+        Tvar.Pocet = 0;
+        Tvar.x.fill(0);
+        Tvar.y.fill(0);
     } else {
         Vynuluj();
     }
