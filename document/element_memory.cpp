@@ -159,6 +159,9 @@ struct tPrazdne {
     /// block ready its next one, without a call to the system.
     char* namapovane = nullptr;
     size_t namapovanych = 0;
+    /// Blocks a reading took of those mapped, ever: they count against what
+    /// the workers make ready, so that none makes blocks nobody takes.
+    size_t vzatoZMapy = 0;
     std::condition_variable vzato;
 };
 tPrazdne& Prazdne() {
@@ -235,6 +238,7 @@ tBlok* NovyBlok(tTrida& t) {
                 velke = true;
                 p.namapovane += tPametPrvku::kBlok;
                 --p.namapovanych;
+                ++p.vzatoZMapy;
             }
         }
         if (rict) p.vzato.notify_all();
@@ -538,7 +542,7 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
     if (!tPametPrvku::Povoleno() || aBajtu < kOdBajtu) return;
     fBehy = ZacniBehy();
     const size_t bloku = size_t(std::min<int64_t>(aBajtu * kBlokuNaBajt, kNejvicBajtu) / int64_t(tPametPrvku::kBlok));
-    size_t naZacatku = 0;
+    size_t naZacatku = 0, vzatoPred = 0;
     {
         tPrazdne& p = Prazdne();
         std::lock_guard<std::mutex> l(p.zamek);
@@ -546,6 +550,7 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
         p.bloky.reserve(p.nejvic);
         ++p.pripravujicich;
         naZacatku = p.bloky.size();
+        vzatoPred = p.vzatoZMapy;
     }
     fBloku = bloku;
     // The free top of the heap, where the elements' parts (their points,
@@ -565,9 +570,12 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
     }
 #endif
     try {
-        fVlakno = std::thread([this, bloku, naZacatku, haldaOd, haldaDo] {
+        fVlakno = std::thread([this, bloku, naZacatku, vzatoPred, haldaOd, haldaDo] {
             tPrazdne& p = Prazdne();
             size_t pripraveno = 0;
+            // the blocks made ready and those the reading took itself of
+            // the mapped ones meanwhile (read under the lock)
+            const auto hotovo = [&] { return pripraveno + (p.vzatoZMapy - vzatoPred); };
             uintptr_t halda = haldaOd;
             while (!fKonec.load(std::memory_order_relaxed)) {
                 bool blok = false;
@@ -577,10 +585,10 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
                     std::unique_lock<std::mutex> l(p.zamek);
                     const auto muze = [&] {
                         return fKonec.load(std::memory_order_relaxed) ||
-                               (pripraveno < bloku && p.bloky.size() < naZacatku + kNejvicPredem);
+                               (hotovo() < bloku && p.bloky.size() < naZacatku + kNejvicPredem);
                     };
                     if (!muze() && halda >= haldaDo) {
-                        if (pripraveno >= bloku) return;
+                        if (hotovo() >= bloku) return;
                         p.vzato.wait(l, muze);
                     }
                     if (fKonec.load(std::memory_order_relaxed)) return;
@@ -600,8 +608,9 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
                 {
                     std::unique_lock<std::mutex> l(p.zamek);
                     while (p.namapovanych == 0) {
+                        const size_t n = std::min(kBlokuNaMapovani, bloku - std::min(bloku, hotovo()));
+                        if (n == 0) return;
                         l.unlock();
-                        const size_t n = std::min(kBlokuNaMapovani, bloku - pripraveno);
                         auto* nove = static_cast<char*>(MapujBloky(n));
                         if (!nove) return;
                         madvise(nove, n * tPametPrvku::kBlok, MADV_HUGEPAGE);

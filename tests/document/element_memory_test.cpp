@@ -178,6 +178,12 @@ TEST(ElementMemory, BlocksMadeReadyAheadAreTakenAndTheRestGoesBack) {
         EXPECT_GE(tPametPrvku::Stav().Bloku, bloku + 2);
         // up to twice the records' blocks: the rest the reading asks for itself
         for (size_t i = 0; i < 40 * naBlok; ++i) kusy.push_back(tPametPrvku::Vezmi(kVelikost));
+        // a block the worker was still making when the reading went on
+        // may come late: the reading takes it, and then no more come
+        for (int i = 0; i < 5000 && tPametPrvku::Stav().Prazdnych > prazdnychPred; ++i) {
+            for (size_t j = 0; j < naBlok; ++j) kusy.push_back(tPametPrvku::Vezmi(kVelikost));
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
         EXPECT_LE(tPametPrvku::Stav().Prazdnych, prazdnychPred);
         for (void* k : kusy) tPametPrvku::Vrat(k, kVelikost);
