@@ -9,7 +9,7 @@
 
 class tProjekt;
 class tLegenda;
-class tDrevina;
+struct tDrevina;
 struct tFotka;
 
 /// The photos of a legend row's plant that may be printed: from the sources

@@ -14,7 +14,7 @@
 
 class tProjekt;
 class tObjektQv;
-class tDrevina;
+struct tDrevina;
 
 /// One row of the budget.
 class tPolozkaPodkladu {
