@@ -154,6 +154,17 @@ int32_t tMrizkaPropojeni::ProtinajiciUsecka(double x1, double y1, double x2, dou
         // same answer, and the first edge found that crosses is the same)
         for (const tUsekVBunce& v : Usecky[c]) {
             const tKonce& k = v.k;
+            // An edge with an end exactly at the segment's start, or that
+            // starts exactly at its end, is never crossed. The exact test
+            // works from the segment's start: its offset to the edge's start
+            // is then nought, the negation of the edge's direction or the
+            // segment's direction, bit for bit (a difference rounds alike
+            // both ways round, a product of two numbers either way round),
+            // so its cross product with the other direction, and with it the
+            // segment's or the edge's parameter of the meeting point, is
+            // exactly nought, below the test's least parameter (a NaN passes
+            // no test either).
+            if ((k[0] == x1 && k[1] == y1) || (k[2] == x1 && k[3] == y1) || (k[0] == x2 && k[1] == y2)) continue;
             // Both ends clearly on one side of the segment's line: the
             // lines meet outside the edge, whatever the rounding of the
             // exact test (its error stays far below this margin).

@@ -10,6 +10,7 @@ void tOmezeniKroku::Zacni(const tBodSite* A, const tBodSite* B, double R) {
     fKlinyHotove = false;
     fOkoliHotove = false;
     fKliny.clear();
+    for (auto& v : fKlinyKonce) v.clear();
     fTrojHrany = {-1, -1};
     fBinyHotove = false;
     fNaucenych = 0;
@@ -78,6 +79,7 @@ void tOmezeniKroku::PridejKlin(const tBodSite* V, double px, double py, double q
     k.nx = (qy - py) / k.lpq;
     k.ny = -(qx - px) / k.lpq;
     fKliny.push_back(k);
+    fKlinyKonce[V == fA ? 0 : 1].push_back(int32_t(fKliny.size() - 1));
     if (fBinyHotove) ZaradKlin(fKliny.size() - 1);
 }
 

@@ -89,9 +89,9 @@ public:
     /// Whether the segment from the end V to the point crosses the far edge
     /// of a triangle at V (the test of the full walk, against that edge).
     bool ZakrytBod(const tBodSite* V, double cx, double cy) const {
-        for (const tKlin& k : fKliny) {
-            if (k.V != V) continue;
-            const double vx = cx - V->X, vy = cy - V->Y;
+        const double vx = cx - V->X, vy = cy - V->Y;
+        for (int32_t i : fKlinyKonce[V == fA ? 0 : 1]) {
+            const tKlin& k = fKliny[size_t(i)];
             if (k.ux * vy - k.uy * vx < 0 || vx * k.wy - vy * k.wx < 0) continue;
             // well inside the wedge the crossing is certain, as for a cell
             if (BodVKlinu(k, cx, cy) || fM.ProtinaMimoKonce(k.hrana, V->X, V->Y, cx, cy)) return true;
@@ -187,6 +187,7 @@ private:
     bool fOkoliHotove = false;
     std::vector<int32_t> fBlizke;
     std::vector<tKlin> fKliny;
+    std::array<std::vector<int32_t>, 2> fKlinyKonce;  ///< the wedges of A and those of B
     std::array<int32_t, 2> fTrojHrany{-1, -1};  ///< the triangles on the edge, whose wedges are made already
     /// The wedges by the direction from their end, in bins of the pseudo-angle
     /// (first those of A, then those of B); made when cells are first screened.

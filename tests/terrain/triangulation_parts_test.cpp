@@ -293,10 +293,25 @@ TEST_F(TriangulaceCasti, TheGridFindsWhatWalkingEveryEdgeAndPointFinds) {
     }
 }
 
+/// The segment both ways round: the grid's crossing test answers as the
+/// exact test over every edge; counts the cases and the crossings.
+void PorovnejKrizeni(const tTeren& t, const tMrizkaPropojeni& m, double px, double py, double qx, double qy,
+                     int& pripadu, int& protnutych) {
+    for (const bool obracene : {false, true}) {
+        const double ax = obracene ? qx : px, ay = obracene ? qy : py;
+        const double bx = obracene ? px : qx, by = obracene ? py : qy;
+        const bool protina = t.NejakaUseckaProtina(ax, ay, bx, by, nullptr);
+        EXPECT_EQ(m.ProtinajiciUsecka(ax, ay, bx, by) >= 0, protina)
+            << std::setprecision(17) << ax << " " << ay << " " << bx << " " << by;
+        ++pripadu;
+        protnutych += protina;
+    }
+}
+
 /// Segments that end on an edge's line, its ends or its inside, or a hair
-/// beside them, near the national grid's large coordinates as well: the
-/// grid's quick rejections, from either segment's line, never hide a
-/// crossing the exact test finds, nor make one up.
+/// beside them, or start exactly at an edge's end, near the national grid's
+/// large coordinates as well: the grid's quick rejections, from either
+/// segment's line, never hide a crossing the exact test finds, nor make one up.
 TEST_F(TriangulaceCasti, TheGridsCrossingTestAgreesWhereSegmentsAlmostTouch) {
     for (const double x0 : {0.0, -7.4e5}) {
         const double y0 = x0 == 0 ? 0 : -1.05e6;
@@ -317,6 +332,21 @@ TEST_F(TriangulaceCasti, TheGridsCrossingTestAgreesWhereSegmentsAlmostTouch) {
         body.push_back(R);
         Usecka(t, body[2], R);
         hrany.push_back({body[2]->X, body[2]->Y, R->X, R->Y});
+        // a very short edge and a very long one, drawn toward the centre
+        for (const auto& [a, d] : {std::pair{2.0, 2e-3}, std::pair{4.4, 3e4}}) {
+            tBodTerenu* Q = Bod(t, S->X + d * std::cos(a), S->Y + d * std::sin(a), 0);
+            body.push_back(Q);
+            Usecka(t, Q, S);
+            hrany.push_back({Q->X, Q->Y, S->X, S->Y});
+        }
+        // two edges across the fan, away from the centre
+        for (const auto& u : std::array<std::array<double, 4>, 2>{{{35, 30, 65, 30}, {80, 40, 80, 70}}}) {
+            tBodTerenu* U1 = Bod(t, x0 + u[0], y0 + u[1], 0);
+            tBodTerenu* U2 = Bod(t, x0 + u[2], y0 + u[3], 0);
+            body.push_back(U1);
+            body.push_back(U2);
+            Usecka(t, U1, U2);
+        }
         tSitBehu sit(t, body);
         tMrizkaPropojeni m(sit);
         int pripadu = 0, protnutych = 0;
@@ -333,19 +363,27 @@ TEST_F(TriangulaceCasti, TheGridsCrossingTestAgreesWhereSegmentsAlmostTouch) {
                               {-dx / L, -dy / L}, {-nx + 0.01 * dx / L, -ny + 0.01 * dy / L}}})
                         for (const double delka : {0.5, 6.0}) {
                             const double qx = px + delka * smer[0], qy = py + delka * smer[1];
-                            for (const bool obracene : {false, true}) {
-                                const double ax = obracene ? qx : px, ay = obracene ? qy : py;
-                                const double bx = obracene ? px : qx, by = obracene ? py : qy;
-                                const bool protina = t.NejakaUseckaProtina(ax, ay, bx, by, nullptr);
-                                EXPECT_EQ(m.ProtinajiciUsecka(ax, ay, bx, by) >= 0, protina)
-                                    << std::setprecision(17) << ax << " " << ay << " " << bx << " " << by;
-                                ++pripadu;
-                                protnutych += protina;
-                            }
+                            PorovnejKrizeni(t, m, px, py, qx, qy, pripadu, protnutych);
                         }
                 }
         }
         EXPECT_GT(protnutych, 500);
+        EXPECT_GT(pripadu - protnutych, 500);
+        // Segments from exactly an end of an edge (the grid passes over such
+        // edges without the exact test where its answer is certain): along
+        // the edge either way, a hair off it or across it, far shorter or
+        // far longer than the edge.
+        pripadu = protnutych = 0;
+        for (const auto& h : hrany)
+            for (const bool odKonce : {false, true}) {
+                const double vx = h[odKonce ? 2 : 0], vy = h[odKonce ? 3 : 1];
+                const double smer = std::atan2(h[odKonce ? 1 : 3] - vy, h[odKonce ? 0 : 2] - vx);
+                for (const double odklon : {0.0, kPi, 1e-12, -1e-9, 1e-7, 3e-5, -0.4, 2.0})
+                    for (const double delka : {1e-4, 0.5, 6.0, 45.0, 5e4})
+                        PorovnejKrizeni(t, m, vx, vy, vx + delka * std::cos(smer + odklon),
+                                        vy + delka * std::sin(smer + odklon), pripadu, protnutych);
+            }
+        EXPECT_GT(protnutych, 50);
         EXPECT_GT(pripadu - protnutych, 500);
     }
 }
