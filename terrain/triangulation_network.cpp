@@ -150,6 +150,18 @@ private:
     std::thread fVlakno;
 };
 
+/// How many elements ahead the hand-over's passes ask the memory for the
+/// one they will write (the elements lie scattered; only a hint).
+constexpr size_t kNaskok = 12;
+
+/// The parts of a new element that adding it to the list reads and writes:
+/// the pointer to its class's functions at its start, the owner and the id
+/// at the end of the common base.
+void PripravPrvek(const tObjektQv* p) {
+    __builtin_prefetch(p, 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(tObjektQv) - 1, 1);
+}
+
 }  // namespace
 
 void tSitBehu::Predej(const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh) {
@@ -194,6 +206,7 @@ void tSitBehu::Predej(const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh) 
             priprav();
         try {
             for (size_t poradi = 0; poradi < Poradi.size(); ++poradi) {
+                if (const tObjektQv* d = Vyroba ? Vyroba->Hotovy(poradi + kNaskok) : nullptr) PripravPrvek(d);
                 const int32_t k = Poradi[poradi];
                 std::unique_ptr<tObjektQv> n(Vyroba ? Vyroba->Prevezmi(poradi) : nullptr);
                 if (!n)
@@ -220,6 +233,7 @@ void tSitBehu::Predej(const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh) 
         try {
             for (size_t i = 0; i < Prvky.size(); ++i)
                 if (U[i].zmenen) {
+                    if (i + kNaskok < Prvky.size()) __builtin_prefetch(&Prvky[i + kNaskok]->SeznamHran, 1);
                     std::vector<int32_t>& s = Prvky[i]->SeznamHran;
                     s.clear();
                     s.reserve(U[i].hrany.size());
@@ -246,17 +260,23 @@ void tSitBehu::Predej(const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh) 
         for (size_t t = size_t(PrvniNovyTroj); t < T.size() && T[t].prvek; ++t)
             for (size_t k = 0; k < 3; ++k)
                 if (JinyVrchol(T[t].v, k)) Prvky[size_t(T[t].v[k])]->Trojuhelniky.push_back(T[t].prvek);
-    for (tHranaSite& h : E) {
+    for (size_t e = 0; e < E.size(); ++e) {
+        if (e + kNaskok < E.size() && E[e + kNaskok].zmenena && E[e + kNaskok].prvek)
+            __builtin_prefetch(&E[e + kNaskok].prvek->Sousedi, 1);
+        tHranaSite& h = E[e];
         if (!h.zmenena || !h.prvek) continue;
         h.prvek->Sousedi = h.sousedi;
         for (size_t k = 0; k < 2; ++k)
             h.prvek->SousedniTrojuhelniky[k] = h.tr[k] >= 0 ? T[size_t(h.tr[k])].prvek : nullptr;
     }
-    for (size_t t = 0; t < T.size(); ++t)
+    for (size_t t = 0; t < T.size(); ++t) {
+        if (t + kNaskok < T.size() && T[t + kNaskok].prvek)
+            __builtin_prefetch(&T[t + kNaskok].prvek->UseckyTrojuhelnika(), 1);
         if ((T[t].zmenen || t >= size_t(PrvniNovyTroj)) && T[t].prvek)
             for (int k = 0; k < 3; ++k)
                 if (const int32_t e = T[t].hrany[size_t(k)]; e >= 0 && E[size_t(e)].prvek)
                     T[t].prvek->UseckyTrojuhelnika().SetItem(k, E[size_t(e)].prvek);
+    }
     if (body)
         body->Pockej();
     else
