@@ -15,6 +15,10 @@ namespace triangulation_detail {
 
 namespace {
 
+/// How many elements ahead the passes over scattered elements ask the
+/// memory for the one they will read or write (only a hint).
+constexpr size_t kNaskok = 12;
+
 /// The candidates' positions in the order of where they stand: by cells of
 /// about one point along a curve that keeps neighbouring cells close (the
 /// bits of the column and the row interleaved), ties in list order.
@@ -87,17 +91,24 @@ tSitBehu::tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati, bool aP
         else if (auto* b = kod == kKodBodTerenu ? dynamic_cast<tBodTerenu*>(o) : nullptr; b && b->Pomocny)
             Prvky.push_back(b);
     }
-    // what the run reads of each point, in one pass (in the order of places
-    // the elements lie scattered in memory)
-    B.reserve(Prvky.size());
+    // What the run reads of each point, in one pass in the list's order:
+    // the elements mostly lie in memory in the order they were made, which
+    // mostly is the list's, while the places put neighbours together.
+    B.resize(Prvky.size());
     Odstranovan.resize(size_t(PocetPlatnych));
     std::vector<int32_t> id(Prvky.size());
-    for (size_t i = 0; i < Prvky.size(); ++i) {
+    auto precti = [&](size_t i) {
         const tBodTerenu* b = Prvky[i];
-        B.push_back({b->X, b->Y, b->Z});
+        B[i] = {b->X, b->Y, b->Z};
         if (i < size_t(PocetPlatnych)) Odstranovan[i] = b->JeOdstranovan;
         id[i] = b->IdPrvku();
+    };
+    {
+        std::vector<int32_t> mista(PoradiBodu.size());
+        for (int32_t i = 0; i < PocetPlatnych; ++i) mista[size_t(PoradiBodu[size_t(i)])] = i;
+        for (const int32_t i : mista) precti(size_t(i));
     }
+    for (size_t i = size_t(PocetPlatnych); i < Prvky.size(); ++i) precti(i);
     IndexujBody(id);
     U.reserve(Prvky.size());
     for (size_t i = 0; i < Prvky.size(); ++i) U.emplace_back(&fPamet);
@@ -120,7 +131,15 @@ tSitBehu::tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati, bool aP
                 T[i].hrany[size_t(k)] = e >= 0 && E[size_t(e)].prvek == u ? e : kCiziHrana;
             }
     }
-    for (size_t i = 0; i < Prvky.size(); ++i) NaplnUzel(int32_t(i));
+    // (in the order of places, which the arena's lists then keep; the points
+    // are asked for ahead)
+    for (size_t i = 0; i < Prvky.size(); ++i) {
+        if (i + kNaskok < Prvky.size()) {
+            __builtin_prefetch(&Prvky[i + kNaskok]->SeznamHran);
+            __builtin_prefetch(&Prvky[i + kNaskok]->Trojuhelniky);
+        }
+        NaplnUzel(int32_t(i));
+    }
     PrvniNovaHrana = int32_t(E.size());
     PrvniNovyTroj = int32_t(T.size());
 }
@@ -149,10 +168,6 @@ public:
 private:
     std::thread fVlakno;
 };
-
-/// How many elements ahead the hand-over's passes ask the memory for the
-/// one they will write (the elements lie scattered; only a hint).
-constexpr size_t kNaskok = 12;
 
 /// The parts of a new element that adding it to the list reads and writes:
 /// the pointer to its class's functions at its start, the owner and the id
@@ -186,6 +201,8 @@ void tSitBehu::Predej(const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh) 
                 for (size_t k = 0; k < 3; ++k)
                     if (JinyVrchol(T[t].v, k)) ++odTroj[size_t(T[t].v[k]) + 1];
             for (size_t i = 0; i < Prvky.size(); ++i) {
+                if (i + kNaskok < Prvky.size() && odTroj[i + kNaskok + 1])
+                    __builtin_prefetch(&Prvky[i + kNaskok]->Trojuhelniky, 1);
                 if (const uint32_t n = odTroj[i + 1])
                     Prvky[i]->Trojuhelniky.reserve(Prvky[i]->Trojuhelniky.size() + n);
                 odTroj[i + 1] += odTroj[i];
@@ -252,10 +269,13 @@ void tSitBehu::Predej(const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh) 
         for (size_t t = size_t(PrvniNovyTroj); t < T.size() && T[t].prvek; ++t)
             for (size_t k = 0; k < 3; ++k)
                 if (JinyVrchol(T[t].v, k)) trojBodu[dalsi[size_t(T[t].v[k])]++] = T[t].prvek;
-        for (size_t i = 0; i < Prvky.size(); ++i)
+        for (size_t i = 0; i < Prvky.size(); ++i) {
+            if (i + kNaskok < Prvky.size() && dalsi[i + kNaskok] > odTroj[i + kNaskok])
+                __builtin_prefetch(&Prvky[i + kNaskok]->Trojuhelniky, 1);
             if (dalsi[i] > odTroj[i])
                 Prvky[i]->Trojuhelniky.insert(Prvky[i]->Trojuhelniky.end(), trojBodu.begin() + odTroj[i],
                                               trojBodu.begin() + dalsi[i]);
+        }
     } else
         for (size_t t = size_t(PrvniNovyTroj); t < T.size() && T[t].prvek; ++t)
             for (size_t k = 0; k < 3; ++k)
