@@ -86,6 +86,10 @@ public:
         fVlakno.join();
     }
 
+    /// The object made for the element number k of the run, left to the
+    /// maker; nullptr when it was not made (after the end, as Prevezmi).
+    const tObjektQv* Hotovy(size_t k) const { return k < fHotove.size() ? fHotove[k] : nullptr; }
+
     /// The object made for the element number k of the run (in the order of
     /// creation), taken over by the caller; nullptr when it was not made.
     tObjektQv* Prevezmi(size_t k) {

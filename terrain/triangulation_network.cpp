@@ -4,6 +4,8 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <thread>
 
 #include <sys/mman.h>
 
@@ -12,6 +14,10 @@
 namespace triangulation_detail {
 
 namespace {
+
+/// How many elements ahead the passes over scattered elements ask the
+/// memory for the one they will read or write (only a hint).
+constexpr size_t kNaskok = 12;
 
 /// The candidates' positions in the order of where they stand: by cells of
 /// about one point along a curve that keeps neighbouring cells close (the
@@ -85,17 +91,24 @@ tSitBehu::tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati, bool aP
         else if (auto* b = kod == kKodBodTerenu ? dynamic_cast<tBodTerenu*>(o) : nullptr; b && b->Pomocny)
             Prvky.push_back(b);
     }
-    // what the run reads of each point, in one pass (in the order of places
-    // the elements lie scattered in memory)
-    B.reserve(Prvky.size());
+    // What the run reads of each point, in one pass in the list's order:
+    // the elements mostly lie in memory in the order they were made, which
+    // mostly is the list's, while the places put neighbours together.
+    B.resize(Prvky.size());
     Odstranovan.resize(size_t(PocetPlatnych));
     std::vector<int32_t> id(Prvky.size());
-    for (size_t i = 0; i < Prvky.size(); ++i) {
+    auto precti = [&](size_t i) {
         const tBodTerenu* b = Prvky[i];
-        B.push_back({b->X, b->Y, b->Z});
+        B[i] = {b->X, b->Y, b->Z};
         if (i < size_t(PocetPlatnych)) Odstranovan[i] = b->JeOdstranovan;
         id[i] = b->IdPrvku();
+    };
+    {
+        std::vector<int32_t> mista(PoradiBodu.size());
+        for (int32_t i = 0; i < PocetPlatnych; ++i) mista[size_t(PoradiBodu[size_t(i)])] = i;
+        for (const int32_t i : mista) precti(size_t(i));
     }
+    for (size_t i = size_t(PocetPlatnych); i < Prvky.size(); ++i) precti(i);
     IndexujBody(id);
     U.reserve(Prvky.size());
     for (size_t i = 0; i < Prvky.size(); ++i) U.emplace_back(&fPamet);
@@ -118,78 +131,177 @@ tSitBehu::tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati, bool aP
                 T[i].hrany[size_t(k)] = e >= 0 && E[size_t(e)].prvek == u ? e : kCiziHrana;
             }
     }
-    for (size_t i = 0; i < Prvky.size(); ++i) NaplnUzel(int32_t(i));
+    // (in the order of places, which the arena's lists then keep; the points
+    // are asked for ahead)
+    for (size_t i = 0; i < Prvky.size(); ++i) {
+        if (i + kNaskok < Prvky.size()) {
+            __builtin_prefetch(&Prvky[i + kNaskok]->SeznamHran);
+            __builtin_prefetch(&Prvky[i + kNaskok]->Trojuhelniky);
+        }
+        NaplnUzel(int32_t(i));
+    }
     PrvniNovaHrana = int32_t(E.size());
     PrvniNovyTroj = int32_t(T.size());
 }
+
+namespace {
+
+/// Runs f on a second thread, or here when no thread can be had; Pockej
+/// waits for it. The caller keeps f's errors itself.
+class tSoubezne {
+public:
+    template <class F>
+    explicit tSoubezne(F&& f) {
+        try {
+            fVlakno = std::thread(f);
+        } catch (...) {
+            f();
+        }
+    }
+    ~tSoubezne() { Pockej(); }
+    tSoubezne(const tSoubezne&) = delete;
+    tSoubezne& operator=(const tSoubezne&) = delete;
+    void Pockej() {
+        if (fVlakno.joinable()) fVlakno.join();
+    }
+
+private:
+    std::thread fVlakno;
+};
+
+/// The parts of a new element that adding it to the list reads and writes:
+/// the pointer to its class's functions at its start, the owner and the id
+/// at the end of the common base.
+void PripravPrvek(const tObjektQv* p) {
+    __builtin_prefetch(p, 1);
+    __builtin_prefetch(reinterpret_cast<const char*>(p) + sizeof(tObjektQv) - 1, 1);
+}
+
+}  // namespace
 
 void tSitBehu::Predej(const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh) {
     tPrvky& seznam = fTeren.Prvky;
     tProjektZaklad* projekt = seznam.Projekt();
     if (Vyroba) Vyroba->Ukonci();
+    // The points' side of the hand-over touches only the points (their
+    // triangles and edge lists), the rest only the list and the new elements:
+    // in a large run the points' side goes on a second thread meanwhile, in
+    // the same order as here, so that the result is the same.
+    const bool soubezne = Vyroba != nullptr;
     // The new triangles of each point, in the order of creation, one run
     // per point (offsets from the counts): the points are then registered
     // with them point by point rather than scattered triangle by triangle.
-    std::vector<uint32_t> odTroj(Prvky.size() + 1, 0);
-    for (size_t t = size_t(PrvniNovyTroj); t < T.size(); ++t)
-        for (size_t k = 0; k < 3; ++k)
-            if (JinyVrchol(T[t].v, k)) ++odTroj[size_t(T[t].v[k]) + 1];
-    for (size_t i = 0; i < Prvky.size(); ++i) {
-        if (const uint32_t n = odTroj[i + 1]) Prvky[i]->Trojuhelniky.reserve(Prvky[i]->Trojuhelniky.size() + n);
-        odTroj[i + 1] += odTroj[i];
-    }
-    std::vector<tTrojuhelnikTerenu*> trojBodu(odTroj.back());
-    std::vector<uint32_t> dalsi(odTroj.begin(), odTroj.end() - 1);
-    std::exception_ptr chyba;
-    try {
-        for (size_t poradi = 0; poradi < Poradi.size(); ++poradi) {
-            const int32_t k = Poradi[poradi];
-            std::unique_ptr<tObjektQv> n(Vyroba ? Vyroba->Prevezmi(poradi) : nullptr);
-            if (!n)
-                n = tVyrobaPrvku::Vyrob(
-                    projekt, seznam, Prvky, aVolby.Vyhladit,
-                    k >= 0 ? tVyrobaPrvku::tZaznam{E[size_t(k)].id, {E[size_t(k)].b1, E[size_t(k)].b2, -1}}
-                           : tVyrobaPrvku::tZaznam{T[size_t(~k)].id, T[size_t(~k)].v});
-            seznam.Add(n.get(), true);
-            if (k >= 0) {
-                tUseckaTerenu* u = static_cast<tUseckaTerenu*>(n.release());
-                E[size_t(k)].prvek = u;
-                ++aPrubeh.PocetNovychUsecek;
-                if (aPrubeh.NovaUsecka) aPrubeh.NovaUsecka(u);
-            } else
-                T[size_t(~k)].prvek = static_cast<tTrojuhelnikTerenu*>(n.release());
+    std::vector<uint32_t> odTroj, dalsi;
+    std::vector<tTrojuhelnikTerenu*> trojBodu;
+    bool pripraveno = false;
+    auto priprav = [&] {
+        try {
+            odTroj.assign(Prvky.size() + 1, 0);
+            for (size_t t = size_t(PrvniNovyTroj); t < T.size(); ++t)
+                for (size_t k = 0; k < 3; ++k)
+                    if (JinyVrchol(T[t].v, k)) ++odTroj[size_t(T[t].v[k]) + 1];
+            for (size_t i = 0; i < Prvky.size(); ++i) {
+                if (i + kNaskok < Prvky.size() && odTroj[i + kNaskok + 1])
+                    __builtin_prefetch(&Prvky[i + kNaskok]->Trojuhelniky, 1);
+                if (const uint32_t n = odTroj[i + 1])
+                    Prvky[i]->Trojuhelniky.reserve(Prvky[i]->Trojuhelniky.size() + n);
+                odTroj[i + 1] += odTroj[i];
+            }
+            trojBodu.resize(odTroj.back());
+            dalsi.assign(odTroj.begin(), odTroj.end() - 1);
+            pripraveno = true;
+        } catch (...) {
+            // (the triangles are then registered one by one)
         }
-    } catch (...) {
-        chyba = std::current_exception();
+    };
+    std::exception_ptr chyba;
+    {
+        std::optional<tSoubezne> body;
+        if (soubezne)
+            body.emplace(priprav);
+        else
+            priprav();
+        try {
+            for (size_t poradi = 0; poradi < Poradi.size(); ++poradi) {
+                if (const tObjektQv* d = Vyroba ? Vyroba->Hotovy(poradi + kNaskok) : nullptr) PripravPrvek(d);
+                const int32_t k = Poradi[poradi];
+                std::unique_ptr<tObjektQv> n(Vyroba ? Vyroba->Prevezmi(poradi) : nullptr);
+                if (!n)
+                    n = tVyrobaPrvku::Vyrob(
+                        projekt, seznam, Prvky, aVolby.Vyhladit,
+                        k >= 0 ? tVyrobaPrvku::tZaznam{E[size_t(k)].id, {E[size_t(k)].b1, E[size_t(k)].b2, -1}}
+                               : tVyrobaPrvku::tZaznam{T[size_t(~k)].id, T[size_t(~k)].v});
+                seznam.Add(n.get(), true);
+                if (k >= 0) {
+                    tUseckaTerenu* u = static_cast<tUseckaTerenu*>(n.release());
+                    E[size_t(k)].prvek = u;
+                    ++aPrubeh.PocetNovychUsecek;
+                    if (aPrubeh.NovaUsecka) aPrubeh.NovaUsecka(u);
+                } else
+                    T[size_t(~k)].prvek = static_cast<tTrojuhelnikTerenu*>(n.release());
+            }
+        } catch (...) {
+            chyba = std::current_exception();
+        }
     }
+    // the points' edge lists, of the edges made (all but those after a failure)
+    std::exception_ptr chybaSeznamu;
+    auto seznamy = [&] {
+        try {
+            for (size_t i = 0; i < Prvky.size(); ++i)
+                if (U[i].zmenen) {
+                    if (i + kNaskok < Prvky.size()) __builtin_prefetch(&Prvky[i + kNaskok]->SeznamHran, 1);
+                    std::vector<int32_t>& s = Prvky[i]->SeznamHran;
+                    s.clear();
+                    s.reserve(U[i].hrany.size());
+                    for (const tKonecHrany& h : U[i].hrany)
+                        if (h.e < 0 || E[size_t(h.e)].prvek) s.push_back(h.id);
+                }
+        } catch (...) {
+            chybaSeznamu = std::current_exception();
+        }
+    };
+    std::optional<tSoubezne> body;
+    if (soubezne) body.emplace(seznamy);
     // MakeNew's registration, of the triangles made (a prefix in the
     // order of creation when making one failed); all room was taken before.
-    for (size_t t = size_t(PrvniNovyTroj); t < T.size() && T[t].prvek; ++t)
-        for (size_t k = 0; k < 3; ++k)
-            if (JinyVrchol(T[t].v, k)) trojBodu[dalsi[size_t(T[t].v[k])]++] = T[t].prvek;
-    for (size_t i = 0; i < Prvky.size(); ++i)
-        if (dalsi[i] > odTroj[i])
-            Prvky[i]->Trojuhelniky.insert(Prvky[i]->Trojuhelniky.end(), trojBodu.begin() + odTroj[i],
-                                          trojBodu.begin() + dalsi[i]);
-    for (tHranaSite& h : E) {
+    if (pripraveno) {
+        for (size_t t = size_t(PrvniNovyTroj); t < T.size() && T[t].prvek; ++t)
+            for (size_t k = 0; k < 3; ++k)
+                if (JinyVrchol(T[t].v, k)) trojBodu[dalsi[size_t(T[t].v[k])]++] = T[t].prvek;
+        for (size_t i = 0; i < Prvky.size(); ++i) {
+            if (i + kNaskok < Prvky.size() && dalsi[i + kNaskok] > odTroj[i + kNaskok])
+                __builtin_prefetch(&Prvky[i + kNaskok]->Trojuhelniky, 1);
+            if (dalsi[i] > odTroj[i])
+                Prvky[i]->Trojuhelniky.insert(Prvky[i]->Trojuhelniky.end(), trojBodu.begin() + odTroj[i],
+                                              trojBodu.begin() + dalsi[i]);
+        }
+    } else
+        for (size_t t = size_t(PrvniNovyTroj); t < T.size() && T[t].prvek; ++t)
+            for (size_t k = 0; k < 3; ++k)
+                if (JinyVrchol(T[t].v, k)) Prvky[size_t(T[t].v[k])]->Trojuhelniky.push_back(T[t].prvek);
+    for (size_t e = 0; e < E.size(); ++e) {
+        if (e + kNaskok < E.size() && E[e + kNaskok].zmenena && E[e + kNaskok].prvek)
+            __builtin_prefetch(&E[e + kNaskok].prvek->Sousedi, 1);
+        tHranaSite& h = E[e];
         if (!h.zmenena || !h.prvek) continue;
         h.prvek->Sousedi = h.sousedi;
         for (size_t k = 0; k < 2; ++k)
             h.prvek->SousedniTrojuhelniky[k] = h.tr[k] >= 0 ? T[size_t(h.tr[k])].prvek : nullptr;
     }
-    for (size_t t = 0; t < T.size(); ++t)
+    for (size_t t = 0; t < T.size(); ++t) {
+        if (t + kNaskok < T.size() && T[t + kNaskok].prvek)
+            __builtin_prefetch(&T[t + kNaskok].prvek->UseckyTrojuhelnika(), 1);
         if ((T[t].zmenen || t >= size_t(PrvniNovyTroj)) && T[t].prvek)
             for (int k = 0; k < 3; ++k)
                 if (const int32_t e = T[t].hrany[size_t(k)]; e >= 0 && E[size_t(e)].prvek)
                     T[t].prvek->UseckyTrojuhelnika().SetItem(k, E[size_t(e)].prvek);
-    for (size_t i = 0; i < Prvky.size(); ++i)
-        if (U[i].zmenen) {
-            std::vector<int32_t>& s = Prvky[i]->SeznamHran;
-            s.clear();
-            s.reserve(U[i].hrany.size());
-            for (const tKonecHrany& h : U[i].hrany)
-                if (h.e < 0 || E[size_t(h.e)].prvek) s.push_back(h.id);
-        }
+    }
+    if (body)
+        body->Pockej();
+    else
+        seznamy();
+    if (chybaSeznamu) std::rethrow_exception(chybaSeznamu);
     if (chyba) std::rethrow_exception(chyba);
 }
 
