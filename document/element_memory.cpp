@@ -401,6 +401,11 @@ void* ZBehu(tBehyCteni& aBehy, size_t aTrida) {
     }
     void* p = r.od;
     r.od += velikost;
+    // The run's next slot into the cache now, while this element is built
+    // and read: a read writes each new element whole at once, and its slot
+    // is memory that no one has touched since its page was made present.
+    if (r.od != r.po)
+        for (size_t k = 0; k < velikost; k += 64) __builtin_prefetch(r.od + k, 1, 3);
     Odkryj(p, velikost);
     return p;
 }

@@ -40,6 +40,11 @@ void tObjektQv::Get(tStream& s) {
     // whose length ends their part of the record.
     if (verze > 6273) {
         if (const char* b = s.BajtyVPameti(4 + 2 + 4)) {
+            // The bytes of the next records into the cache meanwhile: a list
+            // read walks them in order, and the first touch of each of them
+            // would otherwise wait for memory (a prefetch beyond the bytes
+            // there are does nothing).
+            for (int k = 0; k < 5; ++k) __builtin_prefetch(b + 1024 + 64 * k, 0, 3);
             tBajtyZaznamu r(b);
             fIdPrvku = r.ReadInt32();
             Vrstva = r.ReadInt16();

@@ -19,6 +19,7 @@
 #include "core/shared_types.h"
 #include "core/sparse_text.h"
 #include "document/element_memory.h"
+#include "document/element_read_tag.h"
 #include "document/line_style.h"
 
 class tStream;
@@ -106,6 +107,8 @@ public:
     /// Creates an element of the project (nil: none); the layer becomes the
     /// project's working layer, everything else zero or empty.
     explicit tObjektQv(tProjektZaklad* pr = nullptr);
+    /// Made to read its record into: the layer comes from the record.
+    explicit tObjektQv(tKeCteni) {}
     virtual ~tObjektQv();
     tObjektQv(const tObjektQv&) = delete;
     /// Elements come from blocks of elements of their size (tPametPrvku);

@@ -8,17 +8,13 @@
 #include <cstdint>
 #include <memory>
 
+#include "document/element_read_tag.h"
+
 class tObjektQv;
 class tProjektZaklad;
 
 /// Creates a new element of one class for a project (nil: none).
 using tElementFactory = std::unique_ptr<tObjektQv> (*)(tProjektZaklad* pr);
-
-/// The constructor argument of an element made to read its record into at
-/// once: the constructor leaves out the defaults that the class's Get
-/// always writes (a plant's data, an outline's default vertices), and
-/// leaves the element safe to free when the read fails.
-struct tKeCteni {};
 
 /// One row of the table of type codes.
 struct tElementTypeInfo {

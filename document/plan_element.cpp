@@ -12,7 +12,11 @@
 #include "core/stream.h"
 #include "document/import_info.h"
 
-tPrvekPudorysu::tPrvekPudorysu(tProjektZaklad* pr) : tObjektQv(pr) {
+tPrvekPudorysu::tPrvekPudorysu(tProjektZaklad* pr) : tObjektQv(pr) { NastavCaruKategorie(); }
+
+tPrvekPudorysu::tPrvekPudorysu(tKeCteni k) : tObjektQv(k) { NastavCaruKategorie(); }
+
+void tPrvekPudorysu::NastavCaruKategorie() {
     CaraBgra.BarvaBgra = kBarvaKategorie;
     CaraBgra.TypCary = kTypCaryKategorie;
     CaraBgra.TypCaryMeritko = 1.0f;

@@ -10,6 +10,8 @@ class tPrvekPudorysu : public tObjektQv {
 public:
     /// Line style by category, coverage 1.
     explicit tPrvekPudorysu(tProjektZaklad* pr = nullptr);
+    /// Made to read its record into (tObjektQv(tKeCteni)), with the same defaults.
+    explicit tPrvekPudorysu(tKeCteni k);
 
     double GetX() const override { return X; }
     double GetY() const override { return Y; }
@@ -50,4 +52,8 @@ public:
     tCaraBgra CaraBgra;
     double Base = 0;            ///< relative height for 3D placement
     double NadTerenem = 0;      ///< height above the terrain; 0 puts it on the terrain
+
+private:
+    /// The line style by category (of a new element).
+    void NastavCaruKategorie();
 };

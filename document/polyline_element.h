@@ -156,6 +156,8 @@ private:
 class tLomenice : public tPrvekPudorysu {
 public:
     explicit tLomenice(tProjektZaklad* pr = nullptr);
+    /// Made to read its record into (tObjektQv(tKeCteni)).
+    explicit tLomenice(tKeCteni k) : tPrvekPudorysu(k) {}
     ~tLomenice() override;
 
     /// The plan element record, then the lines (no version gates).

@@ -19,7 +19,7 @@ class tKotaVykresu : public tPrvekPudorysu {
 public:
     explicit tKotaVykresu(tProjektZaklad* pr = nullptr);
     /// For the read of its record: the font is left to the record.
-    tKotaVykresu(tProjektZaklad* pr, tKeCteni) : tPrvekPudorysu(pr) {}
+    tKotaVykresu(tProjektZaklad*, tKeCteni k) : tPrvekPudorysu(k) {}
 
     void Put(tStream& s) const override;
     void Get(tStream& s) override;

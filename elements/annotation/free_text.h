@@ -19,7 +19,7 @@ public:
     explicit tVolnyText(tProjektZaklad* pr = nullptr);
     /// For the read of its record: the font is left to the record (no
     /// asking which fonts are installed for each text of a plan).
-    tVolnyText(tProjektZaklad* pr, tKeCteni) : tPrvekPudorysu(pr) {}
+    tVolnyText(tProjektZaklad*, tKeCteni k) : tPrvekPudorysu(k) {}
 
     void Put(tStream& s) const override;
     void Get(tStream& s) override;

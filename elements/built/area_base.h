@@ -15,7 +15,7 @@ class tPlocha0 : public tLomenice {
 public:
     explicit tPlocha0(tProjektZaklad* pr = nullptr);
     /// For a read: without the default outline, which Get replaces.
-    tPlocha0(tProjektZaklad* pr, tKeCteni) : tLomenice(pr) {}
+    tPlocha0(tProjektZaklad*, tKeCteni k) : tLomenice(k) {}
     ~tPlocha0() override;
 
     void Put(tStream& s) const override;

@@ -71,7 +71,7 @@ class tKomunikace0 : public tLomenice {
 public:
     explicit tKomunikace0(tProjektZaklad* pr = nullptr);
     /// For a read: without the default axis, which Get replaces.
-    tKomunikace0(tProjektZaklad* pr, tKeCteni) : tLomenice(pr) { DveStrany = false; }
+    tKomunikace0(tProjektZaklad*, tKeCteni k) : tLomenice(k) { DveStrany = false; }
     ~tKomunikace0() override;
 
     void Put(tStream& s) const override;

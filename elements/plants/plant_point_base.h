@@ -10,7 +10,7 @@ class tBodovaRostlina : public tPrvekPudorysu, public tRostlinneCasti {
 public:
     explicit tBodovaRostlina(tProjektZaklad* pr = nullptr) : tPrvekPudorysu(pr) {}
     /// For a read: Get always reads the plant data.
-    tBodovaRostlina(tProjektZaklad* pr, tKeCteni k) : tPrvekPudorysu(pr), tRostlinneCasti(k) {}
+    tBodovaRostlina(tProjektZaklad*, tKeCteni k) : tPrvekPudorysu(k), tRostlinneCasti(k) {}
 
     /// The plan element, then the plant data; the kinds write their own
     /// fields and the hatching after it.

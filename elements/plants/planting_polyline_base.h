@@ -54,7 +54,7 @@ public:
     explicit tVysadbaLomenice(tProjektZaklad* pr = nullptr) : tLomenice(pr) {}
     /// For a read: Get always reads the lines, and the plant data of a kind
     /// whose records always hold them.
-    tVysadbaLomenice(tProjektZaklad* pr, tKeCteni k) : tLomenice(pr), tRostlinneCasti(k) {}
+    tVysadbaLomenice(tProjektZaklad*, tKeCteni k) : tLomenice(k), tRostlinneCasti(k) {}
 
     /// The polyline, then the plant data; the kinds write their own fields
     /// and the hatching after it.

@@ -6,7 +6,8 @@
 // from. A field that the copy forgets, or copies wrongly, shows as a
 // difference in the record. An element made for a read (which leaves out
 // the defaults its Get writes) reads a record to the same element as a new
-// one does, and refuses every cut of it as a new one does.
+// one does, and refuses every cut of it as a new one does; made in a
+// project, either takes its layer from the record, not the working layer.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -25,6 +26,7 @@
 #include "support/all_element_kinds.h"
 #include "support/made_up_record.h"
 #include "support/record_round_trip.h"
+#include "support/test_elements.h"
 
 namespace {
 
@@ -97,6 +99,24 @@ TEST(ElementCopy, EveryKindReadsAlikeIntoAnElementMadeForTheRead) {
             };
             EXPECT_EQ(cti(CreateElementForRead(uint16_t(kod), nullptr)), cti(CreateElementByType(uint16_t(kod), nullptr)))
                 << "cut at " << cut;
+        }
+    });
+}
+
+TEST(ElementCopy, EveryKindReadInAProjectTakesItsLayerFromTheRecord) {
+    // A project whose working layer is not the record's: what a new element
+    // takes from the project is the record's after the read, made either way.
+    tFakeProjekt projekt;
+    projekt.fPracovni = 2;
+    ProKazdyDruh([&projekt](uint16_t kod) {
+        const QByteArray zaznam = PutBytes(*CreateElementByType(uint16_t(kod), nullptr));
+        for (const bool keCteni : {true, false}) {
+            tMemoryStream m(zaznam);
+            std::unique_ptr<tObjektQv> e = keCteni ? CreateElementForRead(uint16_t(kod), &projekt)
+                                                   : CreateElementByType(uint16_t(kod), &projekt);
+            e->Get(m);
+            EXPECT_EQ(e->Vrstva, 0) << (keCteni ? "made for the read" : "made new");
+            EXPECT_EQ(PutBytes(*e).toHex(), zaznam.toHex()) << (keCteni ? "made for the read" : "made new");
         }
     });
 }
