@@ -4,16 +4,14 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <array>
-#include <exception>
 #include <map>
 #include <limits>
-#include <system_error>
-#include <thread>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
+#include "core/background_threads.h"
 #include "core/stream.h"
 #include "document/element_kind_interface.h"
 #include "document/element_memory_ahead.h"
@@ -514,28 +512,8 @@ std::vector<tObjektQv*> tPrvky::PrevedRostlinyANajdiNeplatne(tPrevodDrevin* Prev
     }
     // The walk waits for each element to come from memory far more than it
     // works on it: two halves at once take about half the time.
-    const size_t pul = n / 2;
     std::vector<tObjektQv*> druhe;
-    std::exception_ptr chyba;
-    std::thread vlakno;
-    try {
-        vlakno = std::thread([&] {
-            try {
-                preved(pul, n, druhe);
-            } catch (...) {
-                chyba = std::current_exception();
-            }
-        });
-    } catch (const std::system_error&) {
-        preved(pul, n, druhe);  // no thread: the second half after the first
-    }
-    {
-        const auto pockej = qScopeGuard([&] {
-            if (vlakno.joinable()) vlakno.join();
-        });
-        preved(0, pul, neplatne);
-    }
-    if (chyba) std::rethrow_exception(chyba);
+    PoPolovinach(n, [&](size_t aOd, size_t aPo, int aCast) { preved(aOd, aPo, aCast == 0 ? neplatne : druhe); });
     neplatne.insert(neplatne.end(), druhe.begin(), druhe.end());
     return neplatne;
 }

@@ -306,10 +306,24 @@ void tProjekt::PoNacteni() {
     }
     Rozvrzeni.Oprav();
     Teren.Oprav();
-    CislaRostlinProjektu().PrepocitejCislaRostlin([&](tObjektQv* p) {
-        ZkontrolujPrvek(p, kontrola);
-        p->AktualizovatSeznamRostlin();
-    });
+    // Without utility lines an element's check reads only the element, and
+    // its plant list's update touches only itself: the walk may then take
+    // its two halves at once, each checked on its own and the two put
+    // together after. The second half's changed elements are asked whether
+    // they show afterwards, as far as one walk would have asked.
+    tKontrolaPrvku druhaPulka(this);
+    druhaPulka.ViditelnostPozdeji = true;
+    const bool naDvou = kontrola.Site.Count() == 0;
+    CislaRostlinProjektu().PrepocitejCislaRostlin(
+        [&](tObjektQv* p, int aCast) {
+            ZkontrolujPrvek(p, aCast == 0 ? kontrola : druhaPulka);
+            p->AktualizovatSeznamRostlin();
+        },
+        naDvou);
+    kontrola.Zmena = kontrola.Zmena || druhaPulka.Zmena;
+    kontrola.Chybnych += druhaPulka.Chybnych;
+    for (tObjektQv* p : druhaPulka.Zmenene)
+        if (!kontrola.ViditelnaZmena && p->JeViditelny(this, nullptr)) kontrola.ViditelnaZmena = true;
     DokonciKontrolu(kontrola);
     // A project always has a plan window.
     const bool maPudorys = std::any_of(fOkna.Okna.begin(), fOkna.Okna.end(), [](const auto& z) {
