@@ -17,6 +17,8 @@
 #include <system_error>
 #include <thread>
 
+#include "core/file_version.h"
+
 /// The worker from now on never preempts a running thread on waking (set
 /// by the thread that made it, before it can be woken by the reading).
 inline void PustPrednost(std::thread& aVlakno) {
@@ -34,15 +36,19 @@ inline void PustPrednost(std::thread& aVlakno) {
 /// calling one; without a thread the second after the first. For a walk
 /// over a large list that waits for each element to come from memory far
 /// more than it works on it, where no element's work reads what another's
-/// changes. An exception of either half is passed on once both ended.
+/// changes. The second half's thread reads with the calling one's file
+/// version (the walks after a file's read ask it). An exception of either
+/// half is passed on once both ended.
 template <class F>
 void PoPolovinach(size_t aPocet, F&& aPolovina) {
     const size_t pul = aPocet / 2;
+    const uint16_t verze = LoadedFileVersion();
     std::exception_ptr chyba;
     std::thread vlakno;
     bool bezVlakna = false;
     try {
         vlakno = std::thread([&] {
+            LoadedFileVersionOfThread = verze;
             try {
                 aPolovina(pul, aPocet, 1);
             } catch (...) {

@@ -559,19 +559,34 @@ bool tPrvky::Oprav() {
     return odstranil;
 }
 
-bool tPrvky::InicializujAOprav(tProjektZaklad* aProjekt, const std::function<void(tObjektQv*)>& aKazdy) {
-    bool opravil = false;
-    tObjektQv* odstranit = nullptr;
-    for (int i = 0, n = Count(); i < n; ++i) {
-        PripravDalsi(i);
-        tObjektQv* p = fPolozky[size_t(i)];
-        p->Inicializace(aProjekt);
-        if (aKazdy) aKazdy(p);
-        if (odstranit) continue;
-        bool ano = false;
-        p->Oprav(opravil, ano);
-        if (ano) odstranit = p;
-    }
+bool tPrvky::InicializujAOprav(tProjektZaklad* aProjekt, const std::function<void(tObjektQv*, int)>& aKazdy,
+                               bool aNaDvou) {
+    // each part's repairs and its first element asking to be removed
+    struct tCast {
+        bool opravil = false;
+        tObjektQv* odstranit = nullptr;
+    };
+    std::array<tCast, 2> casti;
+    const auto projdi = [&](size_t aOd, size_t aPo, int aCast) {
+        tCast& c = casti[size_t(aCast)];
+        for (size_t i = aOd; i < aPo; ++i) {
+            PripravDalsi(int(i));
+            tObjektQv* p = fPolozky[i];
+            p->Inicializace(aProjekt);
+            if (aKazdy) aKazdy(p, aCast);
+            if (c.odstranit) continue;
+            bool ano = false;
+            p->Oprav(c.opravil, ano);
+            if (ano) c.odstranit = p;
+        }
+    };
+    const size_t n = fPolozky.size();
+    if (aNaDvou && n >= kPrevodNaDvaOd)
+        PoPolovinach(n, projdi);
+    else
+        projdi(0, n, 0);
+    const bool opravil = casti[0].opravil || casti[1].opravil;
+    tObjektQv* const odstranit = casti[0].odstranit ? casti[0].odstranit : casti[1].odstranit;
     if (!odstranit && !opravil) return false;
     // Oprav's pass would go on from the start after a removal, and again
     // after a pass that repaired

@@ -295,14 +295,19 @@ void tProjekt::PoNacteni() {
     // counted, each element checked and its plant list updated on one walk,
     // as the numbers count nothing that the check or the update changes.
     tKontrolaPrvku kontrola(this);
-    const auto sbirejSite = [&](tObjektQv* p) {
-        if (PrvekMaRozhrani<IOchrannePasmo>(*p)) kontrola.Site.Add(p, false);
+    // The initialisation's walk takes its two halves at once: the second
+    // half's lines are gathered apart and follow the first half's.
+    tPrvky siteDruhe(this, nullptr, nullptr);
+    const auto sbirejSite = [&](tObjektQv* p, int aCast) {
+        if (PrvekMaRozhrani<IOchrannePasmo>(*p)) (aCast == 0 ? kontrola.Site : siteDruhe).Add(p, false);
     };
     // The elements inside print layouts and terrains are initialised by
     // those objects' own lists once they exist.
-    if (VsechnyPrvky.InicializujAOprav(this, sbirejSite)) {
+    if (VsechnyPrvky.InicializujAOprav(this, sbirejSite, true)) {
         kontrola.Site.Clear();
-        for (tObjektQv* p : VsechnyPrvky) sbirejSite(p);
+        for (tObjektQv* p : VsechnyPrvky) sbirejSite(p, 0);
+    } else {
+        for (tObjektQv* p : siteDruhe) kontrola.Site.Add(p, false);
     }
     Rozvrzeni.Oprav();
     Teren.Oprav();

@@ -145,7 +145,7 @@ TEST_F(ProjectPlantNumbers, ManyPlantsInterleavedAreEachCountedOnceAndEveryEleme
         std::vector<const tObjektQv*> prosle[2];
         fP.CislaRostlinProjektu().PrepocitejCislaRostlin(
             [&](tObjektQv* p, int aCast) { prosle[aCast].push_back(p); }, pripad.naDvou);
-        if (!pripad.naDvou || pripad.n < velky) EXPECT_TRUE(prosle[1].empty());
+        EXPECT_EQ(prosle[1].size(), pripad.naDvou && pripad.n >= velky ? size_t(pripad.n - pripad.n / 2) : 0u);
         prosle[0].insert(prosle[0].end(), prosle[1].begin(), prosle[1].end());
         EXPECT_EQ(prosle[0], poradi);
         ASSERT_EQ(fP.CislaRostlinProjektu().Cisla.Count(), int(ocekavane.size()));
