@@ -11,6 +11,7 @@
 #include "core/plane_geometry.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "platform/main_thread_dispatcher.h"
 #include "platform/settings_store.h"
 
 namespace {
@@ -34,6 +35,9 @@ void ZapamatujZvolenySoubor(const QString& aSoubor) {
 
 bool JeSouborZvolenyUzivatelem(const QString& aSoubor) {
     if (aSoubor.isEmpty() || QFileInfo(aSoubor).isRelative()) return false;
+    // The settings are the main thread's: a project read ahead on a worker
+    // that names such a file is left to the main thread.
+    tBezHlavnihoVlakna::OdmitniVRozsahu();
     return SettingsStore().ReadBool(kKlicZvolenychSouboru, NormalizovanaCesta(aSoubor)).value_or(false);
 }
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "canvas/drawing_target.h"
 #include "canvas/image_object.h"
@@ -20,6 +21,7 @@
 #include "elements/annotation/metafile_conversion.h"
 #include "elements/annotation/picture_element.h"
 #include "elements/annotation/picture_holder.h"
+#include "platform/main_thread_dispatcher.h"
 #include "support/encoded_pictures.h"
 #include "support/fake_settings_store.h"
 #include "support/record_round_trip.h"
@@ -121,6 +123,20 @@ TEST_F(PictureHolderTest, AProjectNamingAFileWithUpdateOnOpenEmbedsNothingUnless
     // without the update flag the kept copy stays
     auto k = CtiDrzak(6290, ZaznamDrzaku(6290, soubor, true, false, ObrazekPng(4, 4)));
     EXPECT_EQ(*k->RawData(), ObrazekPng(4, 4));
+    // a worker reading the project ahead does not ask the settings: the
+    // record is refused there and the main thread reads it
+    bool odmitnuto = false, relativni = false;
+    std::thread([&] {
+        tBezHlavnihoVlakna bez;
+        try {
+            (void)JeSouborZvolenyUzivatelem(soubor);
+        } catch (const tPotrebaHlavnihoVlakna&) {
+        }
+        odmitnuto = bez.Odmitnuto();
+        relativni = !JeSouborZvolenyUzivatelem(QStringLiteral("plan.png"));
+    }).join();
+    EXPECT_TRUE(odmitnuto);
+    EXPECT_TRUE(relativni);
 }
 
 TEST_F(PictureHolderTest, AnEmptyKeptStreamIsNoPictureAndTheChosenFileIsDecodedInstead) {
