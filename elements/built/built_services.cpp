@@ -164,6 +164,18 @@ void ZapomenSeznamyPloch(const void* aKontext, bool aSmazat) {
     s.VKontextu.erase(aKontext);
 }
 
+bool PlochaMimoPohled(const tmglDynAxyz_D& aObrys) {
+    const TVector3d* b = aObrys.Body();
+    const int32_t n = aObrys.PocetBodu();
+    if (n <= 0) return false;
+    TVector3d od = b[0], po = b[0];
+    for (int32_t i = 1; i < n; ++i) {
+        od.X = std::min(od.X, b[i].X), od.Y = std::min(od.Y, b[i].Y), od.Z = std::min(od.Z, b[i].Z);
+        po.X = std::max(po.X, b[i].X), po.Y = std::max(po.Y, b[i].Y), po.Z = std::max(po.Z, b[i].Z);
+    }
+    return BoxOutsideView(od.X, od.Y, od.Z, po.X, po.Y, po.Z);
+}
+
 void KresliRovnouPlochu(const tPlatno& Kde, const tmglDynAxyz_D& aObrys) {
     const TVector3f nahoru{0, 1, 0};
     QOpenGLContext* ctx = QOpenGLContext::currentContext();
@@ -171,6 +183,13 @@ void KresliRovnouPlochu(const tPlatno& Kde, const tmglDynAxyz_D& aObrys) {
     glGetIntegerv(GL_LIST_INDEX, &kompilovany);
     if (!ctx || kompilovany) {  // lists do not nest
         DrawTessPolygon(Kde, aObrys, nahoru, nullptr, 0, false, nullptr, nullptr, nullptr);
+        return;
+    }
+    // wholly beyond one side of the view: its triangles would all be clipped
+    // away, so neither its list is looked up nor its vertices sent (the
+    // normal it leaves current is set as its drawing sets it)
+    if (PlochaMimoPohled(aObrys)) {
+        glNormal3f(nahoru.X, nahoru.Y, nahoru.Z);
         return;
     }
     QByteArray body(reinterpret_cast<const char*>(aObrys.Body()), qsizetype(aObrys.PocetBodu() * sizeof(TVector3d)));
