@@ -6,7 +6,8 @@
 // a climber row is 8 cm wide, a one-point hedge has no band; a bed without
 // a plant has no label. A stale protection-zone fault is cleared by the
 // next change but not by deleting, and opening a plan checks every plant
-// against its utility lines. The planting grid ends far from its
+// against its utility lines, and one without them clears stale faults.
+// The planting grid ends far from its
 // origin: a column step too small to move a summed position, and row
 // numbers beyond an int.
 #include <gtest/gtest.h>
@@ -251,6 +252,41 @@ TEST(PlantDrawing, OpeningAPlanChecksEveryPlantAgainstItsUtilityLines) {
     }
     EXPECT_TRUE(r.Zmeneno());
     InstalujRostlinneSluzbyProjektu(nullptr);
+}
+
+TEST(PlantDrawing, OpeningAPlanWithoutUtilityLinesClearsStaleFaults) {
+    // A plan without utility lines: stale faults, a few of them late in the
+    // list, are cleared, which marks the project modified (a plan without
+    // them opens unmodified), and every tree is counted once under its plant.
+    const tVsechnyDruhyPrvku druhy([] { InstalujPrvkyRostlin(); });
+    for (const bool stare : {true, false}) {
+        SCOPED_TRACE(stare);
+        plant_test::tZahrada g;
+        InstalujRostlinneSluzbyProjektu(g.banka.bank.get());
+        g.pr.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());  // a plan window, which reading would add
+        g.pr.fOkna.Okna.back()->Okno.CisloOkna = 1;
+        const int n = 3011;
+        for (int i = 0; i < n; ++i) {
+            tRostlinneCasti* c = g.Pridej<tRostlina>(kListnac, i % 200, i / 200);
+            c->r->Par |= tRostlinaObj::kKontrolovat;
+            if (stare && i > n / 2 && i % 997 == 0) c->r->Par |= tRostlinaObj::kKontrolaSelhala;
+        }
+        tMemoryStream s;
+        g.pr.Put(s);
+        s.SetPosition(0);
+        tProjekt r;
+        r.Get(s, false);
+        ASSERT_EQ(r.VsechnyPrvky.Count(), n);
+        int chybnych = 0;
+        for (tObjektQv* p : r.VsechnyPrvky)
+            chybnych += bool(dynamic_cast<tRostlinneCasti*>(p)->r->Par & tRostlinaObj::kKontrolaSelhala);
+        EXPECT_EQ(chybnych, 0);
+        EXPECT_EQ(r.Zmeneno(), stare);
+        const tCislaRostlin& cisla = r.CislaRostlinProjektu().Cisla;
+        ASSERT_EQ(cisla.Count(), 1);
+        EXPECT_EQ(cisla.GetItem(0)->PocetCelkem, n);
+        InstalujRostlinneSluzbyProjektu(nullptr);
+    }
 }
 
 TEST(PlantDrawing, PlantingGridEndsFarFromItsOrigin) {
