@@ -8,16 +8,10 @@
 // fair share of a busy one (a thread that ran only on a processor nothing
 // else wants would be stuck while the machine is busy, and with it whatever
 // it holds that the reading needs, the address space's lock among them).
-// A walk over a large list can also take its two halves at once
-// (PoPolovinach), the second on a thread of its own.
 #include <pthread.h>
 #include <sched.h>
 
-#include <exception>
-#include <system_error>
 #include <thread>
-
-#include "core/file_version.h"
 
 /// The worker from now on never preempts a running thread on waking (set
 /// by the thread that made it, before it can be woken by the reading).
@@ -29,42 +23,4 @@ inline void PustPrednost(std::thread& aVlakno) {
 #else
     (void)aVlakno;
 #endif
-}
-
-/// aPolovina(aOd, aPo, aCast) over [0, aPocet) in two halves at once: the
-/// second (aCast 1) on a thread of its own, the first (aCast 0) on the
-/// calling one; without a thread the second after the first. For a walk
-/// over a large list that waits for each element to come from memory far
-/// more than it works on it, where no element's work reads what another's
-/// changes. The second half's thread reads with the calling one's file
-/// version (the walks after a file's read ask it). An exception of either
-/// half is passed on once both ended.
-template <class F>
-void PoPolovinach(size_t aPocet, F&& aPolovina) {
-    const size_t pul = aPocet / 2;
-    const uint16_t verze = LoadedFileVersion();
-    std::exception_ptr chyba;
-    std::thread vlakno;
-    bool bezVlakna = false;
-    try {
-        vlakno = std::thread([&] {
-            LoadedFileVersionOfThread = verze;
-            try {
-                aPolovina(pul, aPocet, 1);
-            } catch (...) {
-                chyba = std::current_exception();
-            }
-        });
-    } catch (const std::system_error&) {
-        bezVlakna = true;
-    }
-    try {
-        aPolovina(size_t(0), pul, 0);
-    } catch (...) {
-        if (vlakno.joinable()) vlakno.join();
-        throw;
-    }
-    if (vlakno.joinable()) vlakno.join();
-    if (bezVlakna) aPolovina(pul, aPocet, 1);
-    if (chyba) std::rethrow_exception(chyba);
 }

@@ -26,8 +26,7 @@ inline constexpr uint16_t kFirstUnicodeStringVersionCode = 4900;
 uint16_t FileVersionCode(uint16_t version, uint8_t subVersion);
 
 /// The value behind LoadedFileVersion (set through SetLoadedFileVersion and
-/// tLoadedFileVersionScope only, and taken over by the thread of a walk's
-/// second half, PoPolovinach in core/background_threads.h). Inline: every gated field of a large file
+/// tLoadedFileVersionScope only). Inline: every gated field of a large file
 /// asks for it.
 extern thread_local constinit uint16_t LoadedFileVersionOfThread;
 

@@ -4,14 +4,16 @@
 #include <QScopeGuard>
 #include <algorithm>
 #include <array>
+#include <exception>
 #include <map>
 #include <limits>
+#include <system_error>
+#include <thread>
 #include <typeinfo>
 #include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
-#include "core/background_threads.h"
 #include "core/stream.h"
 #include "document/element_kind_interface.h"
 #include "document/element_memory_ahead.h"
@@ -512,8 +514,28 @@ std::vector<tObjektQv*> tPrvky::PrevedRostlinyANajdiNeplatne(tPrevodDrevin* Prev
     }
     // The walk waits for each element to come from memory far more than it
     // works on it: two halves at once take about half the time.
+    const size_t pul = n / 2;
     std::vector<tObjektQv*> druhe;
-    PoPolovinach(n, [&](size_t aOd, size_t aPo, int aCast) { preved(aOd, aPo, aCast == 0 ? neplatne : druhe); });
+    std::exception_ptr chyba;
+    std::thread vlakno;
+    try {
+        vlakno = std::thread([&] {
+            try {
+                preved(pul, n, druhe);
+            } catch (...) {
+                chyba = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        preved(pul, n, druhe);  // no thread: the second half after the first
+    }
+    {
+        const auto pockej = qScopeGuard([&] {
+            if (vlakno.joinable()) vlakno.join();
+        });
+        preved(0, pul, neplatne);
+    }
+    if (chyba) std::rethrow_exception(chyba);
     neplatne.insert(neplatne.end(), druhe.begin(), druhe.end());
     return neplatne;
 }
@@ -559,34 +581,19 @@ bool tPrvky::Oprav() {
     return odstranil;
 }
 
-bool tPrvky::InicializujAOprav(tProjektZaklad* aProjekt, const std::function<void(tObjektQv*, int)>& aKazdy,
-                               bool aNaDvou) {
-    // each part's repairs and its first element asking to be removed
-    struct tCast {
-        bool opravil = false;
-        tObjektQv* odstranit = nullptr;
-    };
-    std::array<tCast, 2> casti;
-    const auto projdi = [&](size_t aOd, size_t aPo, int aCast) {
-        tCast& c = casti[size_t(aCast)];
-        for (size_t i = aOd; i < aPo; ++i) {
-            PripravDalsi(int(i));
-            tObjektQv* p = fPolozky[i];
-            p->Inicializace(aProjekt);
-            if (aKazdy) aKazdy(p, aCast);
-            if (c.odstranit) continue;
-            bool ano = false;
-            p->Oprav(c.opravil, ano);
-            if (ano) c.odstranit = p;
-        }
-    };
-    const size_t n = fPolozky.size();
-    if (aNaDvou && n >= kPrevodNaDvaOd)
-        PoPolovinach(n, projdi);
-    else
-        projdi(0, n, 0);
-    const bool opravil = casti[0].opravil || casti[1].opravil;
-    tObjektQv* const odstranit = casti[0].odstranit ? casti[0].odstranit : casti[1].odstranit;
+bool tPrvky::InicializujAOprav(tProjektZaklad* aProjekt, const std::function<void(tObjektQv*)>& aKazdy) {
+    bool opravil = false;
+    tObjektQv* odstranit = nullptr;
+    for (int i = 0, n = Count(); i < n; ++i) {
+        PripravDalsi(i);
+        tObjektQv* p = fPolozky[size_t(i)];
+        p->Inicializace(aProjekt);
+        if (aKazdy) aKazdy(p);
+        if (odstranit) continue;
+        bool ano = false;
+        p->Oprav(opravil, ano);
+        if (ano) odstranit = p;
+    }
     if (!odstranit && !opravil) return false;
     // Oprav's pass would go on from the start after a removal, and again
     // after a pass that repaired

@@ -215,16 +215,8 @@ public:
     /// The pass stops repairing at the first element that asks to be
     /// removed, as Oprav's pass does; Oprav's further passes follow when
     /// that pass repaired or removed anything. Whether any element was
-    /// removed (aKazdy then saw elements no longer in the list). aNaDvou: a
-    /// list of kPrevodNaDvaOd elements or more may take its two halves at
-    /// once, the second on a thread of its own (aKazdy told the half, 0 or
-    /// 1, runs there too): each half stops repairing at its own first
-    /// removal and the first half's is removed first, so the second half's
-    /// elements may be repaired once more than on one walk, which ends the
-    /// same as a repair, repeated, changes nothing more (Oprav's passes
-    /// repeat every repair already).
-    bool InicializujAOprav(tProjektZaklad* aProjekt, const std::function<void(tObjektQv*, int)>& aKazdy,
-                           bool aNaDvou = false);
+    /// removed (aKazdy then saw elements no longer in the list).
+    bool InicializujAOprav(tProjektZaklad* aProjekt, const std::function<void(tObjektQv*)>& aKazdy);
 
     // ---- searches ----
 

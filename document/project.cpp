@@ -213,10 +213,7 @@ void tProjekt::ZkontrolujPrvek(tObjektQv* p, tKontrolaPrvku& k) {
     p->Zkontroluj(this, k.SiteZIndexu ? nullptr : &k.Site, puvodneChyba, chyba);
     if (puvodneChyba != chyba) {
         k.Zmena = true;
-        if (k.ViditelnostPozdeji)
-            k.Zmenene.push_back(p);
-        else if (!k.ViditelnaZmena && p->JeViditelny(this, nullptr))
-            k.ViditelnaZmena = true;
+        if (!k.ViditelnaZmena && p->JeViditelny(this, nullptr)) k.ViditelnaZmena = true;
     }
     if (chyba) ++k.Chybnych;
 }

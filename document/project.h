@@ -510,11 +510,6 @@ private:
         bool SiteZIndexu = false;
         int32_t Chybnych = 0;
         bool Zmena = false, ViditelnaZmena = false;
-        /// The changed elements are kept in Zmenene instead of being asked
-        /// whether they show (a part of a walk whose earlier part may have
-        /// found one shown already).
-        bool ViditelnostPozdeji = false;
-        std::vector<tObjektQv*> Zmenene;
     };
     void ZkontrolujPrvek(tObjektQv* p, tKontrolaPrvku& k);
     /// Marks the project modified (and redraws) after a changed fault state;

@@ -295,40 +295,21 @@ void tProjekt::PoNacteni() {
     // counted, each element checked and its plant list updated on one walk,
     // as the numbers count nothing that the check or the update changes.
     tKontrolaPrvku kontrola(this);
-    // The initialisation's walk takes its two halves at once: the second
-    // half's lines are gathered apart and follow the first half's.
-    tPrvky siteDruhe(this, nullptr, nullptr);
-    const auto sbirejSite = [&](tObjektQv* p, int aCast) {
-        if (PrvekMaRozhrani<IOchrannePasmo>(*p)) (aCast == 0 ? kontrola.Site : siteDruhe).Add(p, false);
+    const auto sbirejSite = [&](tObjektQv* p) {
+        if (PrvekMaRozhrani<IOchrannePasmo>(*p)) kontrola.Site.Add(p, false);
     };
     // The elements inside print layouts and terrains are initialised by
     // those objects' own lists once they exist.
-    if (VsechnyPrvky.InicializujAOprav(this, sbirejSite, true)) {
+    if (VsechnyPrvky.InicializujAOprav(this, sbirejSite)) {
         kontrola.Site.Clear();
-        for (tObjektQv* p : VsechnyPrvky) sbirejSite(p, 0);
-    } else {
-        for (tObjektQv* p : siteDruhe) kontrola.Site.Add(p, false);
+        for (tObjektQv* p : VsechnyPrvky) sbirejSite(p);
     }
     Rozvrzeni.Oprav();
     Teren.Oprav();
-    // Without utility lines an element's check reads only the element, and
-    // its plant list's update touches only itself: the walk may then take
-    // its two halves at once, each checked on its own and the two put
-    // together after. The second half's changed elements are asked whether
-    // they show afterwards, as far as one walk would have asked.
-    tKontrolaPrvku druhaPulka(this);
-    druhaPulka.ViditelnostPozdeji = true;
-    const bool naDvou = kontrola.Site.Count() == 0;
-    CislaRostlinProjektu().PrepocitejCislaRostlin(
-        [&](tObjektQv* p, int aCast) {
-            ZkontrolujPrvek(p, aCast == 0 ? kontrola : druhaPulka);
-            p->AktualizovatSeznamRostlin();
-        },
-        naDvou);
-    kontrola.Zmena = kontrola.Zmena || druhaPulka.Zmena;
-    kontrola.Chybnych += druhaPulka.Chybnych;
-    for (tObjektQv* p : druhaPulka.Zmenene)
-        if (!kontrola.ViditelnaZmena && p->JeViditelny(this, nullptr)) kontrola.ViditelnaZmena = true;
+    CislaRostlinProjektu().PrepocitejCislaRostlin([&](tObjektQv* p) {
+        ZkontrolujPrvek(p, kontrola);
+        p->AktualizovatSeznamRostlin();
+    });
     DokonciKontrolu(kontrola);
     // A project always has a plan window.
     const bool maPudorys = std::any_of(fOkna.Okna.begin(), fOkna.Okna.end(), [](const auto& z) {

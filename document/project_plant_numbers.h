@@ -20,19 +20,10 @@ public:
     tCislaRostlinProjektu(const tCislaRostlinProjektu&) = delete;
     tCislaRostlinProjektu& operator=(const tCislaRostlinProjektu&) = delete;
 
-    /// Recomputes Cisla from the plants of the plan elements. A plan of
-    /// kNaDvouOd elements or more is counted in two halves at once, the
-    /// second on a thread of its own (an element's count reads only the
-    /// element and the layers), the halves' counts then put together in list
-    /// order, so the numbers are those of one walk.
-    void PrepocitejCislaRostlin() { PrepocitejCislaRostlin({}, true); }
-    /// The same, calling aKazdyPrvek for every element on the same walk,
-    /// after its plants are counted, with the half it belongs to (0 or 1;
-    /// the opening checks each element there). aNaDvou: aKazdyPrvek may run
-    /// on the two halves at once, the second half's on the other thread;
-    /// otherwise the whole walk stays on this thread, in list order.
-    void PrepocitejCislaRostlin(const std::function<void(tObjektQv*, int)>& aKazdyPrvek, bool aNaDvou);
-    static constexpr int kNaDvouOd = 32768;
+    /// Recomputes Cisla from the plants of the plan elements. aKazdyPrvek,
+    /// when given, is called for every element on the same walk, after its
+    /// plants are counted (the opening checks each element there).
+    void PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aKazdyPrvek = {});
     /// The numbering order of this project (databank names and categories).
     tPoradiCislovaniRostlin PoradiCislovani();
     /// Sorts a numbering list in the numbering order of this project.

@@ -9,7 +9,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <functional>
 #include <random>
 
 #include "core/file_version.h"
@@ -559,38 +558,15 @@ public:
     void Inicializace(tProjektZaklad* pr) override {
         tTestRostlina::Inicializace(pr);
         ++fInicializaci;
-        fVerze = LoadedFileVersion();
     }
     void Oprav(bool& Opravil, bool& Odstranil) override {
         ++fOprav;
         tTestRostlina::Oprav(Opravil, Odstranil);
     }
     int fInicializaci = 0;
-    /// The version of the file being read, as the initialisation saw it.
-    uint16_t fVerze = 0;
     /// Oprav's calls.
     int fOprav = 0;
 };
-
-/// Fills the list with n repaired elements, ids from 1: the one at i asks
-/// for aOpravy(i) repairs, and to be removed when aOdstranit(i).
-void NaplnOpravovane(tVlastnenePrvky& l, size_t n, const std::function<int(size_t)>& aOpravy,
-                     const std::function<bool(size_t)>& aOdstranit) {
-    for (size_t i = 0; i < n; ++i) {
-        auto* p = new tPocitanyOpravovany(nullptr);
-        p->SetIdPrvku(int32_t(i) + 1);
-        p->tTestRostlina::fOprav = aOpravy(i);
-        p->fOdstranit = aOdstranit(i);
-        l.Add(p, true);
-    }
-}
-
-/// The two walks the opening's one stands for: every element initialised,
-/// then Oprav. Whether it removed any.
-bool InicializujAOpravDvakrat(tVlastnenePrvky& l) {
-    for (tObjektQv* p : l) p->Inicializace(nullptr);
-    return l.Oprav();
-}
 
 }  // namespace
 
@@ -614,15 +590,23 @@ TEST_F(ElementList, InitialisingAndRepairingOnOneWalkEndsAsTwoWalks) {
     };
     for (const tPripad& c : pripady) {
         SCOPED_TRACE(c.nazev);
+        const auto napln = [&](tVlastnenePrvky& l) {
+            for (size_t i = 0; i < c.opravy.size(); ++i) {
+                auto* p = new tPocitanyOpravovany(nullptr);
+                p->SetIdPrvku(int32_t(i) + 1);
+                p->tTestRostlina::fOprav = c.opravy[i];
+                p->fOdstranit = std::find(c.odstranit.begin(), c.odstranit.end(), int(i)) != c.odstranit.end();
+                l.Add(p, true);
+            }
+        };
         tVlastnenePrvky dve, jedna;
-        for (tVlastnenePrvky* l : {&dve, &jedna})
-            NaplnOpravovane(
-                *l, c.opravy.size(), [&](size_t i) { return c.opravy[i]; },
-                [&](size_t i) { return std::find(c.odstranit.begin(), c.odstranit.end(), int(i)) != c.odstranit.end(); });
-        const bool odstranilDve = InicializujAOpravDvakrat(dve);
+        napln(dve);
+        napln(jedna);
+        for (tObjektQv* p : dve) p->Inicializace(nullptr);
+        const bool odstranilDve = dve.Oprav();
         std::vector<int32_t> videne;
         const bool odstranilJedna =
-            jedna.InicializujAOprav(nullptr, [&](tObjektQv* p, int) { videne.push_back(p->IdPrvku()); });
+            jedna.InicializujAOprav(nullptr, [&](tObjektQv* p) { videne.push_back(p->IdPrvku()); });
 
         EXPECT_EQ(odstranilJedna, odstranilDve);
         EXPECT_EQ(odstranilJedna, !c.odstranit.empty());
@@ -637,57 +621,6 @@ TEST_F(ElementList, InitialisingAndRepairingOnOneWalkEndsAsTwoWalks) {
             EXPECT_EQ(a->fOprav, b->fOprav) << a->IdPrvku();
             EXPECT_EQ(a->tTestRostlina::fOprav, 0);
         }
-    }
-}
-
-// A large list's walk takes its two halves at once and still ends as the
-// two walks: the same elements stay, in their order, each initialised once
-// and left with no repair asked, whichever half asks for repairs or
-// removals; the caller's work sees every element once, in its half, and
-// both halves read with the version of the file being read.
-TEST_F(ElementList, InitialisingAndRepairingInTwoHalvesEndsAsTwoWalks) {
-    const size_t n = tPrvky::kPrevodNaDvaOd + 7, pul = n / 2;
-    struct tPripad {
-        const char* nazev;
-        std::vector<size_t> opravit, odstranit;  // positions
-    };
-    const std::vector<tPripad> pripady = {
-        {"nothing to do", {}, {}},
-        {"repairs in both halves", {3, pul + 1, n - 1}, {}},
-        {"a removal in the first half, repairs after it in both", {pul - 2, pul + 5}, {10}},
-        {"a removal in the second half only", {2, pul + 9}, {pul + 4}},
-        {"removals in both halves, the second's first", {}, {pul, pul - 1, n - 1}},
-    };
-    for (const tPripad& c : pripady) {
-        SCOPED_TRACE(c.nazev);
-        tVlastnenePrvky dve, jedna;
-        for (tVlastnenePrvky* l : {&dve, &jedna})
-            NaplnOpravovane(
-                *l, n, [&](size_t i) { return std::count(c.opravit.begin(), c.opravit.end(), i) ? 2 : 0; },
-                [&](size_t i) { return std::count(c.odstranit.begin(), c.odstranit.end(), i) != 0; });
-        const bool odstranilDve = InicializujAOpravDvakrat(dve);
-        std::vector<int32_t> videne[2];
-        bool odstranilJedna = false;
-        {
-            // read from an old file: both halves see its version
-            const tLoadedFileVersionScope verze(300, 0);
-            odstranilJedna = jedna.InicializujAOprav(
-                nullptr, [&](tObjektQv* p, int aCast) { videne[aCast].push_back(p->IdPrvku()); }, true);
-        }
-
-        EXPECT_EQ(odstranilJedna, odstranilDve);
-        ASSERT_EQ(videne[0].size(), pul);
-        ASSERT_EQ(videne[1].size(), n - pul);
-        videne[0].insert(videne[0].end(), videne[1].begin(), videne[1].end());
-        for (size_t i = 0; i < n; ++i) EXPECT_EQ(videne[0][i], int32_t(i) + 1);
-        ASSERT_EQ(jedna.Count(), dve.Count());
-        int spatne = 0;
-        for (int i = 0; i < jedna.Count(); ++i) {
-            auto* a = static_cast<tPocitanyOpravovany*>(jedna[i]);
-            spatne += a->IdPrvku() != dve[i]->IdPrvku() || a->fInicializaci != 1 || a->tTestRostlina::fOprav != 0 ||
-                      a->fVerze != 300;
-        }
-        EXPECT_EQ(spatne, 0);
     }
 }
 

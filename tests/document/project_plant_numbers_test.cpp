@@ -6,15 +6,12 @@
 // names differing only by apostrophes do not clash; plants not in the
 // databank keep their abbreviation. Many plants interleaved are each
 // counted under their own number, and the walk that counts them visits
-// every element once, in list order, for what the caller does on it (a
-// large plan's two halves at once, each in its order, when the caller
-// allows it), with the same entries as the plain recomputation.
+// every element once, in list order, for what the caller does on it.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <set>
-#include <tuple>
 #include <vector>
 
 #include "document/project.h"
@@ -110,71 +107,37 @@ TEST_F(ProjectPlantNumbers, CountsPerPlantWithVisiblePlantsApart) {
 
 TEST_F(ProjectPlantNumbers, ManyPlantsInterleavedAreEachCountedOnceAndEveryElementIsWalkedInOrder) {
     // plant numbers over the whole range (the small bank's from 20000 on),
-    // interleaved, some on the hidden layer, some with a number fixed by
-    // hand, one met only in the first half of the plan and two only in the
-    // second (the one fixed by hand among them); a plan large enough to be
-    // counted in two halves at once, just below that and a small one, each
-    // with the caller's work allowed on two threads or not
-    const int velky = tCislaRostlinProjektu::kNaDvouOd;
-    struct tPripad {
-        int n;
-        bool naDvou;
-    };
-    for (const tPripad pripad : {tPripad{3000, true}, tPripad{velky - 1, true}, tPripad{velky + 5, true},
-                                 tPripad{velky + 5, false}}) {
-        SCOPED_TRACE(testing::Message() << pripad.n << (pripad.naDvou ? " on two" : " on one"));
-        fP.VsechnyPrvky.FreeObjectsAndClear();
-        fP.CislaRostlinProjektu().CislaVlastni.Clear();
-        const std::vector<int> rostliny = {0, 1, 2, 999, 20000, 20001, 32767, 5, 4, 3};
-        std::map<int, std::pair<int, int>> ocekavane;  // plant -> (all, visible)
-        std::vector<const tObjektQv*> poradi;
-        for (int i = 0; i < pripad.n; ++i) {
-            int rost = i % 7 == 6 ? -1 : rostliny[size_t((i * 7 + i / 13) % int(rostliny.size()))];
-            if (i % 11 == 1) rost = i < pripad.n / 3 ? 777 : i > pripad.n * 2 / 3 ? (i % 2 ? 12345 : 23456) : rost;
-            const int pocet = 1 + i % 4, vrstva = i % 5 == 0 ? 1 : 0;
-            poradi.push_back(Pridej(rost, pocet, vrstva));
-            if (rost < 0) continue;
-            ocekavane[rost].first += pocet;
-            if (vrstva == 0) ocekavane[rost].second += pocet;
-        }
-        fP.CislaRostlinProjektu().Cislovani.VlastniCislovani = true;
-        fP.CislaRostlinProjektu().CislaVlastni.PridejPolozku(999, 77);
-        fP.CislaRostlinProjektu().CislaVlastni.PridejPolozku(20001, 5);
-        fP.CislaRostlinProjektu().CislaVlastni.PridejPolozku(23456, 6);
-        // each half's elements in their order, the halves one after the other
-        std::vector<const tObjektQv*> prosle[2];
-        fP.CislaRostlinProjektu().PrepocitejCislaRostlin(
-            [&](tObjektQv* p, int aCast) { prosle[aCast].push_back(p); }, pripad.naDvou);
-        EXPECT_EQ(prosle[1].size(), pripad.naDvou && pripad.n >= velky ? size_t(pripad.n - pripad.n / 2) : 0u);
-        prosle[0].insert(prosle[0].end(), prosle[1].begin(), prosle[1].end());
-        EXPECT_EQ(prosle[0], poradi);
-        ASSERT_EQ(fP.CislaRostlinProjektu().Cisla.Count(), int(ocekavane.size()));
-        std::set<int32_t> cisla;
-        for (const auto& [rost, pocty] : ocekavane) {
-            SCOPED_TRACE(rost);
-            const tCisloRostlinyObj* c = Cislo(rost);
-            ASSERT_NE(c, nullptr);
-            EXPECT_EQ(c->PocetCelkem, pocty.first);
-            EXPECT_EQ(c->PocetViditelnych, pocty.second);
-            cisla.insert(c->Cislo);
-        }
-        EXPECT_EQ(cisla.size(), ocekavane.size());  // no two plants share a number
-        EXPECT_EQ(Cislo(999)->Cislo, 77);
-        EXPECT_EQ(Cislo(20001)->Cislo, 5);
-        EXPECT_EQ(Cislo(23456)->Cislo, 6);
-        // the plain recomputation (no work of the caller) gives the same entries
-        const auto polozky = [this] {
-            std::vector<std::tuple<int, int32_t, int32_t, int32_t>> v;
-            const tCislaRostlin& c = fP.CislaRostlinProjektu().Cisla;
-            for (int i = 0; i < c.Count(); ++i)
-                v.emplace_back(c.GetItem(i)->Rost, c.GetItem(i)->Cislo, c.GetItem(i)->PocetCelkem,
-                               c.GetItem(i)->PocetViditelnych);
-            return v;
-        };
-        const auto predtim = polozky();
-        fP.CislaRostlinProjektu().PrepocitejCislaRostlin();
-        EXPECT_EQ(polozky(), predtim);
+    // interleaved, some on the hidden layer, some with a number fixed by hand
+    const std::vector<int> rostliny = {0, 1, 2, 999, 20000, 20001, 32767, 5, 4, 3};
+    std::map<int, std::pair<int, int>> ocekavane;  // plant -> (all, visible)
+    std::vector<const tObjektQv*> poradi;
+    for (int i = 0; i < 3000; ++i) {
+        const int rost = i % 7 == 6 ? -1 : rostliny[size_t((i * 7 + i / 13) % int(rostliny.size()))];
+        const int pocet = 1 + i % 4, vrstva = i % 5 == 0 ? 1 : 0;
+        poradi.push_back(Pridej(rost, pocet, vrstva));
+        if (rost < 0) continue;
+        ocekavane[rost].first += pocet;
+        if (vrstva == 0) ocekavane[rost].second += pocet;
     }
+    fP.CislaRostlinProjektu().Cislovani.VlastniCislovani = true;
+    fP.CislaRostlinProjektu().CislaVlastni.PridejPolozku(999, 77);
+    fP.CislaRostlinProjektu().CislaVlastni.PridejPolozku(20001, 5);
+    std::vector<const tObjektQv*> prosle;
+    fP.CislaRostlinProjektu().PrepocitejCislaRostlin([&](tObjektQv* p) { prosle.push_back(p); });
+    EXPECT_EQ(prosle, poradi);
+    ASSERT_EQ(fP.CislaRostlinProjektu().Cisla.Count(), int(ocekavane.size()));
+    std::set<int32_t> cisla;
+    for (const auto& [rost, pocty] : ocekavane) {
+        SCOPED_TRACE(rost);
+        const tCisloRostlinyObj* c = Cislo(rost);
+        ASSERT_NE(c, nullptr);
+        EXPECT_EQ(c->PocetCelkem, pocty.first);
+        EXPECT_EQ(c->PocetViditelnych, pocty.second);
+        cisla.insert(c->Cislo);
+    }
+    EXPECT_EQ(cisla.size(), ocekavane.size());  // no two plants share a number
+    EXPECT_EQ(Cislo(999)->Cislo, 77);
+    EXPECT_EQ(Cislo(20001)->Cislo, 5);
 }
 
 TEST_F(ProjectPlantNumbers, PlantsLeftOutOfListsGetNoNumberAndAreNotCounted) {

@@ -6,8 +6,8 @@
 // a climber row is 8 cm wide, a one-point hedge has no band; a bed without
 // a plant has no label. A stale protection-zone fault is cleared by the
 // next change but not by deleting, and opening a plan checks every plant
-// against its utility lines (a large plan's two halves at once when it
-// has none). The planting grid ends far from its
+// against its utility lines, and one without them clears stale faults.
+// The planting grid ends far from its
 // origin: a column step too small to move a summed position, and row
 // numbers beyond an int.
 #include <gtest/gtest.h>
@@ -254,10 +254,9 @@ TEST(PlantDrawing, OpeningAPlanChecksEveryPlantAgainstItsUtilityLines) {
     InstalujRostlinneSluzbyProjektu(nullptr);
 }
 
-TEST(PlantDrawing, OpeningALargePlanWithoutUtilityLinesClearsTheStaleFaultsOfBothHalves) {
-    // A plan large enough for the opening to check its two halves at once,
-    // without utility lines: stale faults, a few of them in the second half
-    // only, are cleared, which marks the project modified (a plan without
+TEST(PlantDrawing, OpeningAPlanWithoutUtilityLinesClearsStaleFaults) {
+    // A plan without utility lines: stale faults, a few of them late in the
+    // list, are cleared, which marks the project modified (a plan without
     // them opens unmodified), and every tree is counted once under its plant.
     const tVsechnyDruhyPrvku druhy([] { InstalujPrvkyRostlin(); });
     for (const bool stare : {true, false}) {
@@ -266,7 +265,7 @@ TEST(PlantDrawing, OpeningALargePlanWithoutUtilityLinesClearsTheStaleFaultsOfBot
         InstalujRostlinneSluzbyProjektu(g.banka.bank.get());
         g.pr.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());  // a plan window, which reading would add
         g.pr.fOkna.Okna.back()->Okno.CisloOkna = 1;
-        const int n = tCislaRostlinProjektu::kNaDvouOd + 11;
+        const int n = 3011;
         for (int i = 0; i < n; ++i) {
             tRostlinneCasti* c = g.Pridej<tRostlina>(kListnac, i % 200, i / 200);
             c->r->Par |= tRostlinaObj::kKontrolovat;
