@@ -132,7 +132,8 @@ TEST_F(TriangulaceCasti, PointsTooCloseAsEveryPairFindsThem) {
     struct tPripad {
         std::vector<std::pair<double, double>> body;
         int pozdejsi;  ///< the later point of the first close pair, -1 none
-    } pripady[] = {
+    };
+    std::vector<tPripad> pripady = {
         {{{20, 20}, {20.0002, 20.00005}}, -1},
         {{{30.00005, 30.00005}, {30, 30}}, 1},
         {{{2.99999e-4, 0}, {3.00001e-4, 0}}, 1},
@@ -140,7 +141,20 @@ TEST_F(TriangulaceCasti, PointsTooCloseAsEveryPairFindsThem) {
         {{{1, 1}, {5, 5}, {5.00009, 5}, {1.00001, 1}}, 2},
         {{{nan, 0}, {0, 0}, {nan, 0}}, -1},
         {{{7, 7}, {7.00011, 7}}, -1},
+        {{{1.19999e-3, 5}, {1.20001e-3, 5.00001}}, 1},
+        {{{-1.20001e-3, -2.39999e-3}, {-1.19999e-3, -2.40001e-3}}, 1},
     };
+    // a lattice just wider than the distance fills the buckets without a
+    // close pair; a last point near one inside it is found
+    for (double sikmo : {0.0, 0.5e-4}) {
+        tPripad mrizka{{}, -1};
+        for (int i = 0; i < 30; ++i)
+            for (int j = 0; j < 30; ++j) mrizka.body.push_back({1.00001e-4 * i + sikmo, 1.00001e-4 * j});
+        pripady.push_back(mrizka);
+        mrizka.body.push_back({1.00001e-4 * 17 + sikmo + 3e-5, 1.00001e-4 * 11 - 6e-5});
+        mrizka.pozdejsi = int(mrizka.body.size()) - 1;
+        pripady.push_back(mrizka);
+    }
     for (const tPripad& p : pripady) {
         std::vector<tBodTerenu*> body;
         for (auto [x, y] : p.body) body.push_back(Bod(x, y, 0));
