@@ -307,6 +307,65 @@ TEST_F(TriangulaceCasti, TheGridFindsWhatWalkingEveryEdgeAndPointFinds) {
     }
 }
 
+/// Points on a side of the triangle, a hair either side of it, on a side's
+/// line beyond a vertex, with thin and flat triangles, about zero and at the
+/// national grid's large coordinates: the grid's emptiness test answers as
+/// the triangle's own test of every point.
+TEST_F(TriangulaceCasti, TheGridsEmptinessTestAgreesAtTheSides) {
+    struct tTroj {
+        std::array<double, 6> v;
+    } trojuhelniky[] = {
+        {{0, 0, 10, 0, 3, 7}},
+        {{0, 0, 10, 0, 10, 1e-3}},  // thin
+        {{0, 0, 10, 0, 5, 0}},      // flat
+        {{0, 0, 1e-9, 0, 0, 1e-9}}, // tiny
+    };
+    int neprazdnych = 0, pripadu = 0;
+    for (const double x0 : {0.0, -7.4e5})
+        for (const tTroj& tr : trojuhelniky) {
+            const double y0 = x0 == 0 ? 0 : -1.05e6;
+            std::array<double, 6> v = tr.v;
+            for (size_t k = 0; k < 6; k += 2) {
+                v[k] += x0;
+                v[k + 1] += y0;
+            }
+            // on each side at a fifth and a half, nudged by a few units in the last place
+            std::vector<std::pair<double, double>> mista;
+            for (size_t k = 0; k < 3; ++k) {
+                const double ax = v[2 * k], ay = v[2 * k + 1], bx = v[(2 * k + 2) % 6], by = v[(2 * k + 3) % 6];
+                for (const double t : {0.2, 0.5, 1.5, -0.5})
+                    for (const int krat : {-2, 0, 2}) {
+                        double x = ax + t * (bx - ax), y = ay + t * (by - ay);
+                        for (int i = 0; i < std::abs(krat); ++i) {
+                            x = std::nextafter(x, krat > 0 ? HUGE_VAL : -HUGE_VAL);
+                            y = std::nextafter(y, krat > 0 ? -HUGE_VAL : HUGE_VAL);
+                        }
+                        mista.push_back({x, y});
+                    }
+            }
+            for (const auto& [x, y] : mista) {
+                tTeren t(&P);
+                std::vector<tBodTerenu*> kandidati;
+                for (size_t k = 0; k < 6; k += 2) kandidati.push_back(Bod(t, v[k], v[k + 1], 0));
+                kandidati.push_back(Bod(t, x, y, 0));
+                kandidati.push_back(Bod(t, x0 + 50, y0 + 50, 0));  // a grid of more than one cell
+                tSitBehu sit(t, kandidati);
+                tMrizkaPropojeni m(sit);
+                const int32_t p = sit.Index(kandidati[0]), q = sit.Index(kandidati[1]), r = sit.Index(kandidati[2]);
+                for (const auto [a, b, c] : {std::array{p, q, r}, std::array{q, p, r}}) {
+                    const bool neprazdny = !t.TrojuhelnikJePrazdny(BodSite(sit, a), BodSite(sit, b), BodSite(sit, c));
+                    EXPECT_EQ(m.NejakyBodVTrojuhelniku(a, b, c), neprazdny)
+                        << std::setprecision(17) << x << " " << y << " " << v[4] << " " << v[5];
+                    neprazdnych += neprazdny;
+                    ++pripadu;
+                }
+            }
+        }
+    // points on the sides count as inside, those a hair outside as outside
+    EXPECT_GT(neprazdnych, pripadu / 8);
+    EXPECT_LT(neprazdnych, pripadu * 7 / 8);
+}
+
 /// The segment both ways round: the grid's crossing test answers as the
 /// exact test over every edge; counts the cases and the crossings.
 void PorovnejKrizeni(const tTeren& t, const tMrizkaPropojeni& m, double px, double py, double qx, double qy,
