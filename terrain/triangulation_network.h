@@ -224,7 +224,7 @@ public:
         const std::pmr::vector<tKonecHrany>& lq = U[size_t(q)].hrany;
         const int32_t k1 = Vstup(q, p);
         if (k1 < 0 || lq.size() < 2) return -1;
-        const tKonecHrany& e2 = lq[Za(size_t(k1), lq.size())];
+        const tKonecHrany& e2 = lq[(size_t(k1) + 1) % lq.size()];
         const int32_t c = e2.e >= 0 ? e2.s : -1;
         if (c < 0) return -1;
         const int32_t e3 = Nasleduje(c, e2.id);
@@ -232,9 +232,6 @@ public:
         const tBodSite &C = B[size_t(c)], &P = B[size_t(p)], &Q = B[size_t(q)];
         return SignedDistancePointToLine(C.X, C.Y, P.X, P.Y, Q.X, Q.Y) > 0 ? c : -1;
     }
-
-    /// The place after k in a ring of n places (without a division, which the closing walk does often).
-    static size_t Za(size_t k, size_t n) { return k + 1 == n ? 0 : k + 1; }
 
     /// The vertex k is not one of the vertices before it: a triangle with a
     /// point twice registers with it once.
@@ -284,7 +281,7 @@ private:
         const std::pmr::vector<tKonecHrany>& h = U[size_t(b)].hrany;
         if (h.size() < 2) return -1;
         for (size_t k = 0; k < h.size(); ++k)
-            if (h[k].id == e) return h[Za(k, h.size())].id;
+            if (h[k].id == e) return h[(k + 1) % h.size()].id;
         return -1;
     }
 
