@@ -1,6 +1,7 @@
 #include "terrain/triangulation_network.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <exception>
 #include <memory>
@@ -18,6 +19,27 @@ namespace {
 /// How many elements ahead the passes over scattered elements ask the
 /// memory for the one they will read or write (only a hint).
 constexpr size_t kNaskok = 12;
+
+/// Sorts keys whose low half is their position (all different): the high
+/// half in three passes of eleven bits, each keeping the order of the one
+/// before, which leaves the order a full sort gives; few keys are sorted whole.
+void SeradKlice(std::vector<uint64_t>& klice) {
+    if (klice.size() < 1024) {
+        std::sort(klice.begin(), klice.end());
+        return;
+    }
+    constexpr int kBitu = 11;
+    constexpr size_t kPrihradek = size_t(1) << kBitu;
+    std::vector<uint64_t> druhe(klice.size());
+    for (int posun = 32; posun < 64; posun += kBitu) {
+        std::array<uint32_t, kPrihradek + 1> od{};
+        for (const uint64_t k : klice) ++od[((k >> posun) & (kPrihradek - 1)) + 1];
+        if (od[((klice[0] >> posun) & (kPrihradek - 1)) + 1] == klice.size()) continue;  // one digit for all
+        for (size_t d = 0; d < kPrihradek; ++d) od[d + 1] += od[d];
+        for (const uint64_t k : klice) druhe[od[(k >> posun) & (kPrihradek - 1)]++] = k;
+        klice.swap(druhe);
+    }
+}
 
 /// The candidates' positions in the order of where they stand: by cells of
 /// about one point along a curve that keeps neighbouring cells close (the
@@ -51,7 +73,7 @@ std::vector<int32_t> PodleMista(const std::vector<tBodTerenu*>& body) {
         }
         klice[i] = (k << 32) | uint64_t(i);
     }
-    std::sort(klice.begin(), klice.end());
+    SeradKlice(klice);
     std::vector<int32_t> r(body.size());
     for (size_t i = 0; i < body.size(); ++i) r[i] = int32_t(klice[i] & 0xFFFFFFFFu);
     return r;

@@ -95,7 +95,7 @@ struct tOtevrena {
 
 /// The first pair of valid points closer than 1e-4 m in both coordinates
 /// (each point against every point before it): the later one, or nullptr.
-/// Points are bucketed by squares of 3e-4 m in one flat table; a point with
+/// Points are bucketed by squares of 1.2e-3 m in one flat table; a point with
 /// a coordinate that is not a number is close to none.
 tBodTerenu* PrilisBlizkyBod(const std::vector<tBodTerenu*>& body);
 

@@ -132,7 +132,8 @@ TEST_F(TriangulaceCasti, PointsTooCloseAsEveryPairFindsThem) {
     struct tPripad {
         std::vector<std::pair<double, double>> body;
         int pozdejsi;  ///< the later point of the first close pair, -1 none
-    } pripady[] = {
+    };
+    std::vector<tPripad> pripady = {
         {{{20, 20}, {20.0002, 20.00005}}, -1},
         {{{30.00005, 30.00005}, {30, 30}}, 1},
         {{{2.99999e-4, 0}, {3.00001e-4, 0}}, 1},
@@ -140,7 +141,20 @@ TEST_F(TriangulaceCasti, PointsTooCloseAsEveryPairFindsThem) {
         {{{1, 1}, {5, 5}, {5.00009, 5}, {1.00001, 1}}, 2},
         {{{nan, 0}, {0, 0}, {nan, 0}}, -1},
         {{{7, 7}, {7.00011, 7}}, -1},
+        {{{1.19999e-3, 5}, {1.20001e-3, 5.00001}}, 1},
+        {{{-1.20001e-3, -2.39999e-3}, {-1.19999e-3, -2.40001e-3}}, 1},
     };
+    // a lattice just wider than the distance fills the buckets without a
+    // close pair; a last point near one inside it is found
+    for (double sikmo : {0.0, 0.5e-4}) {
+        tPripad mrizka{{}, -1};
+        for (int i = 0; i < 30; ++i)
+            for (int j = 0; j < 30; ++j) mrizka.body.push_back({1.00001e-4 * i + sikmo, 1.00001e-4 * j});
+        pripady.push_back(mrizka);
+        mrizka.body.push_back({1.00001e-4 * 17 + sikmo + 3e-5, 1.00001e-4 * 11 - 6e-5});
+        mrizka.pozdejsi = int(mrizka.body.size()) - 1;
+        pripady.push_back(mrizka);
+    }
     for (const tPripad& p : pripady) {
         std::vector<tBodTerenu*> body;
         for (auto [x, y] : p.body) body.push_back(Bod(x, y, 0));
@@ -291,6 +305,65 @@ TEST_F(TriangulaceCasti, TheGridFindsWhatWalkingEveryEdgeAndPointFinds) {
         EXPECT_GT(protnutych, 1000);
         EXPECT_GT(neprazdnych, 100);
     }
+}
+
+/// Points on a side of the triangle, a hair either side of it, on a side's
+/// line beyond a vertex, with thin and flat triangles, about zero and at the
+/// national grid's large coordinates: the grid's emptiness test answers as
+/// the triangle's own test of every point.
+TEST_F(TriangulaceCasti, TheGridsEmptinessTestAgreesAtTheSides) {
+    struct tTroj {
+        std::array<double, 6> v;
+    } trojuhelniky[] = {
+        {{0, 0, 10, 0, 3, 7}},
+        {{0, 0, 10, 0, 10, 1e-3}},  // thin
+        {{0, 0, 10, 0, 5, 0}},      // flat
+        {{0, 0, 1e-9, 0, 0, 1e-9}}, // tiny
+    };
+    int neprazdnych = 0, pripadu = 0;
+    for (const double x0 : {0.0, -7.4e5})
+        for (const tTroj& tr : trojuhelniky) {
+            const double y0 = x0 == 0 ? 0 : -1.05e6;
+            std::array<double, 6> v = tr.v;
+            for (size_t k = 0; k < 6; k += 2) {
+                v[k] += x0;
+                v[k + 1] += y0;
+            }
+            // on each side at a fifth and a half, nudged by a few units in the last place
+            std::vector<std::pair<double, double>> mista;
+            for (size_t k = 0; k < 3; ++k) {
+                const double ax = v[2 * k], ay = v[2 * k + 1], bx = v[(2 * k + 2) % 6], by = v[(2 * k + 3) % 6];
+                for (const double t : {0.2, 0.5, 1.5, -0.5})
+                    for (const int krat : {-2, 0, 2}) {
+                        double x = ax + t * (bx - ax), y = ay + t * (by - ay);
+                        for (int i = 0; i < std::abs(krat); ++i) {
+                            x = std::nextafter(x, krat > 0 ? HUGE_VAL : -HUGE_VAL);
+                            y = std::nextafter(y, krat > 0 ? -HUGE_VAL : HUGE_VAL);
+                        }
+                        mista.push_back({x, y});
+                    }
+            }
+            for (const auto& [x, y] : mista) {
+                tTeren t(&P);
+                std::vector<tBodTerenu*> kandidati;
+                for (size_t k = 0; k < 6; k += 2) kandidati.push_back(Bod(t, v[k], v[k + 1], 0));
+                kandidati.push_back(Bod(t, x, y, 0));
+                kandidati.push_back(Bod(t, x0 + 50, y0 + 50, 0));  // a grid of more than one cell
+                tSitBehu sit(t, kandidati);
+                tMrizkaPropojeni m(sit);
+                const int32_t p = sit.Index(kandidati[0]), q = sit.Index(kandidati[1]), r = sit.Index(kandidati[2]);
+                for (const auto [a, b, c] : {std::array{p, q, r}, std::array{q, p, r}}) {
+                    const bool neprazdny = !t.TrojuhelnikJePrazdny(BodSite(sit, a), BodSite(sit, b), BodSite(sit, c));
+                    EXPECT_EQ(m.NejakyBodVTrojuhelniku(a, b, c), neprazdny)
+                        << std::setprecision(17) << x << " " << y << " " << v[4] << " " << v[5];
+                    neprazdnych += neprazdny;
+                    ++pripadu;
+                }
+            }
+        }
+    // points on the sides count as inside, those a hair outside as outside
+    EXPECT_GT(neprazdnych, pripadu / 8);
+    EXPECT_LT(neprazdnych, pripadu * 7 / 8);
 }
 
 /// The segment both ways round: the grid's crossing test answers as the
