@@ -17,6 +17,7 @@
 // addresses, so whatever was taken where is given back there.
 #include <cstddef>
 #include <cstdint>
+#include <new>
 
 class tPametPrvku {
 public:
@@ -50,3 +51,24 @@ public:
     /// Whether aKus lies in one of the blocks.
     static bool ZBloku(const void* aKus);
 };
+
+/// An allocator over the same memory, for the small arrays an element owns
+/// (a polyline's vertices): a plan read makes one per line, and a slot of
+/// its size is taken without the heap's search.
+template <class T>
+struct tAlokatorPrvku {
+    using value_type = T;
+    tAlokatorPrvku() = default;
+    template <class U>
+    tAlokatorPrvku(const tAlokatorPrvku<U>&) noexcept {}
+    T* allocate(size_t n) {
+        if (n > size_t(-1) / sizeof(T)) throw std::bad_array_new_length();
+        return static_cast<T*>(tPametPrvku::Vezmi(n * sizeof(T)));
+    }
+    void deallocate(T* p, size_t n) noexcept { tPametPrvku::Vrat(p, n * sizeof(T)); }
+    template <class U>
+    bool operator==(const tAlokatorPrvku<U>&) const noexcept {
+        return true;
+    }
+};
+

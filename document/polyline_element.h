@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "document/element_memory.h"
 #include "document/plan_element.h"
 
 class tSrafovaniVPudoryseObj;
@@ -33,7 +34,7 @@ inline constexpr int32_t StaryFormat = 0xF003;
 }  // namespace tTypCaryLomenice
 
 /// The vertices of one line.
-using tVrcholyCary = std::vector<tVrchol>;
+using tVrcholyCary = std::vector<tVrchol, tAlokatorPrvku<tVrchol>>;
 
 /// One line of a polyline element.
 struct tLomenaCara {

@@ -140,7 +140,7 @@ tBod tZavlahaPotrubi0::DejAbsSouradniceKonce(int aKonec) const {
 
 std::vector<tVrchol> tZavlahaPotrubi0::DejUpraveneVrcholy(double ax, double ay, double au) const {
     if (fCary.empty() || fCary.front().Vrcholy.empty()) return {};
-    std::vector<tVrchol> v = fCary.front().Vrcholy;
+    std::vector<tVrchol> v(fCary.front().Vrcholy.begin(), fCary.front().Vrcholy.end());
     const tPrvky* rodic = Rodic();
     for (int k = 0; k < 2 && rodic; ++k) {
         if (Propojeni[k] <= 0) continue;

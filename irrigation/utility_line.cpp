@@ -254,7 +254,7 @@ void tIngSite::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     if (!cv || fCary.empty()) return;
     const double A = Uhel + au;
     UniBarvaBgra(Kde, Typ2Kategorie(Typ), nullptr, 0);
-    const std::vector<tVrchol>& v = fCary.front().Vrcholy;
+    const tVrcholyCary& v = fCary.front().Vrcholy;
     if (!v.empty()) {
         tKresleniSite k{cv, Typ, Nadzemni};
         tVlnLine w;

@@ -2,6 +2,7 @@
 
 #include <bit>
 #include <cstring>
+#include <type_traits>
 
 #include "canvas/material.h"
 #include "core/file_version.h"
@@ -133,7 +134,8 @@ class tBeznyZbytekRostliny {
 public:
     /// The layout of a default plant's record, the label style aBajtuKoty long.
     tBeznyZbytekRostliny(const QByteArray& aZaznam, int64_t aBajtuKoty, int64_t aBajtuZaveru)
-        : fKoty(aBajtuKoty), fVzor(aZaznam.mid(kPrvniPoleRostliny)) {
+        : fKoty(aBajtuKoty), fVzor(aZaznam.mid(kPrvniPoleRostliny)),
+          fObvykleDelky(aBajtuKoty == kObvykleKoty && aBajtuZaveru == kObvyklyZaver) {
         Q_ASSERT(Delka() == Zaver() + aBajtuZaveru);
     }
     int64_t Delka() const { return fVzor.size(); }
@@ -147,15 +149,40 @@ public:
     int64_t Ceny() const { return SadovnickaHodnota() + 1 + 4; }
     /// Whether the bytes (Delka of them) are such a rest.
     bool Shoduje(const char* b) const {
-        const char* v = fVzor.constData();
-        return std::memcmp(b + 8, v + 8, size_t(fKoty)) == 0 && PrazdnyText(b + Stitek() + 2) &&
-               PrazdnyText(b + Mnozstvi() + 1) && PrazdnyText(b + SadovnickaHodnota() + 1) &&
-               std::memcmp(b + Zaver(), v + Zaver(), size_t(Delka() - Zaver())) == 0;
+        // the lengths this program's defaults write are known here, and
+        // their bytes are compared in a few wide loads in place of a call
+        if (fObvykleDelky)
+            return Porovnej(b, std::integral_constant<int64_t, kObvykleKoty>(),
+                            std::integral_constant<int64_t, kObvyklyZaver>());
+        return Porovnej(b, fKoty, Delka() - Zaver());
     }
 
 private:
-    /// After the price list, the kind and the mulch's thickness and radius.
-    int64_t Zaver() const { return Ceny() + 2 + 2 + 8; }
+    /// The lengths of the default label style and end the record has now.
+    static constexpr int64_t kObvykleKoty = 29, kObvyklyZaver = 72;
+    /// Where the end starts: after the price list, the kind and the mulch's
+    /// thickness and radius.
+    static constexpr int64_t ZaverPo(int64_t aKoty) { return 8 + aKoty + 2 + 4 + 1 + 4 + 1 + 4 + 2 + 2 + 8; }
+    int64_t Zaver() const { return ZaverPo(fKoty); }
+    /// The rest of the bytes against the default's, the label style aKoty
+    /// and the end aZaver long.
+    template <class tKoty, class tZaver>
+    bool Porovnej(const char* b, tKoty aKoty, tZaver aZaver) const {
+        const char* v = fVzor.constData();
+        const int64_t zaver = ZaverPo(aKoty);
+        return StejneBajty(b + 8, v + 8, aKoty) && PrazdnyText(b + 8 + aKoty + 2) &&
+               PrazdnyText(b + 8 + aKoty + 2 + 4 + 1) && PrazdnyText(b + 8 + aKoty + 2 + 4 + 1 + 4 + 1) &&
+               StejneBajty(b + zaver, v + zaver, aZaver);
+    }
+    static bool StejneBajty(const char* a, const char* b, int64_t n) { return std::memcmp(a, b, size_t(n)) == 0; }
+    /// (a length the compiler knows: in pieces it compares without a call)
+    template <int64_t N>
+    static bool StejneBajty(const char* a, const char* b, std::integral_constant<int64_t, N>) {
+        if constexpr (N > 64)
+            return std::memcmp(a, b, 64) == 0 && StejneBajty(a + 64, b + 64, std::integral_constant<int64_t, N - 64>());
+        else
+            return std::memcmp(a, b, size_t(N)) == 0;
+    }
     static bool PrazdnyText(const char* b) {
         int32_t n;
         std::memcpy(&n, b, sizeof n);
@@ -163,6 +190,7 @@ private:
     }
     int64_t fKoty;
     QByteArray fVzor;
+    bool fObvykleDelky;
 };
 
 /// Reads a part that most plants keep at its default: in a file of this

@@ -162,7 +162,7 @@ TEST(OutlineSense, AListReadTurnsOutlinesAsTheInitialisationAlone) {
                 auto* p = dynamic_cast<tLomenice*>(pr.VsechnyPrvky[0]);
                 if (cesta == NoveCary) NastavObrysy(*p, PevneObrysy(obrys));
                 if (cesta == ObracenaCara) {
-                    std::vector<tVrchol>& v = p->Cara(0)->Vrcholy;
+                    tVrcholyCary& v = p->Cara(0)->Vrcholy;
                     std::reverse(v.begin(), v.end());
                 }
                 tProjekt jinak;

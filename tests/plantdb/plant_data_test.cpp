@@ -957,6 +957,12 @@ TEST(PlantData, EachDepartureFromTheCommonRecordReadsAsFieldByField) {
          [](tRostlinaObj& o) { o.NastavInventarizaci(&tInventarizaceRostliny::InvKod, QStringLiteral("S-12")); }},
         {"label style", [](tRostlinaObj& o) { o.KotaUpresneniProZapis().fOznaceni = QStringLiteral("[*]"); }},
         {"end of the record", [](tRostlinaObj& o) { o.MulcovaniNazevMaterialu = QStringLiteral("kůra"); }},
+        {"last bytes of the record (a photo)",
+         [](tRostlinaObj& o) {
+             auto f = std::make_unique<tFotografieKPrvku>();
+             f->NazevSouboru = QStringLiteral("a.jpg");
+             o.FotografieProZapis().Add(std::move(f));
+         }},
         {"placed label",
          [](tRostlinaObj& o) {
              o.Par |= tRostlinaObj::kVynesenaKota;

@@ -34,7 +34,7 @@ std::vector<std::unique_ptr<tLomenice>> DruhyLomenic() {
     return d;
 }
 
-std::vector<tVrchol> Vrcholy(tLomenice& l) { return l.Cara(0)->Vrcholy; }
+tVrcholyCary Vrcholy(tLomenice& l) { return l.Cara(0)->Vrcholy; }
 
 }  // namespace
 
@@ -43,11 +43,11 @@ TEST(BuiltResizeFlip, EveryPolylineKindGrowsAboutItsOrigin) {
         const uint16_t kod = e->WhoAmI(nullptr, nullptr);
         ASSERT_GT(e->DejPocetCar(), 0) << kod;
         e->X = 4, e->Y = -2;
-        const std::vector<tVrchol> pred = Vrcholy(*e);
+        const tVrcholyCary pred = Vrcholy(*e);
         e->ZmenVelikost(2, false);
         EXPECT_EQ(e->X, 4) << kod;
         EXPECT_EQ(e->Y, -2) << kod;
-        const std::vector<tVrchol> po = Vrcholy(*e);
+        const tVrcholyCary po = Vrcholy(*e);
         ASSERT_EQ(po.size(), pred.size()) << kod;
         for (size_t i = 0; i < po.size(); ++i) {
             EXPECT_EQ(double(po[i].xx), 2 * double(pred[i].xx)) << kod;
