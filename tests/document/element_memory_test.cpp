@@ -329,7 +329,9 @@ TEST(ElementMemory, ARunOfSlotsTakenByAReadGoesBackWhenItEndsAndNoSlotIsGivenTwi
                         for (void* p : cizi) tPametPrvku::Vrat(p, kVelikost);
                         for (size_t i = 0; i < kusy.size(); ++i) {
                             if (!oznaceny(kusy[i], z)) ADD_FAILURE() << "a slot handed out twice";
-                            if (!vseZpet && i % 4 == 0)
+                            // a few blocks' worth kept at most: on a busy core these
+                            // threads go round far more often than the read
+                            if (!vseZpet && i % 4 == 0 && drzene[size_t(v)].size() < 2 * naBlok)
                                 drzene[size_t(v)].push_back(kusy[i]);
                             else
                                 tPametPrvku::Vrat(kusy[i], kVelikost);
