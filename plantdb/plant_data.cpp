@@ -139,14 +139,10 @@ public:
         Q_ASSERT(Delka() == Zaver() + aBajtuZaveru);
     }
     int64_t Delka() const { return fVzor.size(); }
-    /// The label style's bytes follow the label angle.
-    int64_t Stitek() const { return 8 + fKoty; }
-    /// After the label's two sides and the empty note.
-    int64_t Mnozstvi() const { return Stitek() + 2 + 4; }
-    /// After the quantity flag and the empty purchase details.
-    int64_t SadovnickaHodnota() const { return Mnozstvi() + 1 + 4; }
-    /// After the garden value and the empty inventory code.
-    int64_t Ceny() const { return SadovnickaHodnota() + 1 + 4; }
+    int64_t Stitek() const { return StitekPo(fKoty); }
+    int64_t Mnozstvi() const { return MnozstviPo(fKoty); }
+    int64_t SadovnickaHodnota() const { return SadovnickaHodnotaPo(fKoty); }
+    int64_t Ceny() const { return CenyPo(fKoty); }
     /// Whether the bytes (Delka of them) are such a rest.
     bool Shoduje(const char* b) const {
         // the lengths this program's defaults write are known here, and
@@ -160,9 +156,18 @@ public:
 private:
     /// The lengths of the default label style and end the record has now.
     static constexpr int64_t kObvykleKoty = 29, kObvyklyZaver = 72;
-    /// Where the end starts: after the price list, the kind and the mulch's
+    /// The places of the values, the label style aKoty long: the label
+    /// style's bytes follow the label angle; ...
+    static constexpr int64_t StitekPo(int64_t aKoty) { return 8 + aKoty; }
+    /// ... the quantity flag after the label's two sides and the empty note; ...
+    static constexpr int64_t MnozstviPo(int64_t aKoty) { return StitekPo(aKoty) + 2 + 4; }
+    /// ... the garden value after the quantity flag and the empty purchase details; ...
+    static constexpr int64_t SadovnickaHodnotaPo(int64_t aKoty) { return MnozstviPo(aKoty) + 1 + 4; }
+    /// ... the price list after the garden value and the empty inventory code; ...
+    static constexpr int64_t CenyPo(int64_t aKoty) { return SadovnickaHodnotaPo(aKoty) + 1 + 4; }
+    /// ... and the end after the price list, the kind and the mulch's
     /// thickness and radius.
-    static constexpr int64_t ZaverPo(int64_t aKoty) { return 8 + aKoty + 2 + 4 + 1 + 4 + 1 + 4 + 2 + 2 + 8; }
+    static constexpr int64_t ZaverPo(int64_t aKoty) { return CenyPo(aKoty) + 2 + 2 + 8; }
     int64_t Zaver() const { return ZaverPo(fKoty); }
     /// The rest of the bytes against the default's, the label style aKoty
     /// and the end aZaver long.
@@ -170,8 +175,8 @@ private:
     bool Porovnej(const char* b, tKoty aKoty, tZaver aZaver) const {
         const char* v = fVzor.constData();
         const int64_t zaver = ZaverPo(aKoty);
-        return StejneBajty(b + 8, v + 8, aKoty) && PrazdnyText(b + 8 + aKoty + 2) &&
-               PrazdnyText(b + 8 + aKoty + 2 + 4 + 1) && PrazdnyText(b + 8 + aKoty + 2 + 4 + 1 + 4 + 1) &&
+        return StejneBajty(b + 8, v + 8, aKoty) && PrazdnyText(b + StitekPo(aKoty) + 2) &&
+               PrazdnyText(b + MnozstviPo(aKoty) + 1) && PrazdnyText(b + SadovnickaHodnotaPo(aKoty) + 1) &&
                StejneBajty(b + zaver, v + zaver, aZaver);
     }
     static bool StejneBajty(const char* a, const char* b, int64_t n) { return std::memcmp(a, b, size_t(n)) == 0; }
