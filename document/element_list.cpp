@@ -20,6 +20,7 @@
 #include "document/element_types.h"
 #include "document/irrigation_interfaces.h"
 #include "document/layers.h"
+#include "document/outline_direction_worker.h"
 #include "document/polyline_element.h"
 #include "document/project_settings.h"
 #include "platform/user_interaction.h"
@@ -224,21 +225,6 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
     int32_t docasneId = kPrvniDocasneId;
     bool docasna = false;
 
-    // Runs on every way out, also when the read fails part-way: the elements
-    // added so far get proper ids in place of the temporary ones.
-    // The ids are final before an id index is built for the new elements.
-    auto dokonci = [&] {
-        if (docasna) {
-            int32_t nejvyssi = 0;
-            for (const tObjektQv* p : fPolozky)
-                if (p && p->IdPrvku() < kPrvniDocasneId) nejvyssi = std::max(nejvyssi, p->IdPrvku());
-            for (tObjektQv* p : fPolozky)
-                if (p && p->IdPrvku() >= kPrvniDocasneId) p->SetIdPrvku(++nejvyssi);
-            if (fNejvyssiPouziteId > 0) fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, nejvyssi);
-        }
-        UkonciHromadnePridavani();
-    };
-
     // Whether the kind of a type code is a polyline, remembered for the
     // codes of the read (a code makes elements of one kind): a few slots by
     // the code instead of the kind's type information for each element.
@@ -261,6 +247,27 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
         druh == typeid(tPrvkyOptimalizovane) ? static_cast<tPrvkyOptimalizovane*>(this) : nullptr;
     const bool pripojovat = sIndexem || druh == typeid(tPrvky) || druh == typeid(tVyber);
 
+    // The outlines of a large read are turned beside it (and all of them
+    // before the list takes note of its new elements); the others, and any
+    // element that goes through Add, at once.
+    tSmeryObrysuVedleCteni smery(aPredInicializaci && pripojovat &&
+                                 Stream.BytesLeft() >= tBlokyPredem::kOdBajtu);
+    // Runs on every way out, also when the read fails part-way: the elements
+    // added so far get proper ids in place of the temporary ones.
+    // The ids are final before an id index is built for the new elements.
+    auto dokonci = [&] {
+        smery.Dokonci();
+        if (docasna) {
+            int32_t nejvyssi = 0;
+            for (const tObjektQv* p : fPolozky)
+                if (p && p->IdPrvku() < kPrvniDocasneId) nejvyssi = std::max(nejvyssi, p->IdPrvku());
+            for (tObjektQv* p : fPolozky)
+                if (p && p->IdPrvku() >= kPrvniDocasneId) p->SetIdPrvku(++nejvyssi);
+            if (fNejvyssiPouziteId > 0) fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, nejvyssi);
+        }
+        UkonciHromadnePridavani();
+    };
+
     ZacniHromadnePridavani(ocekavano);
     try {
         for (int32_t i = 0; i < pocet; ++i) {
@@ -269,8 +276,9 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
             std::unique_ptr<tObjektQv> prvek = CreateElementForRead(kod, fProjekt);
             prvek->Get(Stream);  // on failure the element is freed here and never added
             // its lines are in the cache now, not on the walks after the opening
-            if (aPredInicializaci && jeLomenice(kod, *prvek))
-                static_cast<tLomenice*>(prvek.get())->OpravSmerPoPrecteni();
+            tLomenice* const lomenice =
+                aPredInicializaci && jeLomenice(kod, *prvek) ? static_cast<tLomenice*>(prvek.get()) : nullptr;
+            if (lomenice && !smery.SWorkerem()) lomenice->OpravSmerPoPrecteni();
             if (prvek->IdPrvku() <= 0) {
                 if (docasneId == std::numeric_limits<int32_t>::max())
                     throw tStreamError(QStringLiteral("Příliš mnoho prvků bez čísla."));
@@ -284,6 +292,7 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
             }
             tObjektQv* p = prvek.release();
             if (!pripojovat || p->WhoAmI(nullptr, nullptr) == kKodPripojenaMapa) {
+                if (lomenice && smery.SWorkerem()) lomenice->OpravSmerPoPrecteni();
                 Add(p, true);
                 continue;
             }
@@ -292,6 +301,8 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
             if (fNejvyssiPouziteId > 0 && p->IdPrvku() < kPrvniDocasneId)
                 fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, p->IdPrvku());
             if (sIndexem) sIndexem->AddToIdIndex(p);
+            // last: from here on only the worker touches its lines
+            if (lomenice && smery.SWorkerem()) smery.Pridej(lomenice);
         }
     } catch (...) {
         dokonci();

@@ -246,7 +246,9 @@ void tLomenice::Inicializace(tProjektZaklad* pr) {
 
 void tLomenice::OpravSmerPoPrecteni() {
     if (!SmerZeZaznamu()) return;
-    OpravSmer();
+    // OpravSmer without the owner's part: the element has none yet, or its
+    // list does not tell anyone until the read ends
+    if (!fCary.empty() && (fCary.front().tCary & tTypCaryLomenice::Uzavrena) && ZapornaPlocha()) OtocObrysy();
     fSmerOpraven = true;
 }
 
@@ -356,14 +358,18 @@ void tLomenice::OpravSmer() {
     const auto prekresli = qScopeGuard([pr] {
         if (pr) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyVybrane);
     });
-    for (tLomenaCara& l : fCary)
-        if ((l.tCary & tTypCaryLomenice::Obrys) == tTypCaryLomenice::Obrys)
-            std::reverse(l.Vrcholy.begin(), l.Vrcholy.end());
-    PoObraceniObrysu();
+    OtocObrysy();
     if (pr && pr->BodPrvek == this) {
         const int32_t n = DejPocetBodu(pr->BodCara);
         if (n > 0) pr->BodBod = n - pr->BodBod - 1;
     }
+}
+
+void tLomenice::OtocObrysy() {
+    for (tLomenaCara& l : fCary)
+        if ((l.tCary & tTypCaryLomenice::Obrys) == tTypCaryLomenice::Obrys)
+            std::reverse(l.Vrcholy.begin(), l.Vrcholy.end());
+    PoObraceniObrysu();
 }
 
 // ---- vertex editing ----

@@ -225,12 +225,19 @@ public:
     void OdstranCary();
     /// Turns closed outlines so that their area is 0 or more.
     void OpravSmer();
+    /// Reverses the outlines (the lines of the Obrys kind) and lets the kind
+    /// follow (PoObraceniObrysu); tells no one.
+    void OtocObrysy();
     /// Called by the list that read the element's record whole for an
     /// opening (the initialisation follows), before the element has an
     /// owner, while its lines are still in the cache: turns the
     /// outlines as Inicializace would where their sense follows from the
     /// record alone, so that the initialisation after the opening of a large
-    /// plan does not bring every outline from memory again.
+    /// plan does not bring every outline from memory again. It asks nothing
+    /// of the owner and changes only the element's lines and the mark of
+    /// this turn, so a worker beside the reading may call it for an element
+    /// the list has taken already, while nothing else touches those
+    /// (tSmeryObrysuVedleCteni).
     void OpravSmerPoPrecteni();
     /// Whether the sense of the outlines follows from the element's own
     /// record. A kind whose area takes in other elements (a path's ends run

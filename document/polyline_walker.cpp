@@ -187,17 +187,29 @@ void PridejTetivyAMezePlochy(int Count, const tVrchol* Points, int Kind, tVypoce
     if (oblouky) {
         // every vertex a curve's control point, from the midpoint before it
         // to the one after it, starting between the last and the first
+        // (the sums in locals, in the same order: stores through the
+        // references could alias the vertices and would be reloaded)
         const tBod S{(Points[0].xx + Points[Count - 1].xx) / 2, (Points[0].yy + Points[Count - 1].yy) / 2};
-        tBod C = S;
-        for (int k = 0; k < Count; ++k) {
+        const tBod E0{(Points[0].xx + Points[1].xx) / 2, (Points[0].yy + Points[1].yy) / 2};
+        krivka(S, tBod{Points[0].xx, Points[0].yy}, E0);
+        aTetivy.HANDLELINE(S.xx, S.yy, E0.xx, E0.yy);  // closed: more than two vertices
+        double dolni = aMeze.Dolni, horni = aMeze.Horni, plocha = aTetivy.plocha;
+        tBod C = E0;
+        for (int k = 1; k < Count; ++k) {
             const tBod Q{Points[k].xx, Points[k].yy};
             const tBod E = k + 1 < Count
                                ? tBod{(Q.xx + Points[k + 1].xx) / 2, (Q.yy + Points[k + 1].yy) / 2}
                                : S;
-            krivka(C, Q, E);
-            tetiva(C, E);
+            const double t = 2.0 / 3.0 * (usek(C, Q) + usek(Q, E) + usek(E, C)) / 2;
+            (t < 0 ? dolni : horni) += t;
+            plocha += usek(C, E);
             C = E;
         }
+        aMeze.Dolni = dolni;
+        aMeze.Horni = horni;
+        aTetivy.plocha = plocha;
+        aTetivy.lx = C.xx;
+        aTetivy.ly = C.yy;
         return;
     }
     ProjdiKusy(

@@ -1,0 +1,102 @@
+#include "document/outline_direction_worker.h"
+
+#include <pthread.h>
+#include <sched.h>
+
+#include <system_error>
+#include <utility>
+
+#include "core/background_threads.h"
+#include "document/polyline_element.h"
+
+namespace {
+
+/// A batch turned; an element whose turn fails (no memory) keeps its mark
+/// unset, and the initialisation after the read turns it.
+void Otoc(const std::vector<tLomenice*>& aDavka) noexcept {
+    for (tLomenice* p : aDavka) {
+        try {
+            p->OpravSmerPoPrecteni();
+        } catch (...) {
+        }
+    }
+}
+
+}  // namespace
+
+tSmeryObrysuVedleCteni::tSmeryObrysuVedleCteni(bool aVelke) {
+    if (!aVelke) return;
+    try {
+        fDavka.reserve(kDavka);
+        fVlakno = std::thread([this] { Pracuj(); });
+        // only a processor that nothing else wants: the reading keeps its
+        // own, and the workers that make the memory and the file ready
+        // ahead of it (which it would wait for) go first; what the worker
+        // has not got to, the reading turns at its end
+#ifdef SCHED_IDLE
+        sched_param p{};
+        p.sched_priority = 0;
+        pthread_setschedparam(fVlakno.native_handle(), SCHED_IDLE, &p);
+#else
+        PustPrednost(fVlakno);
+#endif
+    } catch (const std::system_error&) {
+        // no thread: each is turned as it is given
+    } catch (const std::bad_alloc&) {
+    }
+}
+
+tSmeryObrysuVedleCteni::~tSmeryObrysuVedleCteni() { Dokonci(); }
+
+void tSmeryObrysuVedleCteni::Pridej(tLomenice* aPrvek) {
+    if (!SWorkerem()) {
+        aPrvek->OpravSmerPoPrecteni();
+        return;
+    }
+    fDavka.push_back(aPrvek);
+    if (fDavka.size() < kDavka) return;
+    std::vector<tLomenice*> dalsi;
+    dalsi.reserve(kDavka);
+    bool vzbudit = false;
+    {
+        std::lock_guard<std::mutex> l(fZamek);
+        fFronta.push_back(std::exchange(fDavka, std::move(dalsi)));
+        vzbudit = fCeka;
+    }
+    if (vzbudit) fZmena.notify_one();
+}
+
+void tSmeryObrysuVedleCteni::Pracuj() {
+    std::unique_lock<std::mutex> l(fZamek);
+    for (;;) {
+        if (fFronta.empty()) {
+            if (fKonec) return;
+            fCeka = true;
+            fZmena.wait(l, [this] { return fKonec || !fFronta.empty(); });
+            fCeka = false;
+            continue;
+        }
+        const std::vector<tLomenice*> davka = std::move(fFronta.front());
+        fFronta.pop_front();
+        l.unlock();
+        Otoc(davka);
+        l.lock();
+    }
+}
+
+void tSmeryObrysuVedleCteni::Dokonci() noexcept {
+    if (!SWorkerem()) return;
+    std::deque<std::vector<tLomenice*>> zbytek;
+    {
+        std::lock_guard<std::mutex> l(fZamek);
+        zbytek.swap(fFronta);
+        fKonec = true;
+    }
+    fZmena.notify_all();
+    // what the worker has not taken, here, while it ends its batch (the
+    // join waits for that one)
+    for (const auto& d : zbytek) Otoc(d);
+    Otoc(fDavka);
+    fDavka.clear();
+    fVlakno.join();
+}

@@ -1,0 +1,52 @@
+#pragma once
+// The turn of the read outlines (tLomenice::OpravSmerPoPrecteni) beside the
+// reading of a large list: the area's sign of every closed outline is about
+// a tenth of the reading thread's work on a plan of paths, beds and groups,
+// and it needs nothing but the element's own lines, which the reading does
+// not touch again once the element is in its list.
+#include <condition_variable>
+#include <cstddef>
+#include <deque>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+class tLomenice;
+
+/// Takes the polylines of a read in batches to a worker of its own, which
+/// turns their outlines; without a worker (a small read, no thread to be
+/// had) each is turned at once as it is given. Made, fed and finished on the
+/// reading thread; until Dokonci returns, nothing but the worker may touch
+/// the lines of an element given.
+class tSmeryObrysuVedleCteni {
+public:
+    /// With a worker when aVelke (a read large enough to pay for one).
+    explicit tSmeryObrysuVedleCteni(bool aVelke);
+    /// Dokonci.
+    ~tSmeryObrysuVedleCteni();
+    tSmeryObrysuVedleCteni(const tSmeryObrysuVedleCteni&) = delete;
+    tSmeryObrysuVedleCteni& operator=(const tSmeryObrysuVedleCteni&) = delete;
+
+    /// The element's outlines turned now or by the worker.
+    void Pridej(tLomenice* aPrvek);
+    /// Returns when every element given has been turned: the batches the
+    /// worker has not taken yet are turned here, then the worker ends.
+    void Dokonci() noexcept;
+    /// Whether a worker turns them (false: each is turned as it is given).
+    bool SWorkerem() const { return fVlakno.joinable(); }
+
+    /// Polylines a batch holds: a wake of the worker per batch, and the
+    /// batch's lines still in the shared cache when it gets to them.
+    static constexpr size_t kDavka = 1024;
+
+private:
+    void Pracuj();
+
+    std::vector<tLomenice*> fDavka;  ///< being filled by the reading
+    std::mutex fZamek;
+    std::condition_variable fZmena;
+    std::deque<std::vector<tLomenice*>> fFronta;  ///< handed over, not taken yet
+    bool fCeka = false;   ///< the worker sleeps for a batch
+    bool fKonec = false;
+    std::thread fVlakno;
+};
