@@ -47,6 +47,15 @@ public:
 
     /// Below this key Blizke gave every point that can pass.
     double MezBlizkych() const { return fBlizkeMez; }
+    /// The last ring Blizke took (-1 before Blizke).
+    int KruhyBlizkych() const { return fBlizkeQ; }
+
+    /// What Blizke leaves behind when its list was worked out elsewhere for
+    /// the same edge and ring count: its last ring and bound.
+    void PrevzateBlizke(int q, double mez) {
+        fBlizkeQ = q;
+        fBlizkeMez = mez;
+    }
 
     /// The next candidate's place in the grid's cell order, -1 when none is left.
     int32_t Dalsi();

@@ -60,11 +60,20 @@ void tVyrobaPrvku::Vyrabej() {
             const size_t stav = fStav.load(std::memory_order_acquire);
             const size_t n = stav & ~kKonec;
             for (; hotovo < n; ++hotovo) {
+                if (tPraceMezitim* m = fMezitim.load(std::memory_order_acquire)) m->Udelej();
                 auto o = Vyrob(projekt, fSeznam, fBody, fVyhladit, fBloky[hotovo / kBlok][hotovo % kBlok]);
                 fHotove.push_back(o.get());  // (room reserved)
                 o.release();
             }
             if (stav & kKonec) return;
+            if (tPraceMezitim* m = fMezitim.load(std::memory_order_acquire)) {
+                if (!m->Udelej()) {
+#if defined(__x86_64__) || defined(__i386__)
+                    __builtin_ia32_pause();
+#endif
+                }
+                continue;
+            }
             fStav.wait(stav, std::memory_order_acquire);
         }
     } catch (...) {

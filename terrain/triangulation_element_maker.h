@@ -13,6 +13,14 @@
 
 namespace triangulation_detail {
 
+/// Work in small pieces that the maker does while it waits for records.
+class tPraceMezitim {
+public:
+    virtual ~tPraceMezitim() = default;
+    /// Does one piece of the work when there is one; whether it did.
+    virtual bool Udelej() = 0;
+};
+
 /// Makes the objects of the run's new edges and triangles beside the growth,
 /// on a second thread, in the order of creation: the growth writes what each
 /// is (ends, id) into blocks that never move, the maker reads up to the
@@ -39,9 +47,11 @@ public:
         size_t bajtu;
     };
 
+    /// With aMezitim the maker waits for records awake, doing that work
+    /// meanwhile (before each object too), until BezMezitim; it must outlive the maker.
     tVyrobaPrvku(const std::vector<tBodTerenu*>& aBody, tPrvky& aSeznam, bool aVyhladit, size_t aOdhad,
-                 std::vector<tUsekPameti> aPredem = {})
-        : fBody(aBody), fSeznam(aSeznam), fVyhladit(aVyhladit), fPredem(std::move(aPredem)) {
+                 std::vector<tUsekPameti> aPredem = {}, tPraceMezitim* aMezitim = nullptr)
+        : fBody(aBody), fSeznam(aSeznam), fVyhladit(aVyhladit), fPredem(std::move(aPredem)), fMezitim(aMezitim) {
         fBloky.resize(aOdhad / kBlok + 1);
         try {
             fVlakno = std::thread([this] { Vyrabej(); });
@@ -76,6 +86,16 @@ public:
         fZapsano = n + 1;
         fStav.store(fZapsano, std::memory_order_release);
         if (fZapsano % 256 == 0) fStav.notify_one();
+    }
+
+    /// Whether the maker's thread runs.
+    bool Bezi() const { return fVlakno.joinable(); }
+
+    /// From now on the maker sleeps while it waits (the work it did
+    /// meanwhile may still end its last piece).
+    void BezMezitim() {
+        fMezitim.store(nullptr, std::memory_order_release);
+        fStav.notify_one();
     }
 
     /// Waits for the maker; from then on Prevezmi hands out what it made.
@@ -120,6 +140,7 @@ private:
     size_t fZapsano = 0;              ///< the growth's own count
     bool fZastaveno = false;          ///< nothing more is recorded
     std::atomic<size_t> fStav{0};     ///< the count published, with kKonec at the end
+    std::atomic<tPraceMezitim*> fMezitim;
     std::vector<tObjektQv*> fHotove;  ///< the maker's, read after it ended
     size_t fPrevzato = 0;
     std::thread fVlakno;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "terrain/terrain_model.h"
+#include "terrain/triangulation_candidate_ahead.h"
 #include "terrain/triangulation_candidate_search.h"
 #include "terrain/triangulation_element_maker.h"
 #include "terrain/triangulation_face_region.h"
@@ -60,11 +61,14 @@ void PripravKrok(const tSitBehu& sit, const tMrizkaPropojeni& m, int32_t e, int 
 
 /// The most rings of the nearest points that an edge's length asks for.
 constexpr int kKruhuNaDelku = 4;
+/// The second thread makes the list of the next step up to so many rings:
+/// one of more takes longer than the end of the step before it leaves.
+constexpr int kKruhuPredem = 2;
 
 /// The growth itself, on the network: step after step at the shortest open
 /// edge until none is left or the user stops the run.
 tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKroku& omezeni, const tZacatekBehu& z,
-                           tPrubehPropojeni& aPrubeh) {
+                           tPrubehPropojeni& aPrubeh, tBlizkePredem* predem) {
     std::vector<tOtevrena<int32_t>> halda;
     halda.reserve(sit.E.size() + 3 * z.Kandidati.size());
     int64_t poradi = 0;
@@ -92,6 +96,15 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
     tOblastKroku oblast(mrizka, sit, z.a);
     double kruhPrijatych = 1;
     std::array<int32_t, 2> nove{};
+    // How many rings of the nearest points an edge of this squared length takes now.
+    auto kruhu = [&](double d2) {
+        return std::max(std::min(int(std::ceil(std::sqrt(d2) / mrizka.Krok)), kKruhuNaDelku), int(kruhPrijatych + 0.5));
+    };
+    // the places of the second thread's lists: two by turns for the heap's
+    // first edge, one for the edge most likely next once the step is done
+    int mistoDalsi = 0;
+    constexpr int kMistoNovych = 2;
+    static_assert(tBlizkePredem::kMist == 3);
     while (!halda.empty()) {
         // Each edge is in the heap once: it leaves it for its step and goes
         // back with the same key when it stays open.
@@ -150,10 +163,35 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         // rings of all its points would be keyed and sorted whole, while
         // the lazy search, whose cells the wedges screen, opens few of them.
         omezeni.PouzijKlinyHrany(sit.E[size_t(u)].tr);
-        poradiK.Blizke(std::max(std::min(int(std::ceil(L / mrizka.Krok)), kKruhuNaDelku), int(kruhPrijatych + 0.5)),
-                       blizke);
+        const int q = kruhu(nejkratsi.d2);
+        int qPredem = 0;
+        double mezPredem = 0;
+        int cteneMisto = -1;
+        const std::vector<tKlic>* prvni = predem ? predem->Vezmi(u, q, qPredem, mezPredem, cteneMisto) : nullptr;
+        if (prvni)
+            poradiK.PrevzateBlizke(qPredem, mezPredem);
+        else {
+            poradiK.Blizke(q, blizke);
+            prvni = &blizke;
+        }
+        // The heap's first edge is the next step's unless a new edge is
+        // shorter: its list is made during this step, for the ring count of
+        // a step that ends among the nearest points, in a place not read now.
+        int32_t dalsiZadana = -1;
+        int dalsiQ = 0;
+        if (predem && dalsi >= 0) {
+            if (cteneMisto == mistoDalsi) mistoDalsi ^= 1;
+            const double d2 = halda.front().d2;
+            dalsiQ = std::max(std::min(int(std::ceil(std::sqrt(d2) / mrizka.Krok)), kKruhuNaDelku),
+                              int(std::max(kruhPrijatych - 0.05, 1.0) + 0.5));
+            if (!predem->Zadano(dalsi, dalsiQ)) {
+                predem->Zadej(mistoDalsi, dalsi, sit.E[size_t(dalsi)].b1, sit.E[size_t(dalsi)].b2, dalsiQ);
+                mistoDalsi ^= 1;
+            }
+            dalsiZadana = dalsi;
+        }
         PripravKrok(sit, mrizka, dalsi, 0);
-        for (const tKlic& b : blizke) {
+        for (const tKlic& b : *prvni) {
             const int32_t i = mrizka.BodyVBunkach[size_t(b.pozice)];
             const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(b.pozice)];
             if (projde(i, p[0], p[1])) {
@@ -206,6 +244,34 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         if (iC >= 0) {
             // steps that went past the nearest rings ask for more of them
             kruhPrijatych = dlouhy ? std::min(kruhPrijatych + 0.5, 8.0) : std::max(kruhPrijatych - 0.05, 1.0);
+            if (predem) {
+                // The next step is at the shortest of the heap's first edge
+                // and the new ones (which come after it on equal lengths),
+                // unless it closes meanwhile: a list asked for now has little
+                // time, so only for few rings.
+                int32_t e = dalsi, p = -1, c = -1;
+                double d2 = dalsi >= 0 ? halda.front().d2 : 1e300;
+                if (dalsi >= 0) {
+                    p = sit.E[size_t(dalsi)].b1;
+                    c = sit.E[size_t(dalsi)].b2;
+                }
+                const tBodSite& C = sit.B[size_t(iC)];
+                int32_t nova = int32_t(sit.E.size());  // the new edges' places, in the order made
+                for (auto [P, k] : {std::pair{iA, kAC}, std::pair{iB, kBC}}) {
+                    if (k >= 0) continue;
+                    const tBodSite& V = sit.B[size_t(P)];
+                    const double dx = C.X - V.X, dy = C.Y - V.Y;
+                    if (const double d = dx * dx + dy * dy; d < d2) {
+                        d2 = d;
+                        e = nova;
+                        p = P;
+                        c = iC;
+                    }
+                    ++nova;
+                }
+                if (p >= 0 && (e != dalsiZadana || kruhu(d2) != dalsiQ) && kruhu(d2) <= kKruhuPredem)
+                    predem->Zadej(kMistoNovych, e, p, c, kruhu(d2));
+            }
             size_t novych = 0;
             for (auto [P, k] : {std::pair{iA, kAC}, std::pair{iB, kBC}}) {
                 if (k >= 0) continue;
@@ -223,8 +289,12 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
                 sit.E[size_t(u)].sousedi |= 8;
             else
                 vloz(nejkratsi);
-        } else
+        } else {
             sit.E[size_t(u)].sousedi |= 8;
+            if (predem && dalsi >= 0 && kruhu(halda.front().d2) != dalsiQ && kruhu(halda.front().d2) <= kKruhuPredem)
+                predem->Zadej(kMistoNovych, dalsi, sit.E[size_t(dalsi)].b1, sit.E[size_t(dalsi)].b2,
+                              kruhu(halda.front().d2));
+        }
         PripravKrok(sit, mrizka, dalsi, 1);
         if (aPrubeh.Prerusit && aPrubeh.Prerusit()) return tVysledekPropojeni::vpPreruseno;
     }
@@ -243,6 +313,17 @@ tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, con
     tMrizkaPropojeni mrizka(sit);
     if (z.Vrstevnice) mrizka.PripravRozsahyVysek();
     tOmezeniKroku omezeni(mrizka, sit);
+    // The lists made ahead, on the maker's thread while it waits (they
+    // outlive it).
+    std::unique_ptr<tBlizkePredem> predem;
+    if (velky && tBlizkePredem::Pouzit()) {
+        tBlizkePredem::tNastaveni n;
+        n.vrstevnice = z.Vrstevnice;
+        sit.RozsahVysek(n.zMin, n.zMax);
+        n.sinMin = z.sinMin;
+        n.cosMinPi = z.cosMinPi;
+        predem = std::make_unique<tBlizkePredem>(mrizka, sit, n);
+    }
     // A run of some size makes its objects on a second thread meanwhile,
     // which first makes present the pages the growth writes most (the maker
     // ends before they are freed).
@@ -251,20 +332,23 @@ tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, con
         auto rezerva = [](const auto& v) {
             return tVyrobaPrvku::tUsekPameti{v.data(), v.capacity() * sizeof(*v.data())};
         };
-        std::vector<tVyrobaPrvku::tUsekPameti> predem{rezerva(sit.E), rezerva(sit.T), rezerva(mrizka.KonceUsecek)};
-        if (sit.fBlok.Mapovany()) predem.push_back({sit.fBlok.Od(), sit.fBlok.Bajtu()});
+        std::vector<tVyrobaPrvku::tUsekPameti> pamet{rezerva(sit.E), rezerva(sit.T), rezerva(mrizka.KonceUsecek)};
+        if (sit.fBlok.Mapovany()) pamet.push_back({sit.fBlok.Od(), sit.fBlok.Bajtu()});
         vyroba = std::make_unique<tVyrobaPrvku>(sit.Prvky, aTeren.Prvky, aVolby.Vyhladit,
-                                                5 * size_t(sit.PocetPlatnych) + 4096, std::move(predem));
+                                                5 * size_t(sit.PocetPlatnych) + 4096, std::move(pamet), predem.get());
         sit.Vyroba = vyroba.get();
+        if (predem && vyroba->Bezi()) predem->Zapni();
     }
     // What was built stays, also when the run is stopped or fails.
     tVysledekPropojeni v;
     try {
-        v = RostSit(sit, mrizka, omezeni, z, aPrubeh);
+        v = RostSit(sit, mrizka, omezeni, z, aPrubeh, predem && predem->Bezi() ? predem.get() : nullptr);
     } catch (...) {
+        if (vyroba) vyroba->BezMezitim();
         sit.Predej(aVolby, aPrubeh);
         throw;
     }
+    if (vyroba) vyroba->BezMezitim();
     sit.Predej(aVolby, aPrubeh);
     return v;
 }

@@ -8,6 +8,7 @@
 #include "document/command_fixture.h"
 
 #include "document/project_undo.h"
+#include "terrain/triangulation_candidate_ahead.h"
 #include "terrain_fixture.h"
 
 namespace {
@@ -457,6 +458,51 @@ TEST_F(Triangulace, ManySmallRandomSetsGiveThePlainResult) {
     // most sets grow a network, and the repeated points were found
     EXPECT_GT(porovnanych, 45);
     EXPECT_GT(prilisBlizkych, 8);
+}
+
+// The lists the second thread makes ahead never change the network: with
+// the thread absent, late at every list or always waited for (the growth
+// then takes every list it asked for and got), the run makes the plain run's
+// network, in both modes and with ties broken by the list order.
+TEST_F(Triangulace, ListsMadeAheadOnASecondThreadLeaveThePlainResult) {
+    using triangulation_detail::tBlizkePredem;
+    struct tObnova {
+        ~tObnova() { tBlizkePredem::NastavRezim(tBlizkePredem::tRezim::normalni); }
+    } obnova;
+    const tPripad pripady[] = {{tSada::Nahodna, 500, 151, false},
+                               {tSada::Vrstevnice, 500, 157, true},
+                               {tSada::Shluky, 400, 163, true, 1.0},
+                               {tSada::MrizkaZamichana, 400, 167, false}};
+    for (const tPripad& c : pripady) {
+        SCOPED_TRACE(c.seed);
+        tVolbyPropojeni v;
+        v.Vrstevnice = c.vrstevnice;
+        v.MinUhel = c.minUhel;
+        tTeren prosty(&P);
+        NaplnitPripad(prosty, c);
+        tPrubehPropojeni p0;
+        ASSERT_EQ(PropojVsechnyBody(prosty, v, p0, false), tVysledekPropojeni::vpHotovo);
+        for (auto r : {tBlizkePredem::tRezim::bezVlakna, tBlizkePredem::tRezim::pomaly,
+                       tBlizkePredem::tRezim::vzdyCekat, tBlizkePredem::tRezim::normalni}) {
+            SCOPED_TRACE(int(r));
+            tBlizkePredem::NastavRezim(r);
+            tTeren t(&P);
+            NaplnitPripad(t, c);
+            const int64_t pred = tBlizkePredem::PrevzatychSeznamu();
+            tPrubehPropojeni p;
+            ASSERT_EQ(PropojVsechnyBody(t, v, p, true), tVysledekPropojeni::vpHotovo);
+            const int64_t prevzatych = tBlizkePredem::PrevzatychSeznamu() - pred;
+            EXPECT_EQ(p.PocetKroku, p0.PocetKroku);
+            EXPECT_EQ(StavSite(t), StavSite(prosty));
+            if (r == tBlizkePredem::tRezim::bezVlakna) {
+                EXPECT_EQ(prevzatych, 0);
+            }
+            // most steps are at an edge whose list was asked for
+            if (r == tBlizkePredem::tRezim::vzdyCekat) {
+                EXPECT_GT(prevzatych, p.PocetKroku / 3);
+            }
+        }
+    }
 }
 
 namespace {
