@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <array>
 #include <exception>
-#include <map>
 #include <limits>
+#include <map>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <typeinfo>
@@ -14,6 +15,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/file_version.h"
 #include "core/stream.h"
 #include "document/element_kind_interface.h"
 #include "document/element_memory_ahead.h"
@@ -23,6 +25,7 @@
 #include "document/outline_direction_worker.h"
 #include "document/polyline_element.h"
 #include "document/project_settings.h"
+#include "platform/main_thread_dispatcher.h"
 #include "platform/user_interaction.h"
 
 tPrvky::tPrvky(tProjektZaklad* aProjekt, tTeren* aTeren, tRozvrzeniTisku* aRozvrzeniTisku)
@@ -508,49 +511,6 @@ tObalka tPrvky::DejObalkuVsech() {
 
 // ---- after loading ----
 
-std::vector<tObjektQv*> tPrvky::PrevedRostlinyANajdiNeplatne(tPrevodDrevin* PrevodDrevin) {
-    const auto preved = [this, PrevodDrevin](size_t aOd, size_t aPo, std::vector<tObjektQv*>& aNeplatne) {
-        for (size_t i = aOd; i < aPo; ++i) {
-            PripravDalsi(int(i));
-            tObjektQv* p = fPolozky[i];
-            p->PrevedRostliny(PrevodDrevin);
-            if (p->DejRostlinu() == -3) aNeplatne.push_back(p);
-        }
-    };
-    const size_t n = fPolozky.size();
-    std::vector<tObjektQv*> neplatne;
-    if (n < kPrevodNaDvaOd) {
-        preved(0, n, neplatne);
-        return neplatne;
-    }
-    // The walk waits for each element to come from memory far more than it
-    // works on it: two halves at once take about half the time.
-    const size_t pul = n / 2;
-    std::vector<tObjektQv*> druhe;
-    std::exception_ptr chyba;
-    std::thread vlakno;
-    try {
-        vlakno = std::thread([&] {
-            try {
-                preved(pul, n, druhe);
-            } catch (...) {
-                chyba = std::current_exception();
-            }
-        });
-    } catch (const std::system_error&) {
-        preved(pul, n, druhe);  // no thread: the second half after the first
-    }
-    {
-        const auto pockej = qScopeGuard([&] {
-            if (vlakno.joinable()) vlakno.join();
-        });
-        preved(0, pul, neplatne);
-    }
-    if (chyba) std::rethrow_exception(chyba);
-    neplatne.insert(neplatne.end(), druhe.begin(), druhe.end());
-    return neplatne;
-}
-
 void tPrvky::OdstranNeplatneRostliny() {
     std::vector<tObjektQv*> neplatne;
     for (tObjektQv* p : fPolozky)
@@ -592,28 +552,102 @@ bool tPrvky::Oprav() {
     return odstranil;
 }
 
-bool tPrvky::InicializujAOprav(tProjektZaklad* aProjekt, const std::function<void(tObjektQv*)>& aKazdy) {
-    bool opravil = false;
-    tObjektQv* odstranit = nullptr;
-    for (int i = 0, n = Count(); i < n; ++i) {
-        PripravDalsi(i);
-        tObjektQv* p = fPolozky[size_t(i)];
-        p->Inicializace(aProjekt);
-        if (aKazdy) aKazdy(p);
-        if (odstranit) continue;
-        bool ano = false;
-        p->Oprav(opravil, ano);
-        if (ano) odstranit = p;
+void tPrvky::PoPulkach(size_t aPocet, const std::function<void(size_t aOd, size_t aPo, bool aDruha)>& aProjdi) {
+    if (aPocet < kPrevodNaDvaOd) {
+        aProjdi(0, aPocet, false);
+        return;
     }
-    if (!odstranit && !opravil) return false;
+    // A walk over a large plan waits for each element to come from memory
+    // far more than it works on it: two halves at once take about half the
+    // time. The second thread reads with the file's version gates and
+    // refuses the main thread's services as the calling thread does.
+    const size_t pul = aPocet / 2;
+    const uint16_t verze = LoadedFileVersion();
+    const bool bezHlavniho = tBezHlavnihoVlakna::NaTomtoVlakne();
+    std::exception_ptr chyba;
+    std::thread vlakno;
+    const auto druha = [&] {
+        LoadedFileVersionOfThread = verze;
+        std::optional<tBezHlavnihoVlakna> bez;
+        if (bezHlavniho) bez.emplace();
+        aProjdi(pul, aPocet, true);
+    };
+    try {
+        vlakno = std::thread([&] {
+            try {
+                druha();
+            } catch (...) {
+                chyba = std::current_exception();
+            }
+        });
+    } catch (const std::system_error&) {
+        druha();  // no thread: the second half after the first
+    }
+    {
+        const auto pockej = qScopeGuard([&] {
+            if (vlakno.joinable()) vlakno.join();
+        });
+        aProjdi(0, pul, false);
+    }
+    if (chyba) std::rethrow_exception(chyba);
+}
+
+tPrvky::tPoCteni tPrvky::PripravPoCteni(tProjektZaklad* aProjekt, bool (*aVybrat)(const tObjektQv&),
+                                        std::optional<tPrevodDrevin*> aPrevod) {
+    // What one half of the walk found: the first element that asks to be
+    // removed ends its repairs, as Oprav's pass stops at it.
+    struct tPulka {
+        std::vector<tObjektQv*> neplatne, vybrane;
+        tObjektQv* odstranit = nullptr;
+        bool opravil = false;
+    };
+    const auto projdi = [this, aProjekt, aVybrat, aPrevod](size_t aOd, size_t aPo, tPulka& h) {
+        for (size_t i = aOd; i < aPo; ++i) {
+            PripravDalsi(int(i));
+            tObjektQv* p = fPolozky[i];
+            if (aPrevod) {
+                p->PrevedRostliny(*aPrevod);
+                if (p->DejRostlinu() == -3) h.neplatne.push_back(p);
+            }
+            p->Inicializace(aProjekt);
+            if (aVybrat && aVybrat(*p)) h.vybrane.push_back(p);
+            if (h.odstranit) continue;
+            bool ano = false;
+            p->Oprav(h.opravil, ano);
+            if (ano) h.odstranit = p;
+        }
+    };
+    tPulka prvni, druha;
+    PoPulkach(fPolozky.size(), [&](size_t aOd, size_t aPo, bool aDruha) { projdi(aOd, aPo, aDruha ? druha : prvni); });
+    // The second half was repaired on the first pass also when the first
+    // one holds an element to remove; Oprav's passes that follow then find
+    // nothing more to repair there, as a repaired element asks for nothing
+    // again.
+    prvni.neplatne.insert(prvni.neplatne.end(), druha.neplatne.begin(), druha.neplatne.end());
+    prvni.vybrane.insert(prvni.vybrane.end(), druha.vybrane.begin(), druha.vybrane.end());
+    if (!prvni.odstranit) prvni.odstranit = druha.odstranit;
+    prvni.opravil = prvni.opravil || druha.opravil;
+    tPoCteni vysledek;
+    vysledek.Neplatne = std::move(prvni.neplatne);
+    vysledek.Vybrane = std::move(prvni.vybrane);
+    if (!prvni.odstranit && !prvni.opravil) return vysledek;
     // Oprav's pass would go on from the start after a removal, and again
     // after a pass that repaired
-    const bool odstranil = odstranit != nullptr;
-    if (odstranil) {
-        Remove(odstranit);
-        delete odstranit;
+    if (prvni.odstranit) {
+        Remove(prvni.odstranit);
+        delete prvni.odstranit;
     }
-    return Oprav() || odstranil;
+    vysledek.Odstranil = Oprav() || prvni.odstranit;
+    if (vysledek.Odstranil) {
+        // what was found may have gone: found again among those left
+        vysledek.Neplatne.clear();
+        vysledek.Vybrane.clear();
+        for (tObjektQv* p : fPolozky) {
+            if (aPrevod && p->DejRostlinu() == -3) vysledek.Neplatne.push_back(p);
+            if (aVybrat && aVybrat(*p)) vysledek.Vybrane.push_back(p);
+        }
+    }
+    return vysledek;
 }
 
 // ---- the list with an id index ----

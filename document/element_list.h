@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "core/bounding_boxes.h"
@@ -195,28 +196,41 @@ public:
 
     /// Offers to remove plants that are not in the user's databank.
     void OdstranNeplatneRostliny();
-    /// The same for the elements found so (by PrevedRostlinyANajdiNeplatne),
+    /// The same for the elements found so (by PripravPoCteni),
     /// which are still in the list.
     void OdstranNeplatneRostliny(const std::vector<tObjektQv*>& aNeplatne);
-    /// PrevedRostliny, gathering in the same pass the elements whose plant is
-    /// then not in the user's databank (one walk over a large plan, not two),
-    /// in list order. A list of kPrevodNaDvaOd elements or more is converted
-    /// in two halves at once, the second on a thread of its own: an element's
-    /// conversion changes only the element and reads only the table.
-    std::vector<tObjektQv*> PrevedRostlinyANajdiNeplatne(tPrevodDrevin* PrevodDrevin);
+    /// What the walk after a read found, each in list order.
+    struct tPoCteni {
+        /// The plants not in the user's databank after the conversion.
+        std::vector<tObjektQv*> Neplatne;
+        /// The elements the walk was asked to choose.
+        std::vector<tObjektQv*> Vybrane;
+        /// Whether a repair removed elements.
+        bool Odstranil = false;
+    };
+    /// What an opening does first to its elements, on one walk: given a
+    /// conversion, PrevedRostliny (nullopt: none), then Inicializace(aProjekt),
+    /// then the choice aVybrat (nullptr: none; it must be safe on any thread)
+    /// and the first repair pass of Oprav (an element's conversion, its
+    /// initialisation and its repair read only itself and the table, and no
+    /// initialisation reads what another element's repair changes). The
+    /// pass stops repairing at the first element that asks to be removed,
+    /// as Oprav's pass does; Oprav's further passes follow when that pass
+    /// repaired or removed anything, and what was found is then found again
+    /// among the elements left. A list of kPrevodNaDvaOd elements or more is
+    /// walked in two halves at once, the second on a thread of its own.
+    tPoCteni PripravPoCteni(tProjektZaklad* aProjekt, bool (*aVybrat)(const tObjektQv&),
+                            std::optional<tPrevodDrevin*> aPrevod = std::nullopt);
     static constexpr size_t kPrevodNaDvaOd = 32768;
+    /// aProjdi over [0, aPocet): of kPrevodNaDvaOd or more in two halves at
+    /// once, the second (aDruha) on a thread of its own, which reads with
+    /// the calling thread's file version and refuses the main thread's
+    /// services when the calling thread does; in one call otherwise. A
+    /// failure of either half is thrown once both have ended.
+    static void PoPulkach(size_t aPocet, const std::function<void(size_t aOd, size_t aPo, bool aDruha)>& aProjdi);
     /// Repeats repair passes until one changes nothing; removes and frees
     /// the elements that ask for it. Whether it removed any.
     bool Oprav();
-    /// What an opening does first to its elements: Inicializace(aProjekt)
-    /// for each, then aKazdy (nullptr: nothing), and on the same walk the
-    /// first repair pass of Oprav (an element's repair reads only itself,
-    /// and no initialisation reads what another element's repair changes).
-    /// The pass stops repairing at the first element that asks to be
-    /// removed, as Oprav's pass does; Oprav's further passes follow when
-    /// that pass repaired or removed anything. Whether any element was
-    /// removed (aKazdy then saw elements no longer in the list).
-    bool InicializujAOprav(tProjektZaklad* aProjekt, const std::function<void(tObjektQv*)>& aKazdy);
 
     // ---- searches ----
 

@@ -16,6 +16,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "canvas/material.h"
@@ -497,8 +498,11 @@ private:
                    bool& Prerusil, const tParametryCasti& Parametry, bool PouzivatCache, tZobrazovanyObsah aObsah);
     /// The element list parts 11 and 12 walk.
     tPrvky* PrvkyKVykresleni(tPlatno& Kde);
-    void NactiTelo(tStream& s, bool Obnova);
-    void PoNacteni();
+    /// The body of the file after its header; the utility lines for the
+    /// check when it also initialised and repaired the elements (on the
+    /// walk that converts their plants), nullopt when PoNacteni is to.
+    std::optional<std::vector<tObjektQv*>> NactiTelo(tStream& s, bool Obnova);
+    void PoNacteni(std::optional<std::vector<tObjektQv*>> aSite);
     /// A check of every element (ZkontrolujVsechnyPrvky) in its parts, so
     /// that the opening can check each element on a walk that does more.
     struct tKontrolaPrvku {

@@ -25,6 +25,9 @@ namespace {
 
 constexpr char kPodpis[] = "PRJ";
 
+/// A utility line with a protective zone, which the plants are checked against.
+bool MaOchrannePasmo(const tObjektQv& p) { return PrvekMaRozhrani<IOchrannePasmo>(p); }
+
 /// The plant table of one read or write, through the databank's services.
 class tTabulkaRostlin {
 public:
@@ -169,13 +172,12 @@ void tProjekt::Get(tStream& s, bool Obnova) {
         tLoadedFileVersionScope verze(hlavicka);
         AktVerze = int16_t(hlavicka.version);
         AktVerzeSub = hlavicka.subVersion;
-        NactiTelo(s, Obnova);
-        PoNacteni();
+        PoNacteni(NactiTelo(s, Obnova));
     }
     fAutoSave.NaposledyUlozeno = Now();
 }
 
-void tProjekt::NactiTelo(tStream& s, bool Obnova) {
+std::optional<std::vector<tObjektQv*>> tProjekt::NactiTelo(tStream& s, bool Obnova) {
     const uint16_t kod = LoadedFileVersion();
     tTabulkaRostlin prevod(DrevinyMale.get());
 
@@ -209,14 +211,16 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
                               e))
             throw;
         VsechnyPrvky.OdstranNeplatneRostliny();
-        return;
+        return std::nullopt;
     }
 
     Rozvrzeni.FreeObjectsAndClear();
-    // The plants not in the databank, found while their references are
-    // converted (the conversion comes with the later items).
-    std::vector<tObjektQv*> neplatne;
-    bool prevedeno = false;
+    // The elements' walk after the read converts their plants (the table
+    // comes with the later items), finds those not in the databank,
+    // initialises the elements, gathers the utility lines and makes the
+    // first repair pass: each of those reads only the element and the
+    // table, and none reads what the later items hold.
+    std::optional<tPrvky::tPoCteni> poCteni;
     try {
         if (kod > 221) Rozvrzeni.Get(s);  // 12
         if (kod > 223) Teren.Get(s);      // 13
@@ -252,8 +256,7 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
         if (kod > 236) prevod.Nacti(s);                       // 32
         if (Vykres.VlastniTexturyUlozit && kod > 4033) NactiPouziteTextury(VlastniTextury, s);  // 33
         prevod.NajdiNoveIndexy();
-        neplatne = VsechnyPrvky.PrevedRostlinyANajdiNeplatne(prevod.Get());
-        prevedeno = true;
+        poCteni = VsechnyPrvky.PripravPoCteni(this, &MaOchrannePasmo, prevod.Get());
         if (tPrevodRostlinRozhrani* r = prevod.Rozhrani()) Legenda.PrevedRostliny(*r);
         CaryObj.Nuluj();
         if (kod > 254) CaryObj.Get(s, 0, -1);                     // 34
@@ -280,36 +283,54 @@ void tProjekt::NactiTelo(tStream& s, bool Obnova) {
                               e))
             throw;
     }
-    if (prevedeno)
-        VsechnyPrvky.OdstranNeplatneRostliny(neplatne);
-    else
+    if (!poCteni) {
         VsechnyPrvky.OdstranNeplatneRostliny();
+        return std::nullopt;
+    }
+    const int pred = VsechnyPrvky.Count();
+    VsechnyPrvky.OdstranNeplatneRostliny(poCteni->Neplatne);
+    if (VsechnyPrvky.Count() != pred) {
+        // the lines gathered again among the elements left
+        poCteni->Vybrane.clear();
+        for (tObjektQv* p : VsechnyPrvky)
+            if (MaOchrannePasmo(*p)) poCteni->Vybrane.push_back(p);
+    }
+    return std::move(poCteni->Vybrane);
 }
 
-void tProjekt::PoNacteni() {
+void tProjekt::PoNacteni(std::optional<std::vector<tObjektQv*>> aSite) {
     // A large plan is walked as few times as its steps allow: each walk
     // takes its time bringing the elements from memory, not in the steps.
     // The initialisation gathers the utility lines for the check and makes
     // the first repair pass on its walk (the lines gathered again when a
-    // repair removed elements); the plant numbers are
+    // repair removed elements), which is the plant conversion's walk when
+    // the read converted them (aSite); the plant numbers are
     // counted, each element checked and its plant list updated on one walk,
     // as the numbers count nothing that the check or the update changes.
     tKontrolaPrvku kontrola(this);
-    const auto sbirejSite = [&](tObjektQv* p) {
-        if (PrvekMaRozhrani<IOchrannePasmo>(*p)) kontrola.Site.Add(p, false);
-    };
     // The elements inside print layouts and terrains are initialised by
     // those objects' own lists once they exist.
-    if (VsechnyPrvky.InicializujAOprav(this, sbirejSite)) {
-        kontrola.Site.Clear();
-        for (tObjektQv* p : VsechnyPrvky) sbirejSite(p);
-    }
+    if (!aSite) aSite = std::move(VsechnyPrvky.PripravPoCteni(this, &MaOchrannePasmo).Vybrane);
+    for (tObjektQv* p : *aSite) kontrola.Site.Add(p, false);
     Rozvrzeni.Oprav();
     Teren.Oprav();
-    CislaRostlinProjektu().PrepocitejCislaRostlin([&](tObjektQv* p) {
-        ZkontrolujPrvek(p, kontrola);
-        p->AktualizovatSeznamRostlin();
-    });
+    // Without utility lines an element's check reads only the element (with
+    // lines, it asks them for their boxes and zones): the halves of a large
+    // plan are then checked at once, each keeping its own tally.
+    tKontrolaPrvku druhaPulka(this);
+    const auto zkontroluj = [this](tKontrolaPrvku& k) {
+        return [this, &k](tObjektQv* p) {
+            ZkontrolujPrvek(p, k);
+            p->AktualizovatSeznamRostlin();
+        };
+    };
+    if (kontrola.Site.Count() == 0)
+        CislaRostlinProjektu().PrepocitejCislaRostlin(zkontroluj(kontrola), zkontroluj(druhaPulka));
+    else
+        CislaRostlinProjektu().PrepocitejCislaRostlin(zkontroluj(kontrola));
+    kontrola.Chybnych += druhaPulka.Chybnych;
+    kontrola.Zmena = kontrola.Zmena || druhaPulka.Zmena;
+    kontrola.ViditelnaZmena = kontrola.ViditelnaZmena || druhaPulka.ViditelnaZmena;
     DokonciKontrolu(kontrola);
     // A project always has a plan window.
     const bool maPudorys = std::any_of(fOkna.Okna.begin(), fOkna.Okna.end(), [](const auto& z) {

@@ -24,6 +24,13 @@ public:
     /// when given, is called for every element on the same walk, after its
     /// plants are counted (the opening checks each element there).
     void PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aKazdyPrvek = {});
+    /// The same, given aDruhaPulka, with the halves of a large plan walked
+    /// at once (tPrvky::PoPulkach): aPrvniPulka is called for the elements
+    /// of the first half, aDruhaPulka, on a thread of its own, for the
+    /// second's; each then touches only its element and what no other
+    /// element's call changes. A plan walked whole calls aPrvniPulka alone.
+    void PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aPrvniPulka,
+                                const std::function<void(tObjektQv*)>& aDruhaPulka);
     /// The numbering order of this project (databank names and categories).
     tPoradiCislovaniRostlin PoradiCislovani();
     /// Sorts a numbering list in the numbering order of this project.

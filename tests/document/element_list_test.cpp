@@ -5,7 +5,9 @@
 // attached maps stay first; a record cut short or crafted ends with a clear
 // error, leaves only fully read elements in the list with valid ids, and
 // never allocates from a hostile count; the plant conversion after loading
-// converts each element once and lists the missing plants in list order.
+// converts each element once and lists the missing plants in list order;
+// the walk after a read converts, initialises and repairs each element as
+// the separate passes would, also in the two halves of a large list.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -525,7 +527,7 @@ TEST_F(ElementList, ConversionConvertsEachPlantOnceAndFindsTheMissingInOrder) {
             if (p->fPoPrevodu == -3) chybi.push_back(p);
             l.Add(p, true);
         }
-        EXPECT_EQ(l.PrevedRostlinyANajdiNeplatne(nullptr), chybi);
+        EXPECT_EQ(l.PripravPoCteni(nullptr, nullptr, std::make_optional<tPrevodDrevin*>(nullptr)).Neplatne, chybi);
         size_t spatne = 0;
         for (tObjektQv* p : l)
             if (auto* r = dynamic_cast<tPrevadenaRostlina*>(p)) spatne += r->fPrevodu != 1;
@@ -604,14 +606,13 @@ TEST_F(ElementList, InitialisingAndRepairingOnOneWalkEndsAsTwoWalks) {
         napln(jedna);
         for (tObjektQv* p : dve) p->Inicializace(nullptr);
         const bool odstranilDve = dve.Oprav();
-        std::vector<int32_t> videne;
-        const bool odstranilJedna =
-            jedna.InicializujAOprav(nullptr, [&](tObjektQv* p) { videne.push_back(p->IdPrvku()); });
+        const tPrvky::tPoCteni r = jedna.PripravPoCteni(nullptr, [](const tObjektQv&) { return true; });
 
-        EXPECT_EQ(odstranilJedna, odstranilDve);
-        EXPECT_EQ(odstranilJedna, !c.odstranit.empty());
-        EXPECT_EQ(videne.size(), c.opravy.size());
-        for (size_t i = 0; i < videne.size(); ++i) EXPECT_EQ(videne[i], int32_t(i) + 1);
+        EXPECT_EQ(r.Odstranil, odstranilDve);
+        EXPECT_EQ(r.Odstranil, !c.odstranit.empty());
+        // the chosen are those left, in list order
+        EXPECT_EQ(r.Vybrane, std::vector<tObjektQv*>(jedna.begin(), jedna.end()));
+        EXPECT_TRUE(r.Neplatne.empty());  // nothing converted
         ASSERT_EQ(jedna.Count(), dve.Count());
         for (int i = 0; i < jedna.Count(); ++i) {
             auto* a = static_cast<tPocitanyOpravovany*>(jedna[i]);
@@ -621,6 +622,86 @@ TEST_F(ElementList, InitialisingAndRepairingOnOneWalkEndsAsTwoWalks) {
             EXPECT_EQ(a->fOprav, b->fOprav) << a->IdPrvku();
             EXPECT_EQ(a->tTestRostlina::fOprav, 0);
         }
+    }
+}
+
+namespace {
+
+/// A plant that records what the walk after a read did to it: its
+/// conversions, its initialisations (and whether the conversion came
+/// first), its repair calls and the file version each of them saw.
+class tRostlinaPoCteni : public tPrevadenaRostlina {
+public:
+    using tPrevadenaRostlina::tPrevadenaRostlina;
+    void Inicializace(tProjektZaklad* pr) override {
+        tTestRostlina::Inicializace(pr);
+        ++fInicializaci;
+        fPrevedenaPredInicializaci = fPrevodu == 1;
+        fVerzeInicializace = LoadedFileVersion();
+    }
+    void Oprav(bool& Opravil, bool& Odstranil) override {
+        fVerzeOpravy = LoadedFileVersion();
+        tTestRostlina::Oprav(Opravil, Odstranil);
+    }
+    int fInicializaci = 0;
+    bool fPrevedenaPredInicializaci = false;
+    uint16_t fVerzeInicializace = 0, fVerzeOpravy = 0;
+};
+
+}  // namespace
+
+// A large list is walked in two halves at once: every element is converted,
+// then initialised, once, and repaired to the end, each seeing the version
+// of the file being read (repairs are gated on it), whichever half holds
+// the elements that ask for repairs or removal; the missing plants and the
+// chosen elements are those left, in list order.
+TEST_F(ElementList, TheWalkAfterAReadDoesEveryStepInBothHalves) {
+    const size_t n = tPrvky::kPrevodNaDvaOd + 5;
+    struct tPripad {
+        const char* nazev;
+        std::vector<size_t> odstranit;  // positions that ask to be removed
+    };
+    const std::vector<tPripad> pripady = {
+        {"no removal", {}},
+        {"removal in the first half", {7}},
+        {"removal in the second half", {n / 2 + 3}},
+        {"removals in both halves", {0, n / 2 + 1, n - 1}},
+    };
+    const tLoadedFileVersionScope verze(612, 0);
+    const uint16_t cteno = LoadedFileVersion();
+    ASSERT_NE(cteno, kCurrentFileVersionCode);
+    for (const tPripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tVlastnenePrvky l;
+        std::vector<int32_t> zustanou;
+        for (size_t i = 0; i < n; ++i) {
+            auto* p = new tRostlinaPoCteni(nullptr);
+            p->SetIdPrvku(int32_t(i + 1));
+            if (i % 11 == 4 || i == n / 2) p->fPoPrevodu = -3;
+            if (i % 13 == 6 || i == n / 2 + 2 || i + 2 == n) p->tTestRostlina::fOprav = 2;
+            p->fOdstranit = std::find(c.odstranit.begin(), c.odstranit.end(), i) != c.odstranit.end();
+            if (!p->fOdstranit) zustanou.push_back(p->IdPrvku());
+            l.Add(p, true);
+        }
+        const auto vybrat = [](const tObjektQv& p) { return p.IdPrvku() % 3 == 0; };
+        const tPrvky::tPoCteni r = l.PripravPoCteni(nullptr, vybrat, std::make_optional<tPrevodDrevin*>(nullptr));
+
+        EXPECT_EQ(r.Odstranil, !c.odstranit.empty());
+        std::vector<int32_t> ids;
+        std::vector<tObjektQv*> chybi, vybrane;
+        size_t spatne = 0;
+        for (tObjektQv* p : l) {
+            auto* e = static_cast<tRostlinaPoCteni*>(p);
+            ids.push_back(e->IdPrvku());
+            if (e->fPoPrevodu == -3) chybi.push_back(e);
+            if (vybrat(*e)) vybrane.push_back(e);
+            spatne += e->fPrevodu != 1 || e->fInicializaci != 1 || !e->fPrevedenaPredInicializaci ||
+                      e->tTestRostlina::fOprav != 0 || e->fVerzeInicializace != cteno || e->fVerzeOpravy != cteno;
+        }
+        EXPECT_EQ(ids, zustanou);
+        EXPECT_EQ(spatne, 0u);
+        EXPECT_EQ(r.Neplatne, chybi);
+        EXPECT_EQ(r.Vybrane, vybrane);
     }
 }
 

@@ -6,12 +6,14 @@
 // names differing only by apostrophes do not clash; plants not in the
 // databank keep their abbreviation. Many plants interleaved are each
 // counted under their own number, and the walk that counts them visits
-// every element once, in list order, for what the caller does on it.
+// every element once, in list order, for what the caller does on it; a
+// large plan walked in two halves at once is numbered as when walked whole.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <memory>
 #include <set>
+#include <tuple>
 #include <vector>
 
 #include "document/project.h"
@@ -138,6 +140,49 @@ TEST_F(ProjectPlantNumbers, ManyPlantsInterleavedAreEachCountedOnceAndEveryEleme
     EXPECT_EQ(cisla.size(), ocekavane.size());  // no two plants share a number
     EXPECT_EQ(Cislo(999)->Cislo, 77);
     EXPECT_EQ(Cislo(20001)->Cislo, 5);
+}
+
+// The opening walks a large plan in two halves at once: the numbers, the
+// counts and the order of the entries are those of the walk of the whole
+// list, for plants met in the first half only, in the second only and in
+// both, with fixed numbers in either; each half's function sees its own
+// elements, in list order.
+TEST_F(ProjectPlantNumbers, AWalkInTwoHalvesNumbersAsTheWholeWalk) {
+    const int n = int(tPrvky::kPrevodNaDvaOd) + 7, pul = n / 2;
+    std::vector<const tObjektQv*> prvni, druha;
+    for (int i = 0; i < n; ++i) {
+        int rost = i % 9 == 8 ? -1 : 100 + i % 23;      // in both halves
+        if (i < pul && i % 31 == 5) rost = 500 + i % 4;  // first half only
+        if (i >= pul && i % 29 == 3) rost = 600 + i % 5;  // second half only
+        (i < pul ? prvni : druha).push_back(Pridej(rost, 1 + i % 3, i % 6 == 0 ? 1 : 0));
+    }
+    tCislaRostlinProjektu& c = fP.CislaRostlinProjektu();
+    c.Cislovani.VlastniCislovani = true;
+    c.Cislovani.CislovatOd = 3;
+    c.CislaVlastni.PridejPolozku(101, 40);
+    c.CislaVlastni.PridejPolozku(502, 4);
+    c.CislaVlastni.PridejPolozku(603, 7);
+    const auto stav = [&] {
+        std::vector<std::tuple<int, int, int, int, QString>> v;
+        for (int i = 0; i < c.Cisla.Count(); ++i) {
+            const tCisloRostlinyObj* e = c.Cisla.GetItem(i);
+            v.emplace_back(e->Rost, e->Cislo, e->PocetCelkem, e->PocetViditelnych, e->Zkratka);
+        }
+        return v;
+    };
+    c.PrepocitejCislaRostlin();
+    const auto cele = stav();
+    ASSERT_EQ(cele.size(), size_t(23 + 4 + 5));
+
+    std::vector<const tObjektQv*> videnePrvni, videneDruha;
+    c.PrepocitejCislaRostlin([&](tObjektQv* p) { videnePrvni.push_back(p); },
+                             [&](tObjektQv* p) { videneDruha.push_back(p); });
+    EXPECT_EQ(stav(), cele);
+    EXPECT_EQ(videnePrvni, prvni);
+    EXPECT_EQ(videneDruha, druha);
+    EXPECT_EQ(Cislo(101)->Cislo, 40);
+    EXPECT_EQ(Cislo(502)->Cislo, 4);
+    EXPECT_EQ(Cislo(603)->Cislo, 7);
 }
 
 TEST_F(ProjectPlantNumbers, PlantsLeftOutOfListsGetNoNumberAndAreNotCounted) {
