@@ -2,19 +2,25 @@
 // paths, buildings with their wall objects, terrains and pictures among
 // them) copied many times into one plan large enough for every thread of
 // the opening: it opens whole, saves the bytes it was opened from, and its
-// plant numbers are those counted on one walk.
+// plant numbers are those counted on one walk; with the utility lines
+// (whose zones the plants are checked against on one thread) and without
+// them (the plants then checked in two halves at once).
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <memory>
 #include <vector>
 
 #include "core/mapped_file_stream.h"
 #include "core/stream.h"
+#include "document/element_kind_interface.h"
 #include "document/element_list.h"
 #include "document/element_memory_ahead.h"
 #include "document/element_types.h"
+#include "document/irrigation_interfaces.h"
 #include "document/project.h"
 #include "document/project_plant_numbers.h"
 #include "plantdb/plant_databank.h"
@@ -43,12 +49,9 @@ std::vector<std::vector<int>> CislaVelkeho(tProjekt& p) {
     return v;
 }
 
-}  // namespace
-
-TEST(LargeSamplePlanOpen, TheSamplesCopiedIntoOneLargePlanOpenWhole) {
-    const tVsechnyDruhyPrvku druhy(&InstalujVsechnyDruhyPrvku);
-    const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
-    InstalujRostlinneSluzbyProjektu(&banka);
+/// The samples' elements copied into one large plan (without the utility
+/// lines unless aSite), saved, opened from the file and checked.
+void OtevriVelkyZUkazek(bool aSite) {
     const QByteArray zip = ArchivUkazek();
     const std::vector<tUvodniObrazovkaUkazka> ukazky = SeznamUkazek(zip);
     ASSERT_FALSE(ukazky.empty());
@@ -61,6 +64,7 @@ TEST(LargeSamplePlanOpen, TheSamplesCopiedIntoOneLargePlanOpenWhole) {
         tProjekt p;
         p.Get(s, false);
         for (tObjektQv* e : p.VsechnyPrvky) {
+            if (!aSite && PrvekMaRozhrani<IOchrannePasmo>(*e)) continue;
             tMemoryStream z;
             e->Put(z);
             bajtu += z.Data().size();
@@ -117,5 +121,21 @@ TEST(LargeSamplePlanOpen, TheSamplesCopiedIntoOneLargePlanOpenWhole) {
     EXPECT_EQ(lisi, bajty.size()) << "first difference at " << lisi;
     p.CislaRostlinProjektu().PrepocitejCislaRostlin();
     EXPECT_EQ(CislaVelkeho(p), cisla);
-    InstalujRostlinneSluzbyProjektu(nullptr);
+    // the case is the one it says: the samples hold utility lines
+    const auto site = std::count_if(p.VsechnyPrvky.begin(), p.VsechnyPrvky.end(),
+                                    [](const tObjektQv* e) { return PrvekMaRozhrani<IOchrannePasmo>(*e); });
+    EXPECT_EQ(site > 0, aSite);
+}
+
+}  // namespace
+
+TEST(LargeSamplePlanOpen, TheSamplesCopiedIntoOneLargePlanOpenWhole) {
+    const tVsechnyDruhyPrvku druhy(&InstalujVsechnyDruhyPrvku);
+    const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
+    InstalujRostlinneSluzbyProjektu(&banka);
+    const auto bezBanky = qScopeGuard([] { InstalujRostlinneSluzbyProjektu(nullptr); });
+    for (const bool site : {true, false}) {
+        SCOPED_TRACE(site ? "with the utility lines" : "without the utility lines");
+        OtevriVelkyZUkazek(site);
+    }
 }
