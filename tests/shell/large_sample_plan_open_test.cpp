@@ -28,6 +28,8 @@
 #include "shell/element_kinds.h"
 #include "shell/sample_projects.h"
 #include "support/all_element_kinds.h"
+#include "support/file_bytes.h"
+#include "support/plant_bank_fixture.h"
 #include "support/test_environment.h"
 
 namespace {
@@ -131,7 +133,12 @@ void OtevriVelkyZUkazek(bool aSite) {
 
 TEST(LargeSamplePlanOpen, TheSamplesCopiedIntoOneLargePlanOpenWhole) {
     const tVsechnyDruhyPrvku druhy(&InstalujVsechnyDruhyPrvku);
-    const tDreviny banka(BuildBasePath(QStringLiteral("Data/Dreviny.dat")));
+    // a copy of the delivered databank of its own: opening a databank locks
+    // it, and the other test programs open the delivered one meanwhile
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("Dreviny.dat"));
+    ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
+    const tDreviny banka(cesta);
     InstalujRostlinneSluzbyProjektu(&banka);
     const auto bezBanky = qScopeGuard([] { InstalujRostlinneSluzbyProjektu(nullptr); });
     for (const bool site : {true, false}) {
