@@ -49,7 +49,8 @@ tSmeryObrysuVedleCteni::tSmeryObrysuVedleCteni(bool aVelke) {
 tSmeryObrysuVedleCteni::~tSmeryObrysuVedleCteni() { Dokonci(); }
 
 void tSmeryObrysuVedleCteni::Pridej(tLomenice* aPrvek) {
-    if (!SWorkerem()) {
+    // a starved worker: turned now, while its lines are still in the cache
+    if (!SWorkerem() || fVeFronte.load(std::memory_order_relaxed) >= kPozadu) {
         aPrvek->OpravSmerPoPrecteni();
         return;
     }
@@ -61,6 +62,7 @@ void tSmeryObrysuVedleCteni::Pridej(tLomenice* aPrvek) {
     {
         std::lock_guard<std::mutex> l(fZamek);
         fFronta.push_back(std::exchange(fDavka, std::move(dalsi)));
+        fVeFronte.store(fFronta.size(), std::memory_order_relaxed);
         vzbudit = fCeka;
     }
     if (vzbudit) fZmena.notify_one();
@@ -78,6 +80,7 @@ void tSmeryObrysuVedleCteni::Pracuj() {
         }
         const std::vector<tLomenice*> davka = std::move(fFronta.front());
         fFronta.pop_front();
+        fVeFronte.store(fFronta.size(), std::memory_order_relaxed);
         l.unlock();
         Otoc(davka);
         l.lock();

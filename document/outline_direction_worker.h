@@ -4,6 +4,7 @@
 // a tenth of the reading thread's work on a plan of paths, beds and groups,
 // and it needs nothing but the element's own lines, which the reading does
 // not touch again once the element is in its list.
+#include <atomic>
 #include <condition_variable>
 #include <cstddef>
 #include <deque>
@@ -27,7 +28,8 @@ public:
     tSmeryObrysuVedleCteni(const tSmeryObrysuVedleCteni&) = delete;
     tSmeryObrysuVedleCteni& operator=(const tSmeryObrysuVedleCteni&) = delete;
 
-    /// The element's outlines turned now or by the worker.
+    /// The element's outlines turned now or by the worker: now also while a
+    /// batch handed over waits for the worker (it has no processor to be had).
     void Pridej(tLomenice* aPrvek);
     /// Returns when every element given has been turned: the batches the
     /// worker has not taken yet are turned here, then the worker ends.
@@ -38,6 +40,9 @@ public:
     /// Polylines a batch holds: a wake of the worker per batch, and the
     /// batch's lines still in the shared cache when it gets to them.
     static constexpr size_t kDavka = 1024;
+    /// Batches the worker may have waiting before the reading turns the
+    /// elements itself, from the cache, rather than leave them for its end.
+    static constexpr size_t kPozadu = 1;
 
 private:
     void Pracuj();
@@ -46,6 +51,7 @@ private:
     std::mutex fZamek;
     std::condition_variable fZmena;
     std::deque<std::vector<tLomenice*>> fFronta;  ///< handed over, not taken yet
+    std::atomic<size_t> fVeFronte{0};  ///< fFronta's size, read without the lock
     bool fCeka = false;   ///< the worker sleeps for a batch
     bool fKonec = false;
     std::thread fVlakno;
