@@ -96,9 +96,10 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
     tOblastKroku oblast(mrizka, sit, z.a);
     double kruhPrijatych = 1;
     std::array<int32_t, 2> nove{};
-    // How many rings of the nearest points an edge of this squared length takes now.
-    auto kruhu = [&](double d2) {
-        return std::max(std::min(int(std::ceil(std::sqrt(d2) / mrizka.Krok)), kKruhuNaDelku), int(kruhPrijatych + 0.5));
+    // How many rings of the nearest points an edge of this squared length
+    // takes, with aPrijatych rings asked for by the last steps.
+    auto kruhu = [&](double d2, double aPrijatych) {
+        return std::max(std::min(int(std::ceil(std::sqrt(d2) / mrizka.Krok)), kKruhuNaDelku), int(aPrijatych + 0.5));
     };
     // the places of the second thread's lists: two by turns for the heap's
     // first edge, one for the edge most likely next once the step is done
@@ -163,7 +164,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         // rings of all its points would be keyed and sorted whole, while
         // the lazy search, whose cells the wedges screen, opens few of them.
         omezeni.PouzijKlinyHrany(sit.E[size_t(u)].tr);
-        const int q = kruhu(nejkratsi.d2);
+        const int q = kruhu(nejkratsi.d2, kruhPrijatych);
         int qPredem = 0;
         double mezPredem = 0;
         int cteneMisto = -1;
@@ -181,9 +182,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         int dalsiQ = 0;
         if (predem && dalsi >= 0) {
             if (cteneMisto == mistoDalsi) mistoDalsi ^= 1;
-            const double d2 = halda.front().d2;
-            dalsiQ = std::max(std::min(int(std::ceil(std::sqrt(d2) / mrizka.Krok)), kKruhuNaDelku),
-                              int(std::max(kruhPrijatych - 0.05, 1.0) + 0.5));
+            dalsiQ = kruhu(halda.front().d2, std::max(kruhPrijatych - 0.05, 1.0));
             if (!predem->Zadano(dalsi, dalsiQ)) {
                 predem->Zadej(mistoDalsi, dalsi, sit.E[size_t(dalsi)].b1, sit.E[size_t(dalsi)].b2, dalsiQ);
                 mistoDalsi ^= 1;
@@ -269,8 +268,9 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
                     }
                     ++nova;
                 }
-                if (p >= 0 && (e != dalsiZadana || kruhu(d2) != dalsiQ) && kruhu(d2) <= kKruhuPredem)
-                    predem->Zadej(kMistoNovych, e, p, c, kruhu(d2));
+                if (const int qn = kruhu(d2, kruhPrijatych);
+                    p >= 0 && (e != dalsiZadana || qn != dalsiQ) && qn <= kKruhuPredem)
+                    predem->Zadej(kMistoNovych, e, p, c, qn);
             }
             size_t novych = 0;
             for (auto [P, k] : {std::pair{iA, kAC}, std::pair{iB, kBC}}) {
@@ -291,9 +291,9 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
                 vloz(nejkratsi);
         } else {
             sit.E[size_t(u)].sousedi |= 8;
-            if (predem && dalsi >= 0 && kruhu(halda.front().d2) != dalsiQ && kruhu(halda.front().d2) <= kKruhuPredem)
-                predem->Zadej(kMistoNovych, dalsi, sit.E[size_t(dalsi)].b1, sit.E[size_t(dalsi)].b2,
-                              kruhu(halda.front().d2));
+            if (predem && dalsi >= 0)
+                if (const int qn = kruhu(halda.front().d2, kruhPrijatych); qn != dalsiQ && qn <= kKruhuPredem)
+                    predem->Zadej(kMistoNovych, dalsi, sit.E[size_t(dalsi)].b1, sit.E[size_t(dalsi)].b2, qn);
         }
         PripravKrok(sit, mrizka, dalsi, 1);
         if (aPrubeh.Prerusit && aPrubeh.Prerusit()) return tVysledekPropojeni::vpPreruseno;
