@@ -30,35 +30,6 @@ int32_t PridejHranu(tSitBehu& sit, tMrizkaPropojeni& mrizka, int32_t P, int32_t 
 
 namespace {
 
-/// Asks the memory for what the step at the edge e will read first, in two
-/// stages (the second reads what the first fetched): the ends and their
-/// lists, then the lists' entries and the grid's cells around the middle.
-/// Only a hint: nothing depends on it.
-void PripravKrok(const tSitBehu& sit, const tMrizkaPropojeni& m, int32_t e, int aFaze) {
-    if (e < 0) return;
-    const tHranaSite& h = sit.E[size_t(e)];
-    if (h.b1 < 0 || h.b2 < 0) return;
-    if (aFaze == 0) {
-        for (int32_t b : {h.b1, h.b2}) {
-            __builtin_prefetch(&sit.B[size_t(b)]);
-            __builtin_prefetch(&sit.U[size_t(b)]);
-        }
-        return;
-    }
-    for (int32_t b : {h.b1, h.b2}) {
-        __builtin_prefetch(sit.U[size_t(b)].hrany.data());
-        __builtin_prefetch(sit.U[size_t(b)].troj.data());
-    }
-    const tBodSite &p = sit.B[size_t(h.b1)], &q = sit.B[size_t(h.b2)];
-    const int i = m.Sloupec((p.X + q.X) / 2), j = m.Radek((p.Y + q.Y) / 2);
-    for (int r = std::max(j - 1, 0); r <= std::min(j + 1, m.Ny - 1); ++r) {
-        const size_t c = size_t(r) * size_t(m.Nx) + size_t(std::max(i - 1, 0));
-        __builtin_prefetch(&m.Zacatky[c]);
-        __builtin_prefetch(&m.XYZVBunkach[size_t(m.Zacatky[c])]);
-        __builtin_prefetch(&m.Usecky[c]);
-    }
-}
-
 /// The most rings of the nearest points that an edge's length asks for.
 constexpr int kKruhuNaDelku = 4;
 /// The second thread makes the list of the next step up to so many rings:
@@ -189,7 +160,6 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
             }
             dalsiZadana = dalsi;
         }
-        PripravKrok(sit, mrizka, dalsi, 0);
         for (const tKlic& b : *prvni) {
             const int32_t i = mrizka.BodyVBunkach[size_t(b.pozice)];
             const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(b.pozice)];
@@ -295,7 +265,6 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
                 if (const int qn = kruhu(halda.front().d2, kruhPrijatych); qn != dalsiQ && qn <= kKruhuPredem)
                     predem->Zadej(kMistoNovych, dalsi, sit.E[size_t(dalsi)].b1, sit.E[size_t(dalsi)].b2, qn);
         }
-        PripravKrok(sit, mrizka, dalsi, 1);
         if (aPrubeh.Prerusit && aPrubeh.Prerusit()) return tVysledekPropojeni::vpPreruseno;
     }
     return tVysledekPropojeni::vpHotovo;
