@@ -21,8 +21,16 @@ class tMrizkaPropojeni {
 public:
     explicit tMrizkaPropojeni(const tSitBehu& aSit);
 
-    int Sloupec(double x) const { return TruncatedWithin((x - X0) / Krok, 0, Nx - 1); }
-    int Radek(double y) const { return TruncatedWithin((y - Y0) / Krok, 0, Ny - 1); }
+    int Sloupec(double x) const { return VRozsahu((x - X0) / Krok, Nx - 1); }
+    int Radek(double y) const { return VRozsahu((y - Y0) / Krok, Ny - 1); }
+    /// TruncatedWithin(v, 0, aMax), which the walks ask for several times a
+    /// cell: between the bounds the conversion itself truncates, without
+    /// rounding to a whole number first.
+    static int VRozsahu(double v, int aMax) {
+        if (!(v > 0)) return 0;
+        if (!(v < aMax)) return aMax;
+        return int(v);
+    }
     size_t Bunka(double x, double y) const { return size_t(Radek(y)) * size_t(Nx) + size_t(Sloupec(x)); }
 
     /// Files the edge e of the network (edges come in the network's order;
