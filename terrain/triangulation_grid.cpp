@@ -146,8 +146,9 @@ bool tMrizkaPropojeni::tTestUsecky::Protina(const tKonce& k) const {
     // stays far below this margin).
     const double sp = ux * (k[1] - y1) - uy * (k[0] - x1), sq = ux * (k[3] - y1) - uy * (k[2] - x1);
     if ((sp > 0) == (sq > 0) && std::min(std::fabs(sp), std::fabs(sq)) > m.MezStrany * (du * k[4] + 2)) return false;
-    // an edge with an end at an end of the segment, its other end clearly off its line
-    if (m.KoncemMimo(k, x1, y1, x2, y2, du, sp, sq)) return false;
+    // an edge with an end at an end of the segment, its other end clearly off
+    // its line (of the ends that may meet, only the two last are left)
+    if (k[2] == x2 && k[3] == y2 && m.DruhyKonecMimo(k, du, sp, sq)) return false;
     // The same with the two swapped: the segment's ends clearly on one side of the
     // edge's line. The exact test treats its two segments alike (swapped, it computes
     // the same meeting point bit for bit), so this margin holds there too.

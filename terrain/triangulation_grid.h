@@ -172,6 +172,10 @@ public:
         if (!((k[0] == x1 && k[1] == y1) || (k[0] == x2 && k[1] == y2) || (k[2] == x1 && k[3] == y1) ||
               (k[2] == x2 && k[3] == y2)))
             return false;
+        return DruhyKonecMimo(k, du, sp, sq);
+    }
+    /// KoncemMimo of an edge known to have an end at an end of the segment.
+    bool DruhyKonecMimo(const tKonce& k, double du, double sp, double sq) const {
         const double de = std::fabs(k[2] - k[0]) + std::fabs(k[3] - k[1]);
         return std::max(std::fabs(sp), std::fabs(sq)) > 100 * MezStrany * (std::max(du, de) / du + 1);
     }
