@@ -18,9 +18,9 @@
 
 namespace triangulation_detail {
 
-int32_t PridejHranu(tSitBehu& sit, tMrizkaPropojeni& mrizka, int32_t P, int32_t C) {
+int32_t PridejHranu(tSitBehu& sit, tMrizkaPropojeni& mrizka, int32_t P, int32_t C, bool aProverena) {
     const int32_t n = sit.NovaHrana(P, C);
-    mrizka.PridanaUsecka(n);
+    mrizka.PridanaUsecka(n, aProverena);
     for (auto [X, Y] : {std::pair{P, C}, std::pair{C, P}})
         if (const int32_t c = sit.Uzavira(X, Y);
             c >= 0 && !mrizka.NejakyBodVTrojuhelniku(X, Y, c) && !sit.TrojExistuje(P, C, c))
@@ -111,8 +111,12 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
             // Every test is a plain condition, so their order does not change
             // the result: a crossing refuses most of the points that get this far.
             // An edge that blocks the way screens the points behind it for the rest of the step.
+            // (an edge that exists already was mostly tested as it was made)
             for (const tBodSite* V : {A, B})
-                if (const int32_t e = mrizka.ProtinajiciUsecka(V->X, V->Y, cx, cy); e >= 0) {
+                if (const int32_t k = V == A ? kAC : kBC,
+                    e = mrizka.ProtinajiciUsecka(V->X, V->Y, cx, cy,
+                                                 k >= 0 ? sit.U[size_t(V == A ? iA : iB)].hrany[size_t(k)].e : -1);
+                    e >= 0) {
                     omezeni.PridejZakryti(V, e);
                     return false;
                 }
@@ -245,7 +249,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
             size_t novych = 0;
             for (auto [P, k] : {std::pair{iA, kAC}, std::pair{iB, kBC}}) {
                 if (k >= 0) continue;
-                nove[novych++] = PridejHranu(sit, mrizka, P, iC);
+                nove[novych++] = PridejHranu(sit, mrizka, P, iC, true);
             }
             for (size_t k = 0; k < novych; ++k) {
                 sit.SpocitejSousedy(nove[k]);

@@ -14,7 +14,8 @@ class tMrizkaPropojeni;
 
 /// A new edge from P to C in the network and in the grid, with the triangles
 /// it closes as tUseckaTerenu::DoplnTrojuhelniky closes them; its index.
-int32_t PridejHranu(tSitBehu& sit, tMrizkaPropojeni& mrizka, int32_t P, int32_t C);
+/// aProverena as for tMrizkaPropojeni::PridanaUsecka.
+int32_t PridejHranu(tSitBehu& sit, tMrizkaPropojeni& mrizka, int32_t P, int32_t C, bool aProverena = false);
 
 tVysledekPropojeni PropojSiti(tTeren& aTeren, const tVolbyPropojeni& aVolby, const tZacatekBehu& z,
                               tPrubehPropojeni& aPrubeh);

@@ -63,6 +63,7 @@ tMrizkaPropojeni::tMrizkaPropojeni(const tSitBehu& aSit) : fSit(aSit) {
         }
     const size_t usecek = 3 * size_t(n) + aSit.E.size() + 16;
     KonceUsecek.reserve(usecek);
+    fProverena.reserve(usecek);
     Usecky.reserve(nb);
     // a grown network files about a dozen edges in a cell
     for (size_t c = 0; c < nb; ++c) Usecky.emplace_back(&aSit.fPamet).reserve(12);
@@ -129,16 +130,59 @@ void tMrizkaPropojeni::RozsahVysek(bool aRadek, int c, int k1, int k2, double& a
     }
 }
 
-void tMrizkaPropojeni::PridanaUsecka(int32_t e) {
+bool tMrizkaPropojeni::tTestUsecky::Protina(const tKonce& k) const {
+    // An edge with an end exactly at the segment's start, or that starts
+    // exactly at its end, is never crossed. The exact test works from the
+    // segment's start: its offset to the edge's start is then nought, the
+    // negation of the edge's direction or the segment's direction, bit for
+    // bit (a difference rounds alike both ways round, a product of two
+    // numbers either way round), so its cross product with the other
+    // direction, and with it the segment's or the edge's parameter of the
+    // meeting point, is exactly nought, below the test's least parameter (a
+    // NaN passes no test either).
+    if ((k[0] == x1 && k[1] == y1) || (k[2] == x1 && k[3] == y1) || (k[0] == x2 && k[1] == y2)) return false;
+    // Both ends clearly on one side of the segment's line: the lines meet
+    // outside the edge, whatever the rounding of the exact test (its error
+    // stays far below this margin).
+    const double sp = ux * (k[1] - y1) - uy * (k[0] - x1), sq = ux * (k[3] - y1) - uy * (k[2] - x1);
+    if ((sp > 0) == (sq > 0) && std::min(std::fabs(sp), std::fabs(sq)) > m.MezStrany * (du * k[4] + 2)) return false;
+    // an edge with an end at an end of the segment, its other end clearly off
+    // its line (of the ends that may meet, only the two last are left)
+    if (k[2] == x2 && k[3] == y2 && m.DruhyKonecMimo(k, du, sp, sq)) return false;
+    // The same with the two swapped: the segment's ends clearly on one side of the
+    // edge's line. The exact test treats its two segments alike (swapped, it computes
+    // the same meeting point bit for bit), so this margin holds there too.
+    const double ex = k[2] - k[0], ey = k[3] - k[1];
+    const double tp = ex * (y1 - k[1]) - ey * (x1 - k[0]), tq = ex * (y2 - k[1]) - ey * (x2 - k[0]);
+    if ((tp > 0) == (tq > 0) &&
+        std::min(std::fabs(tp), std::fabs(tq)) > m.MezStrany * ((std::fabs(ex) + std::fabs(ey)) * kU + 2))
+        return false;
+    return UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3]);
+}
+
+void tMrizkaPropojeni::PridanaUsecka(int32_t e, bool aProverena) {
     const tHranaSite& h = fSit.E[size_t(e)];
     if (h.b1 < 0 || h.b2 < 0) {
         KonceUsecek.push_back({0, 0, 0, 0, 0});
+        fProverena.push_back(0);
+        fPosledniNeproverena = e;
         return;
     }
     const tBodSite &p = fSit.B[size_t(h.b1)], &q = fSit.B[size_t(h.b2)];
     // the ends do not move during the run: the crossing test reads them here
     const double dx = std::fabs(q.X - p.X), dy = std::fabs(q.Y - p.Y);
     KonceUsecek.push_back({p.X, p.Y, q.X, q.Y, 1 / std::max(dx, dy)});
+    fProverena.push_back(aProverena ? 1 : 0);
+    if (!aProverena) {
+        fPosledniNeproverena = e;
+    } else if (e - 1 > fPosledniNeproverena && fProverena[size_t(e - 1)]) {
+        // The edge filed just before, with the same second end, may have been
+        // made after this one was tested (the crossing test's margins mostly
+        // answer at once for two edges with an end in common).
+        const tKonce& k = KonceUsecek[size_t(e - 1)];
+        if (k[2] == q.X && k[3] == q.Y && tTestUsecky(*this, p.X, p.Y, q.X, q.Y).Protina(k))
+            fProverena[size_t(e)] = fProverena[size_t(e - 1)] = 0;
+    }
     ProjdiBunkyUsecky(p.X, p.Y, q.X, q.Y, [&](size_t c) {
         Usecky[c].push_back({KonceUsecek.back(), e});
         return false;
@@ -146,45 +190,16 @@ void tMrizkaPropojeni::PridanaUsecka(int32_t e) {
 }
 
 int32_t tMrizkaPropojeni::ProtinajiciUsecka(double x1, double y1, double x2, double y2) const {
-    const double ux = x2 - x1, uy = y2 - y1, du = std::fabs(ux) + std::fabs(uy);
-    const double kU = 1 / std::max(std::fabs(ux), std::fabs(uy));
+    const tTestUsecky test(*this, x1, y1, x2, y2);
     int32_t nalezena = -1;
     ProjdiBunkyUsecky(x1, y1, x2, y2, [&](size_t c) {
         // (an edge filed in several cells is tested again there: it gives the
         // same answer, and the first edge found that crosses is the same)
-        for (const tUsekVBunce& v : Usecky[c]) {
-            const tKonce& k = v.k;
-            // An edge with an end exactly at the segment's start, or that
-            // starts exactly at its end, is never crossed. The exact test
-            // works from the segment's start: its offset to the edge's start
-            // is then nought, the negation of the edge's direction or the
-            // segment's direction, bit for bit (a difference rounds alike
-            // both ways round, a product of two numbers either way round),
-            // so its cross product with the other direction, and with it the
-            // segment's or the edge's parameter of the meeting point, is
-            // exactly nought, below the test's least parameter (a NaN passes
-            // no test either).
-            if ((k[0] == x1 && k[1] == y1) || (k[2] == x1 && k[3] == y1) || (k[0] == x2 && k[1] == y2)) continue;
-            // Both ends clearly on one side of the segment's line: the
-            // lines meet outside the edge, whatever the rounding of the
-            // exact test (its error stays far below this margin).
-            const double sp = ux * (k[1] - y1) - uy * (k[0] - x1), sq = ux * (k[3] - y1) - uy * (k[2] - x1);
-            if ((sp > 0) == (sq > 0) && std::min(std::fabs(sp), std::fabs(sq)) > MezStrany * (du * k[4] + 2)) continue;
-            // an edge with an end at an end of the segment, its other end clearly off its line
-            if (KoncemMimo(k, x1, y1, x2, y2, du, sp, sq)) continue;
-            // The same with the two swapped: the segment's ends clearly on one side of the
-            // edge's line. The exact test treats its two segments alike (swapped, it computes
-            // the same meeting point bit for bit), so this margin holds there too.
-            const double ex = k[2] - k[0], ey = k[3] - k[1];
-            const double tp = ex * (y1 - k[1]) - ey * (x1 - k[0]), tq = ex * (y2 - k[1]) - ey * (x2 - k[0]);
-            if ((tp > 0) == (tq > 0) &&
-                std::min(std::fabs(tp), std::fabs(tq)) > MezStrany * ((std::fabs(ex) + std::fabs(ey)) * kU + 2))
-                continue;
-            if (UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3])) {
+        for (const tUsekVBunce& v : Usecky[c])
+            if (test.Protina(v.k)) {
                 nalezena = v.e;
                 return true;
             }
-        }
         return false;
     });
     return nalezena;

@@ -21,13 +21,24 @@ class tMrizkaPropojeni {
 public:
     explicit tMrizkaPropojeni(const tSitBehu& aSit);
 
-    int Sloupec(double x) const { return TruncatedWithin((x - X0) / Krok, 0, Nx - 1); }
-    int Radek(double y) const { return TruncatedWithin((y - Y0) / Krok, 0, Ny - 1); }
+    int Sloupec(double x) const { return VRozsahu((x - X0) / Krok, Nx - 1); }
+    int Radek(double y) const { return VRozsahu((y - Y0) / Krok, Ny - 1); }
+    /// TruncatedWithin(v, 0, aMax), which the walks ask for several times a
+    /// cell: between the bounds the conversion itself truncates, without
+    /// rounding to a whole number first.
+    static int VRozsahu(double v, int aMax) {
+        if (!(v > 0)) return 0;
+        if (!(v < aMax)) return aMax;
+        return int(v);
+    }
     size_t Bunka(double x, double y) const { return size_t(Radek(y)) * size_t(Nx) + size_t(Sloupec(x)); }
 
     /// Files the edge e of the network (edges come in the network's order;
-    /// one without both points is filed in no cell).
-    void PridanaUsecka(int32_t e);
+    /// one without both points is filed in no cell). aProverena: the way from
+    /// its first point to its second was tested with ProtinajiciUsecka, and
+    /// no edge crossed, against every edge filed before it but the one filed
+    /// just before it when that one has the same second point.
+    void PridanaUsecka(int32_t e, bool aProverena = false);
 
     /// tUseckaTerenu::ProtinaSeS of the edge e.
     bool Protina(int32_t e, double x1, double y1, double x2, double y2) const {
@@ -43,6 +54,27 @@ public:
 
     /// An edge that the segment crosses, -1 when none does.
     int32_t ProtinajiciUsecka(double x1, double y1, double x2, double y2) const;
+
+    /// The same for a segment that may be the edge aHrana of the network (-1
+    /// for none): the answer for one tested when it was filed is known.
+    int32_t ProtinajiciUsecka(double x1, double y1, double x2, double y2, int32_t aHrana) const {
+        return aHrana >= 0 && BezKrizeni(aHrana, x1, y1, x2, y2) ? -1 : ProtinajiciUsecka(x1, y1, x2, y2);
+    }
+
+    /// Whether the segment is the edge e from its first point to its second,
+    /// filed as tested, with only tested edges filed after it: then no edge
+    /// crosses it. The edges filed before it crossed none when it was tested
+    /// (those of the same cells are read again for it). Each later edge was
+    /// tested against the edges of its own cells, which are the cells it is
+    /// filed in, so it saw this edge wherever the two share a cell; the exact
+    /// test answers alike with its two segments swapped (it computes the same
+    /// meeting point bit for bit), and the one edge a later one was not tested
+    /// against, the one filed just before it, is tested with it as it is filed.
+    bool BezKrizeni(int32_t e, double x1, double y1, double x2, double y2) const {
+        if (e <= fPosledniNeproverena || size_t(e) >= fProverena.size() || !fProverena[size_t(e)]) return false;
+        const tKonce& k = KonceUsecek[size_t(e)];
+        return k[0] == x1 && k[1] == y1 && k[2] == x2 && k[3] == y2;
+    }
 
     /// Whether a valid point other than the three, not being deleted, lies
     /// inside or on the triangle p, q, r.
@@ -121,6 +153,11 @@ public:
     };
     std::vector<std::pmr::vector<tUsekVBunce>> Usecky;  ///< per cell, edges of the network
     std::vector<tKonce> KonceUsecek;
+    /// per edge: filed as tested (PridanaUsecka's aProverena), and crossing
+    /// none filed so far as far as the test with the edge filed before it shows
+    std::vector<uint8_t> fProverena;
+    /// the last edge filed untested (-1 for none): what an edge filed before it crosses is not known
+    int32_t fPosledniNeproverena = -1;
 
     /// Whether the edge k, with an end at an end of the segment from (x1, y1)
     /// to (x2, y2), is surely not crossed by it: the segment's line meets
@@ -135,12 +172,28 @@ public:
         if (!((k[0] == x1 && k[1] == y1) || (k[0] == x2 && k[1] == y2) || (k[2] == x1 && k[3] == y1) ||
               (k[2] == x2 && k[3] == y2)))
             return false;
+        return DruhyKonecMimo(k, du, sp, sq);
+    }
+    /// KoncemMimo of an edge known to have an end at an end of the segment.
+    bool DruhyKonecMimo(const tKonce& k, double du, double sp, double sq) const {
         const double de = std::fabs(k[2] - k[0]) + std::fabs(k[3] - k[1]);
         return std::max(std::fabs(sp), std::fabs(sq)) > 100 * MezStrany * (std::max(du, de) / du + 1);
     }
     double MezStrany = 0;
 
 private:
+    /// The crossing test of one segment against edges filed in the cells.
+    struct tTestUsecky {
+        tTestUsecky(const tMrizkaPropojeni& aM, double aX1, double aY1, double aX2, double aY2)
+            : m(aM), x1(aX1), y1(aY1), x2(aX2), y2(aY2) {}
+        /// tUseckaTerenu::ProtinaSeS of the edge with the ends k.
+        inline bool Protina(const tKonce& k) const;
+        const tMrizkaPropojeni& m;
+        const double x1, y1, x2, y2;
+        const double ux = x2 - x1, uy = y2 - y1, du = std::fabs(ux) + std::fabs(uy);
+        const double kU = 1 / std::max(std::fabs(ux), std::fabs(uy));
+    };
+
     /// Runs of cells along the rows (0) and the columns (1), cut into blocks
     /// of kUsek cells: per cell, the least ZMin and the largest ZMax from the
     /// start of its block to it (Od) and from it to the end of its block (Do);

@@ -90,7 +90,16 @@ public:
     /// of a triangle at V (the test of the full walk, against that edge).
     bool ZakrytBod(const tBodSite* V, double cx, double cy) const {
         const double vx = cx - V->X, vy = cy - V->Y;
-        for (int32_t i : fKlinyKonce[V == fA ? 0 : 1]) {
+        const int v = V == fA ? 0 : 1;
+        // Once the wedges are in bins, those of the point's direction are
+        // tried. A wedge missed at the edge of a bin (by the rounding of the
+        // pseudo-angles) only leaves the point to the crossing test, which
+        // refuses whatever a wedge refuses.
+        const std::vector<int32_t>* kliny = &fKlinyKonce[size_t(v)];
+        if (fBinyHotove)
+            if (const double pu = PseudoUhel(vx, vy); pu >= 0 && pu < 4)
+                kliny = &fBiny[size_t(v * kBinu + std::min(int(pu * (kBinu / 4)), kBinu - 1))];
+        for (int32_t i : *kliny) {
             const tKlin& k = fKliny[size_t(i)];
             if (k.ux * vy - k.uy * vx < 0 || vx * k.wy - vy * k.wx < 0) continue;
             // well inside the wedge the crossing is certain, as for a cell

@@ -124,6 +124,28 @@ public:
     }
 
     static tBodTerenu* BodSite(const tSitBehu& s, int32_t i) { return s.Prvky[size_t(i)]; }
+
+    /// The plain run goes on for 80 steps in the terrain t (half grown as
+    /// the network's own); its new edges as the network's points, from the
+    /// first end to the second, in the order made (-1 for a point not found).
+    static std::vector<std::pair<int32_t, int32_t>> DalsiHranyPlnehoBehu(tTeren& t, const tSitBehu& sit) {
+        std::vector<std::pair<int32_t, int32_t>> nove;
+        tPrubehPropojeni p;
+        p.NovaUsecka = [&](tUseckaTerenu* u) { nove.emplace_back(u->b1, u->b2); };
+        int kroku = 0;
+        p.Prerusit = [&] { return ++kroku >= 80; };
+        EXPECT_EQ(PropojVsechnyBody(t, {}, p, false), tVysledekPropojeni::vpPreruseno);
+        EXPECT_GT(nove.size(), 60u);
+        for (auto& [prvni, druhy] : nove) {
+            const int32_t b1 = prvni, b2 = druhy;
+            prvni = druhy = -1;
+            for (int32_t i = 0; i < sit.PocetPlatnych; ++i) {
+                if (BodSite(sit, i)->IdPrvku() == b1) prvni = i;
+                if (BodSite(sit, i)->IdPrvku() == b2) druhy = i;
+            }
+        }
+        return nove;
+    }
 };
 
 TEST_F(TriangulaceCasti, PointsTooCloseAsEveryPairFindsThem) {
@@ -238,22 +260,10 @@ TEST_F(TriangulaceCasti, EdgesAddedInTheNetworkAndHandedOverAreThePlainRunsEdges
         const std::vector<tBodTerenu*> kandidati = Rozpracuj(prvni, 250, 13, 60, mrizka);
         Rozpracuj(druhy, 250, 13, 60, mrizka);
         // the plain run goes on in the second terrain; its new edges are replayed in the first
-        std::vector<std::pair<int32_t, int32_t>> nove;
-        tPrubehPropojeni p;
-        p.NovaUsecka = [&](tUseckaTerenu* u) { nove.emplace_back(u->b1, u->b2); };
-        int kroku = 0;
-        p.Prerusit = [&] { return ++kroku >= 80; };
-        ASSERT_EQ(PropojVsechnyBody(druhy, {}, p, false), tVysledekPropojeni::vpPreruseno);
-        ASSERT_GT(nove.size(), 60u);
-
         tSitBehu sit(prvni, kandidati);
         tMrizkaPropojeni m(sit);
-        for (auto [b1, b2] : nove) {
-            int32_t P = -1, C = -1;
-            for (int32_t i = 0; i < sit.PocetPlatnych; ++i) {
-                if (BodSite(sit, i)->IdPrvku() == b1) P = i;
-                if (BodSite(sit, i)->IdPrvku() == b2) C = i;
-            }
+        const std::vector<std::pair<int32_t, int32_t>> nove = DalsiHranyPlnehoBehu(druhy, sit);
+        for (auto [P, C] : nove) {
             ASSERT_GE(P, 0);
             ASSERT_GE(C, 0);
             EXPECT_LT(
@@ -270,6 +280,101 @@ TEST_F(TriangulaceCasti, EdgesAddedInTheNetworkAndHandedOverAreThePlainRunsEdges
         EXPECT_EQ(StavSite(prvni), StavSite(druhy)) << mrizka;
         EXPECT_EQ(PorusenaPravidla(prvni), 0);
     }
+}
+
+/// An edge the run tested as it made it answers the crossing test without
+/// its cells as the cells answer, the way round it was tested only, and no
+/// longer once an edge made without the test comes after it.
+TEST_F(TriangulaceCasti, TestedEdgesAnswerTheCrossingTestAsTheirCells) {
+    tTeren prvni(&P), druhy(&P);
+    const std::vector<tBodTerenu*> kandidati = Rozpracuj(prvni, 250, 13, 60, false);
+    Rozpracuj(druhy, 250, 13, 60, false);
+    // the plain run goes on in the second terrain; its new edges are replayed, tested, in the first
+    tSitBehu sit(prvni, kandidati);
+    tMrizkaPropojeni m(sit);
+    std::vector<int32_t> overene;
+    for (auto [P, C] : DalsiHranyPlnehoBehu(druhy, sit)) {
+        ASSERT_GE(P, 0);
+        ASSERT_GE(C, 0);
+        ASSERT_LT(m.ProtinajiciUsecka(sit.B[size_t(P)].X, sit.B[size_t(P)].Y, sit.B[size_t(C)].X, sit.B[size_t(C)].Y),
+                  0);
+        overene.push_back(PridejHranu(sit, m, P, C, true));
+    }
+    // every edge both ways round: the answer with the edge given is the cells'
+    // answer; how many are answered without the cells
+    auto bezBunek = [&] {
+        int n = 0;
+        for (size_t e = 0; e < sit.E.size(); ++e) {
+            const tHranaSite& h = sit.E[e];
+            if (h.b1 < 0 || h.b2 < 0) continue;
+            for (bool obracene : {false, true}) {
+                const tBodSite &a = sit.B[size_t(obracene ? h.b2 : h.b1)], &b = sit.B[size_t(obracene ? h.b1 : h.b2)];
+                EXPECT_EQ(m.ProtinajiciUsecka(a.X, a.Y, b.X, b.Y, int32_t(e)) >= 0,
+                          m.ProtinajiciUsecka(a.X, a.Y, b.X, b.Y) >= 0)
+                    << e << " " << obracene;
+                n += m.BezKrizeni(int32_t(e), a.X, a.Y, b.X, b.Y);
+            }
+        }
+        return n;
+    };
+    EXPECT_EQ(bezBunek(), int(overene.size()));
+    // an untested edge across the replayed ones, between their ends farthest west and east
+    int32_t zapad = -1, vychod = -1;
+    for (int32_t e : overene)
+        for (int32_t b : {sit.E[size_t(e)].b1, sit.E[size_t(e)].b2}) {
+            if (zapad < 0 || sit.B[size_t(b)].X < sit.B[size_t(zapad)].X) zapad = b;
+            if (vychod < 0 || sit.B[size_t(b)].X > sit.B[size_t(vychod)].X) vychod = b;
+        }
+    PridejHranu(sit, m, zapad, vychod);
+    int protnutych = 0;
+    for (int32_t e : overene) {
+        const tBodSite &a = sit.B[size_t(sit.E[size_t(e)].b1)], &b = sit.B[size_t(sit.E[size_t(e)].b2)];
+        protnutych += m.ProtinajiciUsecka(a.X, a.Y, b.X, b.Y, e) >= 0;
+    }
+    EXPECT_GT(protnutych, 2);
+    EXPECT_EQ(bezBunek(), 0);
+}
+
+/// The wedges of a step screen only points whose way from the end crosses
+/// an edge; trying only the wedges of the point's direction, once they are
+/// in bins, screens the same points.
+TEST_F(TriangulaceCasti, TheWedgesScreenOnlyPointsBehindAnEdge) {
+    tTeren t(&P);
+    const std::vector<tBodTerenu*> kandidati = Rozpracuj(t, 300, 29, 200, false);
+    tSitBehu sit(t, kandidati);
+    tMrizkaPropojeni m(sit);
+    tOmezeniKroku vsechny(m, sit), vBinach(m, sit);
+    const double sinMin = std::sin(5.0 / 180 * kPi);
+    int kroku = 0, zakrytych = 0;
+    for (size_t e = 0; e < sit.E.size() && kroku < 60; ++e) {
+        sit.SpocitejSousedy(int32_t(e));
+        if ((sit.E[e].sousedi & 3) == 2) continue;
+        ++kroku;
+        const tBodSite *A = &sit.B[size_t(sit.E[e].b1)], *B = &sit.B[size_t(sit.E[e].b2)];
+        const double R = std::sqrt(sit.Delka2(int32_t(e))) / (2 * sinMin);
+        for (tOmezeniKroku* o : {&vsechny, &vBinach}) {
+            o->Zacni(A, B, R);
+            o->PouzijKlinyHrany(sit.E[e].tr);
+            o->PouzijKlinyOkoli();
+        }
+        // screening a cell puts the wedges in bins
+        vBinach.VKlinu(A->X, A->Y, A->X, A->Y);
+        const double mx = (A->X + B->X) / 2, my = (A->Y + B->Y) / 2;
+        for (int32_t i = 0; i < sit.PocetPlatnych; ++i) {
+            const tBodSite& C = sit.B[size_t(i)];
+            if (&C == A || &C == B || std::hypot(C.X - mx, C.Y - my) > 30) continue;
+            for (const tBodSite* V : {A, B}) {
+                const bool zakryt = vsechny.ZakrytBod(V, C.X, C.Y);
+                EXPECT_EQ(vBinach.ZakrytBod(V, C.X, C.Y), zakryt) << e << " " << i;
+                if (zakryt) {
+                    EXPECT_TRUE(t.NejakaUseckaProtina(V->X, V->Y, C.X, C.Y, nullptr)) << e << " " << i;
+                }
+                zakrytych += zakryt;
+            }
+        }
+    }
+    EXPECT_EQ(kroku, 60);
+    EXPECT_GT(zakrytych, 500);
 }
 
 /// The grid's crossing and emptiness tests answer as walking every edge and point does.
