@@ -109,10 +109,19 @@ protected:
         fOkno->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(fOkno.get()));
         // keys reach the menu shortcuts only in the active window
-        fOkno->activateWindow();
-        ASSERT_TRUE(QTest::qWaitForWindowActive(fOkno.get()));
+        ASSERT_TRUE(Aktivuj());
         fOkno->PrvniZobrazeni();
         Dokresli();
+    }
+    /// Makes the main window the active one. The virtual display has no
+    /// window manager: a request that reaches it while it still tears down
+    /// the last test's window can be lost, so it is asked again.
+    bool Aktivuj() {
+        for (int pokus = 0; pokus < 4; ++pokus) {
+            fOkno->activateWindow();
+            if (QTest::qWaitForWindowActive(fOkno.get())) return true;
+        }
+        return false;
     }
     void TearDown() override {
         for (tProjekt* p : fOkno->Projekty()) p->Zaviram_Neukladat = true;
@@ -168,8 +177,7 @@ protected:
         potvrzeni.stop();
         // the virtual display has no window manager to hand the activation
         // back from a closed window (the plant browser) to the main window
-        fOkno->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(fOkno.get()));
+        EXPECT_TRUE(Aktivuj());
         EXPECT_EQ(P().VsechnyPrvky.Count(), pred + 1) << "command " << aKod << " inserted nothing";
         if (P().VsechnyPrvky.Count() != pred + 1) return nullptr;
         tObjektQv* e = P().VsechnyPrvky[pred];
