@@ -151,6 +151,10 @@ struct tPrazdne {
     std::vector<tPrazdny> bloky;
     /// How many are kept: the usual ones and those being made ready ahead.
     size_t nejvic = tPametPrvku::kPonechatPrazdnych;
+    /// Empty blocks kept besides those, their pages left to the system
+    /// (MADV_FREE): present until it needs the memory, and then cleared
+    /// again at their next touch. Taken before any other.
+    std::vector<tPrazdny> uvolnene;
     /// Workers making blocks ready, told when a block is taken.
     int pripravujicich = 0;
     /// While they work: blocks they mapped at once and asked for in huge
@@ -226,7 +230,13 @@ tBlok* NovyBlok(tTrida& t) {
         bool rict = false;
         {
             std::lock_guard<std::mutex> l(p.zamek);
-            if (!p.bloky.empty()) {
+            if (!p.uvolnene.empty()) {
+                // what the worker counts as ready ahead changes too
+                m = p.uvolnene.back().Blok();
+                velke = p.uvolnene.back().Velke();
+                p.uvolnene.pop_back();
+                rict = p.pripravujicich > 0;
+            } else if (!p.bloky.empty()) {
                 m = p.bloky.back().Blok();
                 velke = p.bloky.back().Velke();
                 p.bloky.pop_back();
@@ -261,6 +271,38 @@ tBlok* NovyBlok(tTrida& t) {
     return b;
 }
 
+/// An empty block beyond the kept ones: kept with its pages left to the
+/// system while there is room for it, else given back. Its pages are left
+/// before it is among the kept, where another thread may take it at once.
+void OdlozNeboVrat(void* aBlok, bool aVelke) {
+    tPrazdne& p = Prazdne();
+    bool odlozit = false;
+    {
+        std::lock_guard<std::mutex> l(p.zamek);
+        odlozit = p.uvolnene.size() < size_t(tPametPrvku::kPonechatUvolnenych);
+    }
+#ifdef MADV_FREE
+    if (odlozit && madvise(aBlok, tPametPrvku::kBlok, MADV_FREE) == 0) {
+        std::lock_guard<std::mutex> l(p.zamek);
+        // room for all at once, so that keeping one never allocates (a
+        // free does not throw)
+        try {
+            if (p.uvolnene.capacity() == 0) p.uvolnene.reserve(size_t(tPametPrvku::kPonechatUvolnenych));
+        } catch (const std::bad_alloc&) {
+        }
+        if (p.uvolnene.size() < std::min(p.uvolnene.capacity(), size_t(tPametPrvku::kPonechatUvolnenych))) {
+            Zakryj(aBlok, tPametPrvku::kBlok);
+            p.uvolnene.emplace_back(aBlok, aVelke);
+            return;
+        }
+    }
+#else
+    (void)odlozit;
+    (void)aVelke;
+#endif
+    VratSystemu(aBlok);
+}
+
 /// Gives back a block none of whose slots is in use, out of its class.
 void UvolniBlok(tBlok* b) {
     const bool velke = b->velke;
@@ -274,7 +316,7 @@ void UvolniBlok(tBlok* b) {
             return;
         }
     }
-    VratSystemu(b);
+    OdlozNeboVrat(b, velke);
 }
 
 void Pridej(tTrida& t, tBlok* b) {
@@ -516,6 +558,7 @@ tPametPrvku::tStav tPametPrvku::Stav() {
         std::lock_guard<std::mutex> l(p.zamek);
         s.Bloku += int64_t(p.bloky.size());
         s.Prazdnych = int64_t(p.bloky.size());
+        s.Uvolnenych = int64_t(p.uvolnene.size());
     }
     s.BajtuBloku = s.Bloku * int64_t(kBlok);
     return s;
@@ -588,9 +631,12 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
                     // the blocks first, no further ahead of the reading
                     // than a few; the heap's pages while they wait
                     std::unique_lock<std::mutex> l(p.zamek);
+                    // (the blocks kept from projects before count as ready:
+                    // they are taken first, and until they run short no
+                    // new one is needed)
                     const auto muze = [&] {
                         return fKonec.load(std::memory_order_relaxed) ||
-                               (hotovo() < bloku && p.bloky.size() < naZacatku + kNejvicPredem);
+                               (hotovo() < bloku && p.bloky.size() + p.uvolnene.size() < naZacatku + kNejvicPredem);
                     };
                     if (!muze() && halda >= haldaDo) {
                         if (hotovo() >= bloku) return;
@@ -667,8 +713,9 @@ tBlokyPredem::~tBlokyPredem() {
     p.vzato.notify_all();
     if (fVlakno.joinable()) fVlakno.join();
     if (fBloku == 0) return;
-    // what the reading did not take goes back but the usual kept ones
-    std::vector<void*> navic;
+    // what the reading did not take goes back but the usual kept ones (or
+    // is kept with its pages left to the system)
+    std::vector<tPrazdny> navic;
     char* namapovane = nullptr;
     size_t namapovanych = 0;
     {
@@ -676,7 +723,7 @@ tBlokyPredem::~tBlokyPredem() {
         --p.pripravujicich;
         p.nejvic -= fBloku;
         while (p.bloky.size() > p.nejvic) {
-            navic.push_back(p.bloky.back().Blok());
+            navic.push_back(p.bloky.back());
             p.bloky.pop_back();
         }
         if (p.pripravujicich == 0) {
@@ -684,7 +731,7 @@ tBlokyPredem::~tBlokyPredem() {
             namapovanych = std::exchange(p.namapovanych, 0);
         }
     }
-    for (void* b : navic) VratSystemu(b);
+    for (const tPrazdny& b : navic) OdlozNeboVrat(b.Blok(), b.Velke());
     if (namapovanych > 0) VratSystemu(namapovane, namapovanych);
 }
 

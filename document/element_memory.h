@@ -33,10 +33,17 @@ public:
     static constexpr size_t kBlok = size_t(1) << 21;
     /// Empty blocks kept for the next elements (their pages stay ready).
     static constexpr int kPonechatPrazdnych = 16;
+    /// Empty blocks kept beyond those with their pages left to the system,
+    /// which takes them only when it needs memory (a closed project's
+    /// blocks): the next project takes them without a page fault, where a
+    /// block given back and asked for again waits for each page to be
+    /// cleared, on some machines several times as long as reading it.
+    static constexpr int kPonechatUvolnenych = sizeof(void*) == 8 ? 512 : 32;
 
     struct tStav {
         int64_t Bloku = 0;         ///< blocks held, the kept empty ones too
         int64_t Prazdnych = 0;     ///< of them the kept empty ones
+        int64_t Uvolnenych = 0;    ///< empty ones kept besides, their pages left to the system
         int64_t BajtuBloku = 0;    ///< their bytes
         int64_t Prvku = 0;         ///< objects in them now
         int64_t BajtuPrvku = 0;    ///< the bytes of those objects' slots

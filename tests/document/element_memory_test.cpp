@@ -5,7 +5,9 @@
 // there whatever the switch says when they are freed. Blocks made ready
 // ahead of a large read, a few at a time as it takes them, are the ones its
 // objects take; what it leaves goes back but the usual kept empty blocks,
-// and the heap memory it takes meanwhile keeps what is written there. A
+// and the heap memory it takes meanwhile keeps what is written there.
+// Empty blocks beyond the usual kept ones stay too, their pages present,
+// and the next objects take them before any new one is mapped. A
 // size's second and later blocks are in huge pages, whether new, kept or
 // made ready ahead. Slots taken and given back on several
 // threads at once are never handed out twice. The elements of a
@@ -13,6 +15,7 @@
 // deleting, undo and redo, and the copies through the list's record.
 #include <gtest/gtest.h>
 #include <sys/mman.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
@@ -152,9 +155,61 @@ TEST(ElementMemory, HeapObjectsGoBackToTheHeap) {
     tPametPrvku::Vrat(nullptr, 120);
 }
 
+TEST(ElementMemory, EmptyBlocksBeyondTheKeptOnesStayPresentAndAreTakenBeforeNewOnes) {
+    tZapnuteBloky zapnute;
+    constexpr size_t kVelikost = 3980, kSlot = 3984;  // a size no element has
+    const size_t naBlok = (tPametPrvku::kBlok - 64) / kSlot;
+    const auto blok = [](void* k) { return reinterpret_cast<char*>(reinterpret_cast<uintptr_t>(k) & ~(tPametPrvku::kBlok - 1)); };
+    const auto drzenych = [] {
+        const tPametPrvku::tStav s = tPametPrvku::Stav();
+        return s.Bloku + s.Uvolnenych;
+    };
+    // more blocks than are kept with their pages as they are
+    const size_t bloku = size_t(tPametPrvku::kPonechatPrazdnych) + 8;
+    std::vector<void*> kusy;
+    for (size_t i = 0; i < bloku * naBlok; ++i) {
+        kusy.push_back(tPametPrvku::Vezmi(kVelikost));
+        std::memset(kusy.back(), 1, kVelikost);  // as an element fills its slot
+    }
+    std::set<char*> bloky;
+    for (void* k : kusy) bloky.insert(blok(k));
+    ASSERT_GE(bloky.size(), bloku);
+    const int64_t uvolnenychPred = tPametPrvku::Stav().Uvolnenych;
+    const int64_t drzenoPred = drzenych();
+    for (void* k : kusy) tPametPrvku::Vrat(k, kVelikost);
+    // none went back to the system: all but the usual kept ones (and the
+    // size's last) are kept besides, their pages still there
+    EXPECT_EQ(drzenych(), drzenoPred);
+    EXPECT_GE(tPametPrvku::Stav().Uvolnenych - uvolnenychPred, int64_t(bloky.size()) - 1 - tPametPrvku::kPonechatPrazdnych);
+    const long stranka = sysconf(_SC_PAGESIZE);
+    std::vector<unsigned char> pritomne(tPametPrvku::kBlok / size_t(stranka));
+    for (char* b : bloky) {
+        ASSERT_EQ(mincore(b, tPametPrvku::kBlok, pritomne.data()), 0);
+        EXPECT_EQ(std::count_if(pritomne.begin(), pritomne.end(), [](unsigned char c) { return (c & 1) != 0; }),
+                  std::ptrdiff_t(pritomne.size()));
+    }
+    // the same objects again: from the kept blocks, none mapped anew, and
+    // what is written in them stays
+    kusy.clear();
+    for (size_t i = 0; i < bloku * naBlok; ++i) {
+        kusy.push_back(tPametPrvku::Vezmi(kVelikost));
+        std::fill_n(static_cast<char*>(kusy.back()), kVelikost, char(i * 31 + 7));
+    }
+    EXPECT_EQ(drzenych(), drzenoPred);
+    for (size_t i = 0; i < kusy.size(); ++i) {
+        const char c = char(i * 31 + 7);
+        ASSERT_EQ(std::count(static_cast<char*>(kusy[i]), static_cast<char*>(kusy[i]) + kVelikost, c), int(kVelikost)) << i;
+    }
+    for (void* k : kusy) tPametPrvku::Vrat(k, kVelikost);
+}
+
 TEST(ElementMemory, BlocksMadeReadyAheadAreTakenAndTheRestGoesBack) {
     tZapnuteBloky zapnute;
     constexpr size_t kVelikost = 3990;  // the size of the first test, empty now
+    // the blocks kept from before count as ready: taken away first, so that
+    // the worker has to make its own (given back at the end)
+    std::vector<void*> drzene;
+    while (tPametPrvku::Stav().Uvolnenych > 0) drzene.push_back(tPametPrvku::Vezmi(3940));
     const int64_t prazdnychPred = tPametPrvku::Stav().Prazdnych;
     const int64_t predem = int64_t(tBlokyPredem::kNejvicPredem);
     const auto pockejNa = [](int64_t aPrazdnych) {
@@ -193,6 +248,7 @@ TEST(ElementMemory, BlocksMadeReadyAheadAreTakenAndTheRestGoesBack) {
     const int64_t pred = tPametPrvku::Stav().Bloku;
     { const tBlokyPredem bloky(tBlokyPredem::kOdBajtu - 1); }
     EXPECT_EQ(tPametPrvku::Stav().Bloku, pred);
+    for (void* k : drzene) tPametPrvku::Vrat(k, 3940);
 }
 
 TEST(ElementMemory, ASizesSecondAndLaterBlocksAreInHugePagesWhereverTheyComeFrom) {
