@@ -205,8 +205,10 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
             poradiK.Zacni();
             // A search that goes far asks the faces once more, now letting an
             // end have one gap that is not bounded: what the lazy search gave
-            // so far came in the order of the keys and did not pass.
-            bool vysec = false;
+            // so far came in the order of the keys and did not pass. (In
+            // contour mode the keys of the gap's far points rank too many of
+            // them first: the lazy search is cheaper there.)
+            bool vysec = z.Vrstevnice;
             for (int32_t k = poradiK.Dalsi(); k >= 0; k = poradiK.Dalsi()) {
                 const int32_t i = mrizka.BodyVBunkach[size_t(k)];
                 const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(k)];
