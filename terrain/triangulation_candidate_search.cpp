@@ -120,6 +120,7 @@ void tPoradiKandidatu::BodyBlizkych(int q, F&& f) const {
 
 void tPoradiKandidatu::PridejKruh(int r) {
     if (r > fMaxKruh) return;
+    fKruh = std::max(fKruh, r);
     if (r >= 2) fOmezeni.PouzijKliny();
     if (fVraceno >= kOkoli) fOmezeni.PouzijKlinyOkoli();
     if (r >= kBlok && fBloky.empty()) {

@@ -60,6 +60,9 @@ public:
     /// The next candidate's place in the grid's cell order, -1 when none is left.
     int32_t Dalsi();
 
+    /// The farthest ring the lazy search has come to (-1 before it).
+    int Kruh() const { return fKruh; }
+
 private:
     /// Calls f with the key and the place of every point of the rings 0 to
     /// q, in the cells that meet the circles.
@@ -94,6 +97,7 @@ private:
     /// After this many refused points the edges around the ends screen cells too.
     static constexpr int kOkoli = 16;
     int fVraceno = 0;
+    int fKruh = -1;
 
     /// Whether the block of kBlok x kBlok cells holding the cell is ruled out
     /// as a whole (once blocks are in use).

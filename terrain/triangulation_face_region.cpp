@@ -8,25 +8,83 @@
 namespace triangulation_detail {
 
 bool tOblastKroku::Kandidati(int32_t iA, int32_t iB, int32_t aHrana, const std::array<double, 4>& aStredy, double aR2,
-                             std::vector<int32_t>& aMista) {
+                             std::vector<int32_t>& aMista, bool aVysec) {
     aMista.clear();
     // every point that passes lies within the circles, which pass through V
     const double R = std::sqrt(aR2);
     fDosah = 2 * R * (1 + 1e-9);
     for (int32_t iV : {iA, iB}) {
-        const tObchuzka o = Obejdi(iV, aHrana);
-        if (o == tObchuzka::Ohranicena) {
-            Posbirej(iV, aStredy, R, aMista);
-            return true;
-        }
+        const tObchuzka o = Obejdi(iV, aHrana, aVysec);
         // a face beside the edge too large from one end is so from the other
         if (o == tObchuzka::VelkaStena) return false;
+        if (o != tObchuzka::Ohranicena) continue;
+        Posbirej(iV, aStredy, R, aMista);
+        if (!fVysec.ma || PosbirejVysec(iV, aStredy, aR2, aMista)) return true;
+        aMista.clear();
     }
     return false;
 }
 
-tOblastKroku::tObchuzka tOblastKroku::Obejdi(int32_t iV, int32_t aHrana) {
+bool tOblastKroku::PosbirejVysec(int32_t iV, const std::array<double, 4>& aStredy, double aR2,
+                                 std::vector<int32_t>& aMista) const {
     const tBodSite& V = fSit.B[size_t(iV)];
+    // Both sides widened by half the smallest angle: a point nearer a side's
+    // direction than the smallest angle is refused along that edge.
+    const double okraj = 0.5 * fA;
+    const double od = fVysec.od - okraj, sirka = fVysec.sirka + 2 * okraj;
+    const bool cely = !(sirka < 2 * kPi);
+    const double R = std::sqrt(aR2) * (1 + 1e-9);
+    double x1 = std::min(aStredy[0], aStredy[2]) - R, x2 = std::max(aStredy[0], aStredy[2]) + R;
+    double y1 = std::min(aStredy[1], aStredy[3]) - R, y2 = std::max(aStredy[1], aStredy[3]) + R;
+    if (!cely) {
+        // the box of the gap's directions within the reach from V
+        double sx1 = V.X, sx2 = V.X, sy1 = V.Y, sy2 = V.Y;
+        auto pridej = [&](double u) {
+            const double x = V.X + fDosah * std::cos(u), y = V.Y + fDosah * std::sin(u);
+            sx1 = std::min(sx1, x);
+            sx2 = std::max(sx2, x);
+            sy1 = std::min(sy1, y);
+            sy2 = std::max(sy2, y);
+        };
+        pridej(od);
+        pridej(od + sirka);
+        for (int q = -4; q <= 8; ++q)
+            if (q * kPi / 2 > od && q * kPi / 2 < od + sirka) pridej(q * kPi / 2);
+        const double e = 1e-6 * fDosah + 1e3 * kEps * fM.Meritko;
+        x1 = std::max(x1, sx1 - e);
+        x2 = std::min(x2, sx2 + e);
+        y1 = std::max(y1, sy1 - e);
+        y2 = std::min(y2, sy2 + e);
+    }
+    if (!(x1 <= x2 && y1 <= y2)) return std::isfinite(x1 + x2 + y1 + y2);
+    // Within a gap of at most pi a point lies to the left of its first side
+    // and to the right of its second; in a wider gap it lies not strictly
+    // the other way round (the rest of the directions is then below pi).
+    const double u1x = std::cos(od), u1y = std::sin(od), u2x = std::cos(od + sirka), u2y = std::sin(od + sirka);
+    const bool uzka = sirka <= kPi;
+    auto vMezere = [&](double vx, double vy) {
+        const double l = u1x * vy - u1y * vx, r = vx * u2y - vy * u2x;
+        return uzka ? l >= 0 && r >= 0 : !(l < 0 && r < 0);
+    };
+    const int i1 = fM.Sloupec(x1), i2 = fM.Sloupec(x2), j1 = fM.Radek(y1), j2 = fM.Radek(y2);
+    if ((i2 - i1 + 1) * (j2 - j1 + 1) > kNejviceBunekVysece) return false;
+    for (int j = j1; j <= j2; ++j)
+        for (int i = i1; i <= i2; ++i) {
+            const size_t c = size_t(j) * size_t(fM.Nx) + size_t(i);
+            for (int32_t k = fM.Zacatky[c]; k < fM.Zacatky[c + 1]; ++k) {
+                const std::array<double, 3>& p = fM.XYZVBunkach[size_t(k)];
+                auto d2 = [&](double cx, double cy) { return (p[0] - cx) * (p[0] - cx) + (p[1] - cy) * (p[1] - cy); };
+                if (!(d2(aStredy[0], aStredy[1]) <= aR2) && !(d2(aStredy[2], aStredy[3]) <= aR2)) continue;
+                if (!cely && !vMezere(p[0] - V.X, p[1] - V.Y)) continue;
+                aMista.push_back(k);
+            }
+        }
+    return true;
+}
+
+tOblastKroku::tObchuzka tOblastKroku::Obejdi(int32_t iV, int32_t aHrana, bool aVysec) {
+    const tBodSite& V = fSit.B[size_t(iV)];
+    fVysec = {};
     fSmery.clear();
     fRohy.clear();
     fMnohouhelniky.clear();
@@ -52,8 +110,13 @@ tOblastKroku::tObchuzka tOblastKroku::Obejdi(int32_t iV, int32_t aHrana) {
         // no direction in it is the smallest angle away from both sides
         if (mezera < 1.9 * fA) continue;
         bool dlouha = false;
-        if (!Mezera(iV, V, d1, d2, mezera, dlouha))
+        if (!Mezera(iV, V, d1, d2, mezera, dlouha)) {
+            if (aVysec && !fVysec.ma) {
+                fVysec = {true, d1.uhel, mezera};
+                continue;
+            }
             return dlouha && k < 2 ? tObchuzka::VelkaStena : tObchuzka::Neohranicena;
+        }
     }
     return tObchuzka::Ohranicena;
 }

@@ -23,7 +23,9 @@ namespace triangulation_detail {
 /// corners. So a point that can pass with a new edge at V lies in such a
 /// polygon, within a margin of it, or in the thin cone from V past one of its
 /// corners; with an edge that exists it is V's neighbour. The places are
-/// given only when every gap of V is bounded so.
+/// given when every gap of V is bounded so, or when all but one are: the
+/// points within the circles in the directions of that gap (with a margin
+/// within the angle test's refusal along its sides) are then taken too.
 class tOblastKroku {
 public:
     tOblastKroku(const tMrizkaPropojeni& m, const tSitBehu& s, double a) : fM(m), fSit(s), fA(a) {}
@@ -32,8 +34,10 @@ public:
     /// can pass, bounded at the end A or else at B; aStredy and aR2 are the
     /// circles of the step (every point that passes lies in them). False
     /// when neither end bounds them.
+    /// With aVysec an end may also have one gap that is not bounded (which
+    /// costs a scan of that gap's part of the circles).
     bool Kandidati(int32_t iA, int32_t iB, int32_t aHrana, const std::array<double, 4>& aStredy, double aR2,
-                   std::vector<int32_t>& aMista);
+                   std::vector<int32_t>& aMista, bool aVysec = false);
 
 private:
     struct tSmer {
@@ -62,8 +66,24 @@ private:
     };
 
     /// Walks every gap of V, first the two beside the edge aHrana (one is
-    /// the open side, the likeliest to be unbounded).
-    tObchuzka Obejdi(int32_t iV, int32_t aHrana);
+    /// the open side, the likeliest to be unbounded). With aVysec the first
+    /// gap that is not bounded is kept as fVysec instead.
+    tObchuzka Obejdi(int32_t iV, int32_t aHrana, bool aVysec);
+
+    /// The points within the circles in the directions of the gap fVysec
+    /// of V, onto aMista; false when the gap's part of the circles has too
+    /// many cells to be worth it.
+    bool PosbirejVysec(int32_t iV, const std::array<double, 4>& aStredy, double aR2,
+                       std::vector<int32_t>& aMista) const;
+
+    /// A gap that is not bounded: its first side's direction and its width.
+    struct tVysec {
+        bool ma = false;
+        double od = 0, sirka = 0;
+    };
+    tVysec fVysec;
+    /// A gap whose part of the circles spans more cells is left to the lazy search.
+    static constexpr int kNejviceBunekVysece = 400;
 
     /// The gap of V counter-clockwise from d1 to d2: its walk, checked.
     bool Mezera(int32_t iV, const tBodSite& V, const tSmer& d1, const tSmer& d2, double mezera, bool& aDlouha);

@@ -32,6 +32,8 @@ namespace {
 
 /// The most rings of the nearest points that an edge's length asks for.
 constexpr int kKruhuNaDelku = 4;
+/// From this ring on the lazy search asks the faces with a gap left open.
+constexpr int kKruhuPredVyseci = 3;
 /// The second thread makes the list of the next step up to so many rings:
 /// one of more takes longer than the end of the step before it leaves.
 constexpr int kKruhuPredem = 2;
@@ -173,43 +175,53 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
             }
         }
         const bool dlouhy = iC < 0;
-        bool omezene = false;
-        if (iC < 0) {
-            // the faces around an end may leave only a few points to try
-            omezene = oblast.Kandidati(iA, iB, u, omezeni.Stredy(), omezeni.R2(), mista);
-            if (omezene) {
-                const double mez = poradiK.MezBlizkych();
-                vybrane.clear();
-                for (int32_t k : mista) {
-                    const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(k)];
-                    // (a key that is not a number belongs to a point that passes no test)
-                    if (const double klic = KlicKandidata(p[0], p[1], p[2], A, B, z.Vrstevnice, zm); klic >= mez)
-                        vybrane.push_back({klic, k});
-                }
-                std::sort(vybrane.begin(), vybrane.end(), [&](const tKlic& x, const tKlic& y) {
-                    return x.k != y.k ? x.k < y.k
-                                      : mrizka.PoradiVBunkach[size_t(x.pozice)] < mrizka.PoradiVBunkach[size_t(y.pozice)];
-                });
-                vybrane.erase(std::unique(vybrane.begin(), vybrane.end(),
-                                          [](const tKlic& x, const tKlic& y) { return x.pozice == y.pozice; }),
-                              vybrane.end());
-                for (const tKlic& b : vybrane) {
-                    const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(b.pozice)];
-                    if (projde(mrizka.BodyVBunkach[size_t(b.pozice)], p[0], p[1])) {
-                        iC = mrizka.BodyVBunkach[size_t(b.pozice)];
-                        break;
-                    }
-                }
+        // The first of the places (sorted by key and position) that passes,
+        // of those with keys from aOd on: the points below were tried.
+        auto prvniZMist = [&](double aOd) {
+            vybrane.clear();
+            for (int32_t k : mista) {
+                const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(k)];
+                // (a key that is not a number belongs to a point that passes no test)
+                if (const double klic = KlicKandidata(p[0], p[1], p[2], A, B, z.Vrstevnice, zm); klic >= aOd)
+                    vybrane.push_back({klic, k});
             }
-        }
-        if (iC < 0 && !omezene) {
+            std::sort(vybrane.begin(), vybrane.end(), [&](const tKlic& x, const tKlic& y) {
+                return x.k != y.k ? x.k < y.k
+                                  : mrizka.PoradiVBunkach[size_t(x.pozice)] < mrizka.PoradiVBunkach[size_t(y.pozice)];
+            });
+            vybrane.erase(std::unique(vybrane.begin(), vybrane.end(),
+                                      [](const tKlic& x, const tKlic& y) { return x.pozice == y.pozice; }),
+                          vybrane.end());
+            for (const tKlic& b : vybrane) {
+                const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(b.pozice)];
+                if (projde(mrizka.BodyVBunkach[size_t(b.pozice)], p[0], p[1])) return mrizka.BodyVBunkach[size_t(b.pozice)];
+            }
+            return -1;
+        };
+        // the faces around an end may leave only a few points to try
+        if (iC < 0 && oblast.Kandidati(iA, iB, u, omezeni.Stredy(), omezeni.R2(), mista))
+            iC = prvniZMist(poradiK.MezBlizkych());
+        else if (iC < 0) {
             poradiK.Zacni();
+            // A search that goes far asks the faces once more, now letting an
+            // end have one gap that is not bounded: what the lazy search gave
+            // so far came in the order of the keys and did not pass. (In
+            // contour mode the keys of the gap's far points rank too many of
+            // them first: the lazy search is cheaper there.)
+            bool vysec = z.Vrstevnice;
             for (int32_t k = poradiK.Dalsi(); k >= 0; k = poradiK.Dalsi()) {
                 const int32_t i = mrizka.BodyVBunkach[size_t(k)];
                 const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(k)];
                 if (projde(i, p[0], p[1])) {
                     iC = i;
                     break;
+                }
+                if (!vysec && poradiK.Kruh() >= kKruhuPredVyseci) {
+                    vysec = true;
+                    if (oblast.Kandidati(iA, iB, u, omezeni.Stredy(), omezeni.R2(), mista, true)) {
+                        iC = prvniZMist(KlicKandidata(p[0], p[1], p[2], A, B, z.Vrstevnice, zm));
+                        break;
+                    }
                 }
             }
         }

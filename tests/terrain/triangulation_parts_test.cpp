@@ -632,7 +632,7 @@ TEST_F(TriangulaceCasti, TheCandidateSearchGivesEveryPointThatCanPassInOrder) {
         std::vector<double> rozdily;
         std::vector<tKlic> blizke;
         std::vector<int32_t> mista;
-        int kroku = 0, ohranicenych = 0, overenych = 0;
+        int kroku = 0, ohranicenych = 0, overenych = 0, sVysecemi = 0, overenychSVysecemi = 0;
         for (size_t e = 0; e < sit.E.size(); ++e) {
             sit.SpocitejSousedy(int32_t(e));
             if ((sit.E[e].sousedi & 3) == 2) continue;
@@ -684,20 +684,26 @@ TEST_F(TriangulaceCasti, TheCandidateSearchGivesEveryPointThatCanPassInOrder) {
             for (const tKlic& k : vsechny)
                 EXPECT_TRUE(std::binary_search(poradiDanych.begin(), poradiDanych.end(), k.pozice))
                     << "edge " << e << " point " << k.pozice;
-            // the faces around an end
-            if (oblast.Kandidati(iA, iB, int32_t(e), omezeni.Stredy(), omezeni.R2(), mista)) {
-                ++ohranicenych;
-                std::vector<int32_t> body;
-                for (int32_t k : mista) body.push_back(m.BodyVBunkach[size_t(k)]);
-                std::sort(body.begin(), body.end());
-                overenych += int(projdou.size());
-                for (int32_t i : projdou)
-                    EXPECT_TRUE(std::binary_search(body.begin(), body.end(), i)) << "edge " << e << " point " << i;
-            }
+            // the faces around an end, then also with one gap of an end left
+            // open (on the border of the half-grown network the points that
+            // pass lie far out in it)
+            for (bool vysec : {false, true})
+                if (oblast.Kandidati(iA, iB, int32_t(e), omezeni.Stredy(), omezeni.R2(), mista, vysec)) {
+                    ++(vysec ? sVysecemi : ohranicenych);
+                    std::vector<int32_t> body;
+                    for (int32_t k : mista) body.push_back(m.BodyVBunkach[size_t(k)]);
+                    std::sort(body.begin(), body.end());
+                    (vysec ? overenychSVysecemi : overenych) += int(projdou.size());
+                    for (int32_t i : projdou)
+                        EXPECT_TRUE(std::binary_search(body.begin(), body.end(), i))
+                            << "edge " << e << " point " << i << " open gap " << vysec;
+                }
         }
         EXPECT_GT(kroku, 20);
         EXPECT_GT(ohranicenych, 5) << vrstevnice;
         EXPECT_GT(overenych, 0) << vrstevnice;
+        EXPECT_GT(sVysecemi, ohranicenych + 5) << vrstevnice;
+        EXPECT_GT(overenychSVysecemi, overenych) << vrstevnice;
     }
 }
 
