@@ -5,7 +5,8 @@
 // Each benchmark carries its baseline from the same run in its counters:
 // - open: the project read from its file against the fastest raw read of
 //   the same bytes into memory ("ratio"; the raw reads into a new and into
-//   an already touched buffer are counters of their own), the heap the
+//   an already touched buffer are counters of their own; the process's
+//   first open, "project_first_ms", is one too), the heap the
 //   opened project holds against its file ("heap_ratio"), and the memory the opening took at its
 //   peak against the file size ("peak_ratio": the highest resident memory of
 //   a fresh process of this program while it opens the file, less what it
@@ -249,7 +250,7 @@ void BM_OpenLargePlan(benchmark::State& state) {
     const int n = int(state.range(0));
     const QString soubor = SouborPlanu(n);
     tSurovaCteni surove(QFile(soubor).size());
-    double projekt = 0, nejlepsi = 1e30;
+    double projekt = 0, nejlepsi = 1e30, prvni = -1;
     for (auto _ : state) {
         state.PauseTiming();
         surove.Mer(soubor, 3);
@@ -260,6 +261,7 @@ void BM_OpenLargePlan(benchmark::State& state) {
         const double t = Sekund(t0);
         projekt += t;
         nejlepsi = std::min(nejlepsi, t);
+        if (prvni < 0) prvni = t;
         state.PauseTiming();
         p.reset();
         state.ResumeTiming();
@@ -271,6 +273,8 @@ void BM_OpenLargePlan(benchmark::State& state) {
     state.counters["raw_ms"] = surove.Nejlepsi();
     state.counters["project_ms"] = 1000 * projekt / double(state.iterations());
     state.counters["project_best_ms"] = 1000 * nejlepsi;
+    // the process's first open, as a user's first open after the start
+    state.counters["project_first_ms"] = 1000 * prvni;
     state.counters["ratio"] = 1000 * projekt / double(state.iterations()) / surove.Nejlepsi();
     state.counters["file_MB"] = mb;
     const double spicka = SpickaOtevreni(soubor);
