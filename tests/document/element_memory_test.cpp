@@ -448,9 +448,11 @@ TEST(ElementMemory, ARunOfSlotsTakenByAReadGoesBackWhenItEndsAndNoSlotIsGivenTwi
 
 TEST(ElementMemory, AReadWithinAReadKeepsTheOuterRunAndWhatNeitherTookIsTheBlocksAgain) {
     tZapnuteBloky zapnute;
-    // a size no element has, all of whose slots the tests before gave back:
-    // its block hands out from its start
+    // a size no element has, whose block has all its slots back: it hands
+    // out from its start (the slot taken and given back first makes the
+    // block, also when this test runs alone)
     constexpr size_t kVelikost = 3990, kSlot = 4000;
+    tPametPrvku::Vrat(tPametPrvku::Vezmi(kVelikost), kVelikost);
     const int64_t prvkuPred = tPametPrvku::Stav().Prvku;
     const int64_t blokuPred = BlokuTrid();
     char* prvni = nullptr;
