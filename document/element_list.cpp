@@ -75,6 +75,20 @@ int tPrvky::Add(tObjektQv* Item, bool PridelitRodice) {
     return index;
 }
 
+namespace {
+
+template <class T>
+tPrvky::tVolnaPamet VolnaPametVektoru(const std::vector<T>& v) {
+    return {v.data() + v.size(), (v.capacity() - v.size()) * sizeof(T)};
+}
+
+}  // namespace
+
+std::vector<tPrvky::tVolnaPamet> tPrvky::Rezervuj(size_t aPocet) {
+    fPolozky.reserve(aPocet);
+    return {VolnaPametVektoru(fPolozky)};
+}
+
 void tPrvky::Insert(int Index, tObjektQv* aObject) {
     Index = std::clamp(Index, 0, Count());
     fPolozky.insert(fPolozky.begin() + Index, aObject);
@@ -758,6 +772,16 @@ void tPrvkyOptimalizovane::OdebranoHromadne(const std::vector<tObjektQv*>& aOdeb
 void tPrvkyOptimalizovane::OdeberZIndexu(int32_t id, const tObjektQv* element) {
     const int i = FindIdIndexPosition(id);
     if (i >= 0 && fSerazenySeznam[size_t(i)].prvek == element) fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
+}
+
+std::vector<tPrvky::tVolnaPamet> tPrvkyOptimalizovane::Rezervuj(size_t aPocet) {
+    std::vector<tVolnaPamet> r = tPrvky::Rezervuj(aPocet);
+    // (a bulk's entries go elsewhere first)
+    if (!fHromadne) {
+        fSerazenySeznam.reserve(aPocet);
+        r.push_back(VolnaPametVektoru(fSerazenySeznam));
+    }
+    return r;
 }
 
 int tPrvkyOptimalizovane::Add(tObjektQv* Item, bool PridelitRodice) {

@@ -99,6 +99,16 @@ public:
         fProstor.Zneplatni();
     }
     int Count() const { return int(fPolozky.size()); }
+    /// A run of memory a list keeps as room for more elements.
+    struct tVolnaPamet {
+        const void* od;
+        size_t bajtu;
+    };
+    /// Makes room for aPocet elements in all, so that adding up to that many
+    /// moves nothing, and gives the room not used yet: it holds no element,
+    /// so a caller about to add many may make its pages present beforehand,
+    /// also on another thread while the list is read.
+    virtual std::vector<tVolnaPamet> Rezervuj(size_t aPocet);
     /// Asks the memory for the element a few places after aIndex: a walk
     /// over a large list that touches each element once otherwise waits for
     /// each of them to come from memory.
@@ -298,6 +308,7 @@ public:
     /// Inserts the element under its id unless the id is already indexed.
     void AddToIdIndex(tObjektQv* element);
     int IdIndexCount() const { return int(fSerazenySeznam.size()); }
+    std::vector<tVolnaPamet> Rezervuj(size_t aPocet) override;
 
 protected:
     void ZacniHromadnePridavani(size_t aOcekavano) override;

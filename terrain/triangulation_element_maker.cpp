@@ -34,6 +34,15 @@ std::unique_ptr<tObjektQv> tVyrobaPrvku::Vyrob(tProjektZaklad* aProjekt, tPrvky&
     return t;
 }
 
+void tVyrobaPrvku::ZaberMistoVSeznamu(size_t aOdhad) {
+    try {
+        for (const tPrvky::tVolnaPamet& v : fSeznam.Rezervuj(size_t(fSeznam.Count()) + aOdhad))
+            fPredem.push_back({v.od, v.bajtu});
+    } catch (...) {
+        // (without the room the list grows as the hand-over adds)
+    }
+}
+
 void tVyrobaPrvku::PripravPamet() {
 #ifdef MADV_POPULATE_WRITE
     constexpr uintptr_t kStranka = 4096, kKus = uintptr_t(2) << 20;

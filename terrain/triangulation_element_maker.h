@@ -32,8 +32,9 @@ public:
 ///
 /// Before it makes anything, the maker makes present the pages of the
 /// memory the growth is going to write (its first touch of each page would
-/// wait for the system to clear it), without changing what they hold: the
-/// growth may write there meanwhile. That memory must stay mapped until the
+/// wait for the system to clear it), and then the room the list keeps for
+/// the hand-over, without changing what they hold: the growth may write
+/// there meanwhile. That memory must stay mapped until the
 /// maker has ended (Ukonci, or its end).
 class tVyrobaPrvku {
 public:
@@ -53,6 +54,7 @@ public:
                  std::vector<tUsekPameti> aPredem = {}, tPraceMezitim* aMezitim = nullptr)
         : fBody(aBody), fSeznam(aSeznam), fVyhladit(aVyhladit), fPredem(std::move(aPredem)), fMezitim(aMezitim) {
         fBloky.resize(aOdhad / kBlok + 1);
+        ZaberMistoVSeznamu(aOdhad);
         try {
             fVlakno = std::thread([this] { Vyrabej(); });
         } catch (...) {
@@ -129,6 +131,10 @@ private:
     static constexpr size_t kKonec = size_t(1) << (sizeof(size_t) * 8 - 1);
 
     void Vyrabej();
+    /// Makes room in the list for the elements the hand-over is going to
+    /// add (here, before the growth: the list does not change while it runs)
+    /// and puts that room last among the memory made present.
+    void ZaberMistoVSeznamu(size_t aOdhad);
     /// Makes the pages of fPredem present, a piece at a time, until the end is asked for.
     void PripravPamet();
 

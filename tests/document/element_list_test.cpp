@@ -7,10 +7,13 @@
 // never allocates from a hostile count; the plant conversion after loading
 // converts each element once and lists the missing plants in list order;
 // the walk after a read converts, initialises and repairs each element as
-// the separate passes would, also in the two halves of a large list.
+// the separate passes would, also in the two halves of a large list; room
+// made ahead for many additions lies beyond the elements and keeps the list
+// and its id index in place while they are added.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <random>
 
 #include "core/file_version.h"
@@ -397,6 +400,30 @@ TEST_F(ElementList, AddingOneByOneIndexesTheFirstOfEachIdInAnyOrder) {
     EXPECT_EQ(l.NajdiPrvek(9), l[4]);
     EXPECT_EQ(l.NajdiPrvek(4), nullptr);
     EXPECT_EQ(l.IndexOf(l[3]), -1);  // the second 7 is not indexed
+}
+
+TEST_F(ElementList, RoomMadeAheadHoldsNoElementAndMovesNothingAdded) {
+    // The room given is beyond the elements (writing over it changes
+    // nothing that is read), and adding up to the count asked for keeps the
+    // list and its id index where they are.
+    tVlastnenePrvkyOptimalizovane l;
+    for (int32_t id : {4, 2, 6}) l.Add(Bod(id), true);
+    const std::vector<tPrvky::tVolnaPamet> misto = l.Rezervuj(40);
+    ASSERT_EQ(misto.size(), 2u);  // the list and its id index
+    EXPECT_EQ(misto[0].od, static_cast<const void*>(&*l.end()));
+    EXPECT_GE(misto[0].bajtu, 37 * sizeof(tObjektQv*));
+    EXPECT_GE(misto[1].bajtu, 37 * (sizeof(int32_t) + sizeof(tObjektQv*)));
+    for (const tPrvky::tVolnaPamet& m : misto) std::memset(const_cast<void*>(m.od), 0xA5, m.bajtu);
+    const auto* prvni = &*l.begin();
+    for (int32_t id = 10; id < 47; ++id) l.Add(Bod(id), true);
+    EXPECT_EQ(&*l.begin(), prvni);
+    EXPECT_EQ(l.IdIndexCount(), 40);
+    for (int32_t id : {2, 4, 6, 10, 46}) ASSERT_NE(l.NajdiPrvek(id), nullptr) << id;
+    EXPECT_EQ(l.NajdiPrvek(2), l[1]);
+    EXPECT_EQ(l.NajdiPrvek(46), l[39]);
+    EXPECT_EQ(l.Rezervuj(40)[0].bajtu, 0u);  // full: no room left
+    tVyber vyber;
+    EXPECT_EQ(vyber.Rezervuj(8).size(), 1u);
 }
 
 TEST_F(ElementList, ReadIdIndexFindsEachElementWhateverTheOrderOfTheIds) {
