@@ -84,12 +84,34 @@ void RotateVector90(double& x, double& y) {
     y = t;
 }
 
+namespace {
+
+/// VectorAngle of a vector with dx not nought, from the arc tangent of dy / dx.
+double UhelZTangenty(double t, double dx) {
+    if (dx < 0) t += kPi;
+    if (t < 0) t += k2Pi;
+    return t;
+}
+
+}  // namespace
+
 double VectorAngle(double dx, double dy) {
     if (dx == 0) return dy > 0 ? kPi / 2 : 3 * kPi / 2;
-    double a = std::atan(dy / dx);
-    if (dx < 0) a += kPi;
-    if (a < 0) a += k2Pi;
-    return a;
+    return UhelZTangenty(std::atan(dy / dx), dx);
+}
+
+void VectorAngles(double dx, double dy, double bx, double by, double& aAngle, double& aAngleB) {
+    // Numbers that are not nought and compare equal have the same bits, and
+    // a quotient's sign is the product of its parts' signs: by / bx is then
+    // dy / dx bit for bit. (Noughts of either sign and NaNs go the long way.)
+    if (dx != 0 && dy != 0 && bx == -dx && by == -dy) {
+        const double t = std::atan(dy / dx);
+        aAngle = UhelZTangenty(t, dx);
+        aAngleB = UhelZTangenty(t, bx);
+        return;
+    }
+    aAngle = VectorAngle(dx, dy);
+    aAngleB = VectorAngle(bx, by);
 }
 
 double AngleBetweenVectors(double ux, double uy, double wx, double wy) {

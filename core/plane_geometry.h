@@ -50,6 +50,9 @@ void LocalToGlobalPoint(double ox, double oy, double u, double v, double sinA, d
 void RotateVector90(double& x, double& y);
 /// Direction angle in [0, 2 pi); (0, 0) gives 3 pi / 2.
 double VectorAngle(double dx, double dy);
+/// VectorAngle of (dx, dy) and of (bx, by), the same numbers as the two
+/// calls give, with one arc tangent when the second is the first negated.
+void VectorAngles(double dx, double dy, double bx, double by, double& aAngle, double& aAngleB);
 /// The angle between two vectors in [0, pi]; 0 for a null vector.
 double AngleBetweenVectors(double ux, double uy, double wx, double wy);
 /// The angle between two directions in [0, pi].

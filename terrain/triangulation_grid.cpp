@@ -1,5 +1,7 @@
 #include "terrain/triangulation_grid.h"
 
+#include <cstring>
+
 namespace triangulation_detail {
 
 tMrizkaPropojeni::tMrizkaPropojeni(const tSitBehu& aSit) : fSit(aSit) {
@@ -183,6 +185,15 @@ void tMrizkaPropojeni::PridanaUsecka(int32_t e, bool aProverena) {
         if (k[2] == q.X && k[3] == q.Y && tTestUsecky(*this, p.X, p.Y, q.X, q.Y).Protina(k))
             fProverena[size_t(e)] = fProverena[size_t(e - 1)] = 0;
     }
+    // The crossing test that let the step make this edge walked the same
+    // segment (the same numbers, bit for bit) through every cell: the walk
+    // is a function of the segment and the fixed grid, so it gave these cells.
+    const std::array<double, 4> k{p.X, p.Y, q.X, q.Y};
+    for (const tProslaUsecka& z : fProsle)
+        if (z.cela && std::memcmp(z.k.data(), k.data(), sizeof(k)) == 0) {
+            for (uint32_t i = 0; i < z.pocet; ++i) Usecky[z.bunky[i]].push_back({KonceUsecek.back(), e});
+            return;
+        }
     ProjdiBunkyUsecky(p.X, p.Y, q.X, q.Y, [&](size_t c) {
         Usecky[c].push_back({KonceUsecek.back(), e});
         return false;
@@ -192,7 +203,13 @@ void tMrizkaPropojeni::PridanaUsecka(int32_t e, bool aProverena) {
 int32_t tMrizkaPropojeni::ProtinajiciUsecka(double x1, double y1, double x2, double y2) const {
     const tTestUsecky test(*this, x1, y1, x2, y2);
     int32_t nalezena = -1;
+    // (the older of the two places takes the walk; one stopped at a crossing leaves it empty)
+    tProslaUsecka& z = fProsle[fDalsiProsla];
+    z.cela = false;
+    uint32_t pocet = 0;
     ProjdiBunkyUsecky(x1, y1, x2, y2, [&](size_t c) {
+        if (pocet < tProslaUsecka::kBunek) z.bunky[pocet] = uint32_t(c);
+        ++pocet;
         // (an edge filed in several cells is tested again there: it gives the
         // same answer, and the first edge found that crosses is the same)
         for (const tUsekVBunce& v : Usecky[c])
@@ -202,6 +219,12 @@ int32_t tMrizkaPropojeni::ProtinajiciUsecka(double x1, double y1, double x2, dou
             }
         return false;
     });
+    if (nalezena < 0 && pocet <= tProslaUsecka::kBunek) {
+        z.k = {x1, y1, x2, y2};
+        z.pocet = pocet;
+        z.cela = true;
+        fDalsiProsla ^= 1;
+    }
     return nalezena;
 }
 

@@ -182,6 +182,22 @@ public:
     double MezStrany = 0;
 
 private:
+    /// The cells a walk of the crossing test went through, whole (it found no
+    /// edge), and its segment.
+    struct tProslaUsecka {
+        static constexpr uint32_t kBunek = 30;  ///< a longer walk is not kept
+        std::array<double, 4> k{};
+        std::array<uint32_t, kBunek> bunky{};
+        uint32_t pocet = 0;
+        bool cela = false;
+    };
+    /// The last two whole walks of the crossing test (its one caller is the
+    /// growth's thread): a step tests the ways to its point from both ends of
+    /// its edge last and then files the new edges, in the cells those walks
+    /// went through (the cells follow from the segment alone).
+    mutable std::array<tProslaUsecka, 2> fProsle;
+    mutable size_t fDalsiProsla = 0;
+
     /// The crossing test of one segment against edges filed in the cells.
     struct tTestUsecky {
         tTestUsecky(const tMrizkaPropojeni& aM, double aX1, double aY1, double aX2, double aY2)

@@ -327,12 +327,9 @@ void tSitBehu::Predej(const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh) 
     if (chyba) std::rethrow_exception(chyba);
 }
 
-void tSitBehu::PridejDoSeznamu(int32_t b, int32_t e, int32_t c) {
+void tSitBehu::PridejDoSeznamu(int32_t b, const tKonecHrany& n) {
     tUzelSite& u = U[size_t(b)];
     u.zmenen = true;
-    const tBodSite &V = B[size_t(b)], &S = B[size_t(c)];
-    tKonecHrany n{E[size_t(e)].id, e, c, VectorAngle(S.X - V.X, S.Y - V.Y)};
-    Smer(n, V);
     if (u.serazeny && !std::isnan(n.uhel)) {
         // in descending order of angles already: the stable sort puts the
         // new edge after every edge of the same or larger angle

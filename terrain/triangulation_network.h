@@ -202,8 +202,16 @@ public:
         E.push_back({P, C, fTeren.Prvky.DejVolneIdPrvku()});
         Poradi.push_back(e);
         if (Vyroba) Vyroba->Zapis({E.back().id, {P, C, -1}});
-        PridejDoSeznamu(P, e, C);
-        PridejDoSeznamu(C, e, P);
+        // the entries at both ends, as each end's own differences give them
+        const tBodSite &p = B[size_t(P)], &c = B[size_t(C)];
+        tKonecHrany tam{E.back().id, e, C, 0}, zpet{E.back().id, e, P, 0};
+        VectorAngles(c.X - p.X, c.Y - p.Y, p.X - c.X, p.Y - c.Y, tam.uhel, zpet.uhel);
+        Smer(tam, p);
+        zpet.dx = p.X - c.X;
+        zpet.dy = p.Y - c.Y;
+        zpet.d = tam.d;  // (the squares of a number and of its negation are the same)
+        PridejDoSeznamu(P, tam);
+        PridejDoSeznamu(C, zpet);
         return e;
     }
 
@@ -285,8 +293,8 @@ private:
         return -1;
     }
 
-    /// tBodTerenu::PridejUseckuDoSeznamu with sorting, for the edge e from b to c.
-    void PridejDoSeznamu(int32_t b, int32_t e, int32_t c);
+    /// tBodTerenu::PridejUseckuDoSeznamu with sorting, for the entry n of a new edge.
+    void PridejDoSeznamu(int32_t b, const tKonecHrany& n);
 
     void Smer(tKonecHrany& k, const tBodSite& V) const {
         const tBodSite& S = B[size_t(k.s)];

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <array>
 #include <numbers>
 #include <random>
@@ -76,6 +77,34 @@ TEST(PlaneGeometry, VectorAngle) {
         {1, 1, std::numbers::pi / 4},
     };
     for (const Case& c : cases) EXPECT_NEAR(VectorAngle(c.dx, c.dy), c.want, kEps) << c.dx << "," << c.dy;
+}
+
+// Both ways round, as the two ends of a segment see each other (the second
+// vector the differences taken the other way), and vectors that are not
+// each other's negation: the two angles are VectorAngle's, bit for bit.
+TEST(PlaneGeometry, VectorAnglesAreThoseOfEachVector) {
+    const double ctyri[][4] = {
+        // (x1, y1) and (x2, y2): the vectors (x2 - x1, ...) and (x1 - x2, ...)
+        {0, 0, 1, 0},    {0, 0, -1, 0},    {0, 0, 0, 1},     {0, 0, 0, -1},   {-0.0, 0, 0, 0},
+        {0, -0.0, 0, 0}, {-0.0, 0, 0, 5},  {3, -0.0, -2, 0}, {0, 0, 1e-300, 1}, {7.4e5, 1.05e6, 7.4e5 + 1e-9, 1.05e6 - 3},
+        {1, 1, 1, 1},    {0, 0, NAN, 1},   {0, 0, 1, INFINITY}, {0, 0, 1e308, -1e308},
+    };
+    auto stejne = [](double a, double b) { return std::memcmp(&a, &b, sizeof a) == 0; };
+    auto porovnej = [&](double dx, double dy, double bx, double by) {
+        double a, b;
+        VectorAngles(dx, dy, bx, by, a, b);
+        const double ca = VectorAngle(dx, dy), cb = VectorAngle(bx, by);
+        EXPECT_TRUE(stejne(a, ca) || (std::isnan(a) && std::isnan(ca))) << dx << " " << dy << ": " << a << " " << ca;
+        EXPECT_TRUE(stejne(b, cb) || (std::isnan(b) && std::isnan(cb))) << bx << " " << by << ": " << b << " " << cb;
+    };
+    for (const auto& v : ctyri) porovnej(v[2] - v[0], v[3] - v[1], v[0] - v[2], v[1] - v[3]);
+    std::mt19937 g(5);
+    std::uniform_real_distribution<double> u(-1e3, 1e3);
+    for (int i = 0; i < 4000; ++i) {
+        const double x1 = u(g), y1 = u(g), x2 = i % 3 ? u(g) : x1, y2 = i % 7 ? u(g) : y1;
+        porovnej(x2 - x1, y2 - y1, x1 - x2, y1 - y2);
+        porovnej(x2 - x1, y2 - y1, y1 - y2, x2 - x1);  // not the negation
+    }
 }
 
 TEST(PlaneGeometry, AngleBetweenVectorsAndDirections) {

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <iomanip>
 #include <limits>
+#include <memory>
 #include <random>
 #include <vector>
 
@@ -146,6 +147,23 @@ public:
         }
         return nove;
     }
+
+    /// Two terrains half grown alike by the plain run (250 points, on the
+    /// lattice when aMrizka), the first one's network and grid, and the plain
+    /// run's next edges, made in the second, as the network's points.
+    struct tPrehrani {
+        tPrehrani(tProjekt& aP, bool aMrizka) : prvni(&aP), druhy(&aP) {
+            const std::vector<tBodTerenu*> kandidati = Rozpracuj(prvni, 250, 13, 60, aMrizka);
+            Rozpracuj(druhy, 250, 13, 60, aMrizka);
+            sit = std::make_unique<tSitBehu>(prvni, kandidati);
+            m = std::make_unique<tMrizkaPropojeni>(*sit);
+            nove = DalsiHranyPlnehoBehu(druhy, *sit);
+        }
+        tTeren prvni, druhy;
+        std::unique_ptr<tSitBehu> sit;
+        std::unique_ptr<tMrizkaPropojeni> m;
+        std::vector<std::pair<int32_t, int32_t>> nove;
+    };
 };
 
 TEST_F(TriangulaceCasti, PointsTooCloseAsEveryPairFindsThem) {
@@ -333,6 +351,47 @@ TEST_F(TriangulaceCasti, TestedEdgesAnswerTheCrossingTestAsTheirCells) {
     }
     EXPECT_GT(protnutych, 2);
     EXPECT_EQ(bezBunek(), 0);
+}
+
+/// Replaying a run's edges as its steps make them (the ways from both ends
+/// tested, one of them mostly to another point, some crossing, then the new
+/// edge filed; now and then an edge filed untested): every cell holds the
+/// edges a grid made afresh over the grown network files there, in order.
+TEST_F(TriangulaceCasti, EdgesFiledAfterTheirTestLieInTheCellsOfAFreshGrid) {
+    for (bool mrizka : {false, true}) {
+        tPrehrani h(P, mrizka);
+        tSitBehu& sit = *h.sit;
+        tMrizkaPropojeni& m = *h.m;
+        std::mt19937 g(23);
+        std::uniform_int_distribution<int32_t> bod(0, sit.PocetPlatnych - 1);
+        int krok = 0, protnutych = 0;
+        for (auto [P, C] : h.nove) {
+            ASSERT_GE(P, 0);
+            ASSERT_GE(C, 0);
+            const tBodSite &p = sit.B[size_t(P)], &c = sit.B[size_t(C)];
+            // the way from the other end: to another point, or the reverse of the edge's own
+            const tBodSite& r = sit.B[size_t(krok % 4 == 3 ? P : bod(g))];
+            const bool napred = krok % 2 == 0;
+            if (!napred) protnutych += m.ProtinajiciUsecka(c.X, c.Y, r.X, r.Y) >= 0;
+            if (krok % 5 != 4) ASSERT_LT(m.ProtinajiciUsecka(p.X, p.Y, c.X, c.Y), 0);
+            if (napred) protnutych += m.ProtinajiciUsecka(c.X, c.Y, r.X, r.Y) >= 0;
+            PridejHranu(sit, m, P, C, true);
+            ++krok;
+        }
+        EXPECT_GT(protnutych, 5);
+        const tMrizkaPropojeni znovu(sit);
+        ASSERT_EQ(m.Usecky.size(), znovu.Usecky.size());
+        size_t zapsanych = 0;
+        for (size_t b = 0; b < m.Usecky.size(); ++b) {
+            ASSERT_EQ(m.Usecky[b].size(), znovu.Usecky[b].size()) << b << " " << mrizka;
+            for (size_t k = 0; k < m.Usecky[b].size(); ++k) {
+                EXPECT_EQ(m.Usecky[b][k].e, znovu.Usecky[b][k].e) << b << " " << k;
+                EXPECT_EQ(m.Usecky[b][k].k, znovu.Usecky[b][k].k) << b << " " << k;
+            }
+            zapsanych += m.Usecky[b].size();
+        }
+        EXPECT_GT(zapsanych, sit.E.size());
+    }
 }
 
 /// The wedges of a step screen only points whose way from the end crosses
