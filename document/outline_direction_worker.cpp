@@ -11,15 +11,17 @@
 
 namespace {
 
-/// A batch turned; an element whose turn fails (no memory) keeps its mark
+/// An element turned; one whose turn fails (no memory) keeps its mark
 /// unset, and the initialisation after the read turns it.
-void Otoc(const std::vector<tLomenice*>& aDavka) noexcept {
-    for (tLomenice* p : aDavka) {
-        try {
-            p->OpravSmerPoPrecteni();
-        } catch (...) {
-        }
+void Otoc(tLomenice* aPrvek) noexcept {
+    try {
+        aPrvek->OpravSmerPoPrecteni();
+    } catch (...) {
     }
+}
+
+void Otoc(const std::vector<tLomenice*>& aDavka) noexcept {
+    for (tLomenice* p : aDavka) Otoc(p);
 }
 
 }  // namespace
@@ -78,13 +80,22 @@ void tSmeryObrysuVedleCteni::Pracuj() {
             fCeka = false;
             continue;
         }
-        const std::vector<tLomenice*> davka = std::move(fFronta.front());
+        fRozpracovana = std::move(fFronta.front());
         fFronta.pop_front();
         fVeFronte.store(fFronta.size(), std::memory_order_relaxed);
+        fDalsi.store(0, std::memory_order_relaxed);
         l.unlock();
-        Otoc(davka);
+        OtocRozpracovanou();
         l.lock();
     }
+}
+
+void tSmeryObrysuVedleCteni::OtocRozpracovanou() noexcept {
+    // each index goes to one of the two; what the worker has turned the
+    // join hands over
+    for (size_t i = fDalsi.fetch_add(1, std::memory_order_relaxed); i < fRozpracovana.size();
+         i = fDalsi.fetch_add(1, std::memory_order_relaxed))
+        Otoc(fRozpracovana[i]);
 }
 
 void tSmeryObrysuVedleCteni::Dokonci() noexcept {
@@ -96,8 +107,18 @@ void tSmeryObrysuVedleCteni::Dokonci() noexcept {
         fKonec = true;
     }
     fZmena.notify_all();
-    // what the worker has not taken, here, while it ends its batch (the
-    // join waits for that one)
+#ifdef SCHED_IDLE
+    // The reading waits for it from here on: an ordinary thread again, so
+    // that the element it is turning does not wait for a processor nothing
+    // else wants.
+    sched_param p{};
+    p.sched_priority = 0;
+    pthread_setschedparam(fVlakno.native_handle(), SCHED_OTHER, &p);
+#endif
+    // What the worker has not begun, here: its batch in hand stays as it is
+    // from here on (it takes no other once the end is set), and the join
+    // waits only for the element it is turning.
+    OtocRozpracovanou();
     for (const auto& d : zbytek) Otoc(d);
     Otoc(fDavka);
     fDavka.clear();

@@ -32,7 +32,10 @@ public:
     /// batch handed over waits for the worker (it has no processor to be had).
     void Pridej(tLomenice* aPrvek);
     /// Returns when every element given has been turned: the batches the
-    /// worker has not taken yet are turned here, then the worker ends.
+    /// worker has not taken yet are turned here, and so are the elements of
+    /// its batch in hand that it has not begun (a worker that is given no
+    /// processor would keep the reading waiting for the whole batch), then
+    /// the worker ends.
     void Dokonci() noexcept;
     /// Whether a worker turns them (false: each is turned as it is given).
     bool SWorkerem() const { return fVlakno.joinable(); }
@@ -46,12 +49,17 @@ public:
 
 private:
     void Pracuj();
+    /// Turns the elements of the batch in hand that nobody has claimed,
+    /// claiming them one at a time (the worker, and at the end the reading).
+    void OtocRozpracovanou() noexcept;
 
     std::vector<tLomenice*> fDavka;  ///< being filled by the reading
     std::mutex fZamek;
     std::condition_variable fZmena;
     std::deque<std::vector<tLomenice*>> fFronta;  ///< handed over, not taken yet
     std::atomic<size_t> fVeFronte{0};  ///< fFronta's size, read without the lock
+    std::vector<tLomenice*> fRozpracovana;  ///< the worker's batch in hand (replaced under the lock)
+    std::atomic<size_t> fDalsi{0};          ///< its first element not claimed yet
     bool fCeka = false;   ///< the worker sleeps for a batch
     bool fKonec = false;
     std::thread fVlakno;
