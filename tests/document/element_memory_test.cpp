@@ -344,6 +344,9 @@ TEST(ElementMemory, ARunOfSlotsTakenByAReadGoesBackWhenItEndsAndNoSlotIsGivenTwi
     tZapnuteBloky zapnute;
     constexpr size_t kVelikost = 3990;  // a size no element has
     const size_t naBlok = (tPametPrvku::kBlok - 64) / 4000;
+    // the size's block made first (a size keeps its last empty block), also
+    // when this test runs alone
+    tPametPrvku::Vrat(tPametPrvku::Vezmi(kVelikost), kVelikost);
     // a slot given twice is overwritten by its other holder
     const auto oznac = [](void* p, unsigned char z) { std::memset(p, z, kVelikost); };
     const auto oznaceny = [](const void* p, unsigned char z) {
