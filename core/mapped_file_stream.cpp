@@ -104,6 +104,17 @@ tMappedFileStream::tMappedFileStream(const QString& fileName, bool aMapovat, int
         NelzeOtevrit(fileName);
     }
     fVelikost = st.st_size;
+    Zacni(aMapovat, true);
+}
+
+tMappedFileStream::tMappedFileStream(const QString& fileName, int aFd, int64_t aVelikost, bool aMapovat,
+                                     int64_t aOkno)
+    : fJmeno(fileName), fFd(aFd), fDelkaOkna(aOkno), fVelikost(aVelikost) {
+    fStranka = std::max<int64_t>(::sysconf(_SC_PAGESIZE), 1);
+    Zacni(aMapovat, false);
+}
+
+void tMappedFileStream::Zacni(bool aMapovat, bool aUkazat) {
     fMapuje = aMapovat;
     if (fMapuje && fVelikost > 2 * fDelkaOkna) {
         auto dalsi = std::make_unique<tDalsiOkno>();
@@ -115,11 +126,24 @@ tMappedFileStream::tMappedFileStream(const QString& fileName, bool aMapovat, int
             // no thread: the reading maps each window itself
         }
     }
+    if (!aUkazat) return;  // (the first read shows its window)
     try {
         Ukaz(0);
     } catch (...) {
         Zavri();
         throw;
+    }
+}
+
+std::unique_ptr<tStream> tMappedFileStream::DruhyCtenar() const {
+    // the same open file: a name may meanwhile lead to another one
+    const int fd = ::fcntl(fFd, F_DUPFD_CLOEXEC, 0);
+    if (fd < 0) return nullptr;
+    try {
+        return std::unique_ptr<tStream>(new tMappedFileStream(fJmeno, fd, fVelikost, fMapuje, fDelkaOkna));
+    } catch (...) {
+        ::close(fd);
+        return nullptr;
     }
 }
 

@@ -38,10 +38,19 @@ public:
     int64_t Position() const override { return fOkno + fMemPos; }
     void SetPosition(int64_t position) override;
     int64_t Size() const override { return fVelikost; }
+    /// The same file through a descriptor of its own, its windows shown as
+    /// this stream's are (mapped or read) and its size this one's; its
+    /// first window is shown by its first read or move (on the thread that
+    /// reads it).
+    std::unique_ptr<tStream> DruhyCtenar() const override;
     /// Whether the windows are mapped (false: read into the buffer).
     bool Mapuje() const { return fMapuje; }
 
 private:
+    /// Over the open file aFd (taken over) of aVelikost bytes.
+    tMappedFileStream(const QString& fileName, int aFd, int64_t aVelikost, bool aMapovat, int64_t aOkno);
+    /// The worker, and the first window when aUkazat.
+    void Zacni(bool aMapovat, bool aUkazat);
     /// Shows the window that holds the position (its page onwards).
     void Ukaz(int64_t position);
     /// The window at aOkno (aDelka bytes) mapped, or nil.

@@ -53,6 +53,10 @@ public:
     /// Moves to an absolute position (0..Size()).
     virtual void SetPosition(int64_t position) = 0;
     virtual int64_t Size() const = 0;
+    /// Another stream over the same bytes, at their start, that a second
+    /// thread may read while this one is read (each keeps its own
+    /// position); nil where the stream has none.
+    virtual std::unique_ptr<tStream> DruhyCtenar() const { return nullptr; }
 
     int64_t BytesLeft() const;
     /// Reads exactly n bytes; throws the read-beyond-the-end error (ReadBeyondEndMessage)

@@ -18,6 +18,7 @@
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "document/element_kind_interface.h"
+#include "document/element_list_second_reader.h"
 #include "document/element_memory_ahead.h"
 #include "document/element_types.h"
 #include "document/irrigation_interfaces.h"
@@ -242,19 +243,7 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
     int32_t docasneId = kPrvniDocasneId;
     bool docasna = false;
 
-    // Whether the kind of a type code is a polyline, remembered for the
-    // codes of the read (a code makes elements of one kind): a few slots by
-    // the code instead of the kind's type information for each element.
-    struct tLomeniceKodu {
-        uint16_t kod = 0;
-        bool ano = false;
-    };
-    std::array<tLomeniceKodu, 64> lomeniceKodu{};
-    const auto jeLomenice = [&lomeniceKodu](uint16_t kod, const tObjektQv& p) {
-        tLomeniceKodu& o = lomeniceKodu[kod % lomeniceKodu.size()];
-        if (o.kod != kod) o = {kod, PrvekMaRozhrani<tLomenice>(p)};
-        return o.ano;
-    };
+    tLomeniceKodu lomeniceKodu;
 
     // The lists whose Add is this file's own append the elements read here
     // with the same bookkeeping, without a call through the list's table
@@ -267,7 +256,11 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
     // The outlines of a large read are turned beside it (and all of them
     // before the list takes note of its new elements); the others, and any
     // element that goes through Add, at once.
-    tSmeryObrysuVedleCteni smery(aPredInicializaci && pripojovat &&
+    // The second half of a large read on a thread of its own, where it can.
+    tDruhyCtenarSeznamu druhy(Stream, fProjekt, this, aPredInicializaci && pripojovat ? pocet : 0,
+                              aPredInicializaci);
+    // (with the second reader, no processor is left for the outlines' worker)
+    tSmeryObrysuVedleCteni smery(aPredInicializaci && pripojovat && !druhy.Bezi() &&
                                  Stream.BytesLeft() >= tBlokyPredem::kOdBajtu);
     // Runs on every way out, also when the read fails part-way: the elements
     // added so far get proper ids in place of the temporary ones.
@@ -285,41 +278,62 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
         UkonciHromadnePridavani();
     };
 
+    // An element read (here, or by the second reader, which turned its
+    // outlines already) joins the list.
+    const auto prijmi = [&](std::unique_ptr<tObjektQv> prvek, uint16_t kod, bool smerOpraven) {
+        // its lines are in the cache now, not on the walks after the opening
+        tLomenice* const lomenice =
+            aPredInicializaci && !smerOpraven ? lomeniceKodu.Lomenice(kod, *prvek) : nullptr;
+        if (lomenice && !smery.SWorkerem()) lomenice->OpravSmerPoPrecteni();
+        if (prvek->IdPrvku() <= 0) {
+            if (docasneId == std::numeric_limits<int32_t>::max())
+                throw tStreamError(QStringLiteral("Příliš mnoho prvků bez čísla."));
+            prvek->SetIdPrvku(docasneId++);  // no owner yet: nobody is told
+            docasna = true;
+        } else if (prvek->IdPrvku() >= kPrvniDocasneId) {
+            // A stored id in the temporary range (a damaged file) is
+            // renumbered too, so that ids never run up to the top of
+            // the range.
+            docasna = true;
+        }
+        tObjektQv* p = prvek.release();
+        if (!pripojovat || p->WhoAmI(nullptr, nullptr) == kKodPripojenaMapa) {
+            if (lomenice && smery.SWorkerem()) lomenice->OpravSmerPoPrecteni();
+            Add(p, true);
+            return;
+        }
+        fPolozky.push_back(p);
+        p->SetRodic(this);
+        if (fNejvyssiPouziteId > 0 && p->IdPrvku() < kPrvniDocasneId)
+            fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, p->IdPrvku());
+        if (sIndexem) sIndexem->AddToIdIndex(p);
+        // last: from here on only the worker touches its lines
+        if (lomenice && smery.SWorkerem()) smery.Pridej(lomenice);
+    };
+
     ZacniHromadnePridavani(ocekavano);
     try {
         for (int32_t i = 0; i < pocet; ++i) {
             const uint16_t kod = Stream.ReadUInt16();
-            if (kod == 0) continue;
-            std::unique_ptr<tObjektQv> prvek = CreateElementForRead(kod, fProjekt);
-            prvek->Get(Stream);  // on failure the element is freed here and never added
-            // its lines are in the cache now, not on the walks after the opening
-            tLomenice* const lomenice =
-                aPredInicializaci && jeLomenice(kod, *prvek) ? static_cast<tLomenice*>(prvek.get()) : nullptr;
-            if (lomenice && !smery.SWorkerem()) lomenice->OpravSmerPoPrecteni();
-            if (prvek->IdPrvku() <= 0) {
-                if (docasneId == std::numeric_limits<int32_t>::max())
-                    throw tStreamError(QStringLiteral("Příliš mnoho prvků bez čísla."));
-                prvek->SetIdPrvku(docasneId++);  // no owner yet: nobody is told
-                docasna = true;
-            } else if (prvek->IdPrvku() >= kPrvniDocasneId) {
-                // A stored id in the temporary range (a damaged file) is
-                // renumbered too, so that ids never run up to the top of
-                // the range.
-                docasna = true;
+            if (kod != 0) {
+                std::unique_ptr<tObjektQv> prvek = CreateElementForRead(kod, fProjekt);
+                prvek->Get(Stream);  // on failure the element is freed here and never added
+                prijmi(std::move(prvek), kod, false);
             }
-            tObjektQv* p = prvek.release();
-            if (!pripojovat || p->WhoAmI(nullptr, nullptr) == kKodPripojenaMapa) {
-                if (lomenice && smery.SWorkerem()) lomenice->OpravSmerPoPrecteni();
-                Add(p, true);
-                continue;
+            // where the second reader began: what it read follows
+            if (druhy.Bezi() && druhy.JeTamZacatek(Stream.Position())) {
+                int64_t dal = 0;
+                i += druhy.Prevezmi(pocet - i - 1, dal, [&](std::unique_ptr<tObjektQv> p, uint16_t k, int32_t id) {
+                    if (id <= 0) return prijmi(std::move(p), k, true);
+                    // owned by the list and its id an ordinary one already:
+                    // the element itself is not touched here
+                    fPolozky.push_back(p.get());
+                    tObjektQv* const q = p.release();
+                    if (fNejvyssiPouziteId > 0) fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, id);
+                    if (sIndexem) sIndexem->AddToIdIndex(q, id);
+                });
+                Stream.SetPosition(dal);
             }
-            fPolozky.push_back(p);
-            p->SetRodic(this);
-            if (fNejvyssiPouziteId > 0 && p->IdPrvku() < kPrvniDocasneId)
-                fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, p->IdPrvku());
-            if (sIndexem) sIndexem->AddToIdIndex(p);
-            // last: from here on only the worker touches its lines
-            if (lomenice && smery.SWorkerem()) smery.Pridej(lomenice);
         }
     } catch (...) {
         dokonci();
@@ -681,16 +695,19 @@ int tPrvkyOptimalizovane::FindIdIndexPosition(int32_t id) const {
 }
 
 void tPrvkyOptimalizovane::AddToIdIndex(tObjektQv* element) {
+    if (element) AddToIdIndex(element, element->IdPrvku());
+}
+
+void tPrvkyOptimalizovane::AddToIdIndex(tObjektQv* element, int32_t id) {
     if (!element) return;
     if (fHromadne) {
         // the two fields stored in place: an entry made beside and copied
         // over waited for its own two halves at each element of a read
         tPolozkaIndexu& e = fHromadnePridane.emplace_back();
-        e.id = element->IdPrvku();
+        e.id = id;
         e.prvek = element;
         return;
     }
-    const int32_t id = element->IdPrvku();
     // New elements take ids above every other: they go at the end without a search.
     if (fSerazenySeznam.empty() || fSerazenySeznam.back().id < id) {
         fSerazenySeznam.push_back({id, element});

@@ -307,6 +307,8 @@ public:
     int FindIdIndexPosition(int32_t id) const;
     /// Inserts the element under its id unless the id is already indexed.
     void AddToIdIndex(tObjektQv* element);
+    /// The same for an element whose id the caller knows (aId, IdPrvku()).
+    void AddToIdIndex(tObjektQv* element, int32_t aId);
     int IdIndexCount() const { return int(fSerazenySeznam.size()); }
     std::vector<tVolnaPamet> Rezervuj(size_t aPocet) override;
 

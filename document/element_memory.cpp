@@ -222,7 +222,17 @@ void* MapujBloky(size_t aBloku) {
 
 /// A block for the class, its head made; nil when the system has no memory.
 /// Called with the class locked.
-tBlok* NovyBlok(tTrida& t) {
+/// The memory of a block to come, and whether it is in huge pages.
+struct tPametBloku {
+    void* m = nullptr;
+    bool velke = false;
+};
+
+/// Memory for a new block of a size (aPrvni: the size's first), its first
+/// page present: a kept block, one made ready or the next mapped one, else
+/// one mapped now. Takes no size's lock (the first touch of a block in
+/// huge pages clears all of them).
+tPametBloku PametNovehoBloku(bool aPrvni) {
     void* m = nullptr;
     bool velke = false;
     {
@@ -241,7 +251,7 @@ tBlok* NovyBlok(tTrida& t) {
                 velke = p.bloky.back().Velke();
                 p.bloky.pop_back();
                 rict = p.pripravujicich > 0;
-            } else if (p.namapovanych > 0 && t.bloku > 0) {
+            } else if (p.namapovanych > 0 && !aPrvni) {
                 // in huge pages: not a size's first block, which a size
                 // with few objects touches a page or two of
                 m = p.namapovane;
@@ -254,21 +264,32 @@ tBlok* NovyBlok(tTrida& t) {
         if (rict) p.vzato.notify_all();
     }
     if (!m) m = MapujBloky(1);
-    if (!m) return nullptr;
+    if (!m) return {};
     // The first block of a size is what a small project or a few copies
     // take: pages as they are touched. A size with more takes huge pages,
     // asked for once per block: the blocks made ready ahead of a read have
     // them already, and the call would wait for the worker making the
     // next ones.
-    if (t.bloku > 0 && !velke) velke = madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE) == 0;
+    if (!aPrvni && !velke) velke = madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE) == 0;
     Odkryj(m, sizeof(tBlok));
-    tBlok* b = new (m) tBlok;
-    b->velke = velke;
+    *static_cast<volatile char*>(m) = 0;
+    return {m, velke};
+}
+
+/// The block in that memory, of the size (called with its lock).
+tBlok* ZalozBlok(tTrida& t, tPametBloku aPamet) {
+    tBlok* b = new (aPamet.m) tBlok;
+    b->velke = aPamet.velke;
     b->trida = &t;
     b->neprideleno = b->Zacatek();
     Zakryj(b->Zacatek(), size_t(b->Konec() - b->Zacatek()));
     ++t.bloku;
     return b;
+}
+
+tBlok* NovyBlok(tTrida& t) {
+    const tPametBloku m = PametNovehoBloku(t.bloku == 0);
+    return m.m ? ZalozBlok(t, m) : nullptr;
 }
 
 /// An empty block beyond the kept ones: kept with its pages left to the
@@ -428,7 +449,17 @@ void* ZBehu(tBehyCteni& aBehy, size_t aTrida) {
     const size_t velikost = (aTrida + 1) * kZrnitost;
     if (r.od == r.po) {
         tTrida& t = Tridy()[aTrida];
-        std::lock_guard<tZamekTridy> l(t.zamek);
+        std::unique_lock<tZamekTridy> l(t.zamek);
+        if (!t.sMistem) {
+            // A new block is made ready without the size's lock: another
+            // thread of the read takes its slots of the size meanwhile
+            // instead of waiting for the block's first page.
+            const bool prvni = t.bloku == 0;
+            l.unlock();
+            const tPametBloku m = PametNovehoBloku(prvni);
+            l.lock();
+            if (m.m) Pridej(t, ZalozBlok(t, m));
+        }
         tBlok* b = t.sMistem;
         if (!b || b->volne) return Pridel(t);  // freed slots first, one at a time
         const size_t slotu = std::min(kBehSlotu, size_t(b->Konec() - b->neprideleno) / t.velikost);
@@ -501,6 +532,12 @@ void UkonciBehy() {
 }
 
 }  // namespace
+
+tBehySlotu::tBehySlotu() : fBehy(tPametPrvku::Povoleno() && ZacniBehy()) {}
+
+tBehySlotu::~tBehySlotu() {
+    if (fBehy) UkonciBehy();
+}
 
 void* tPametPrvku::Vezmi(size_t aVelikost) {
     if (aVelikost == 0) aVelikost = 1;

@@ -59,6 +59,21 @@ public:
     static bool ZBloku(const void* aKus);
 };
 
+/// While it lives, the thread that made it takes its slots a run at a time
+/// as a large read's own thread does (tBlokyPredem): for a second thread of
+/// the same read. Nothing where the thread has its runs already. Made and
+/// destroyed on that thread.
+class tBehySlotu {
+public:
+    tBehySlotu();
+    ~tBehySlotu();
+    tBehySlotu(const tBehySlotu&) = delete;
+    tBehySlotu& operator=(const tBehySlotu&) = delete;
+
+private:
+    bool fBehy = false;
+};
+
 /// An allocator over the same memory, for the small arrays an element owns
 /// (a polyline's vertices): a plan read makes one per line, and a slot of
 /// its size is taken without the heap's search.

@@ -115,6 +115,12 @@ std::array<tElementFactory, 65536>& TovarnyKeCteni() {
     return t;
 }
 
+// The codes whose elements a second thread of a read may read.
+std::array<bool, 65536>& CteneNaKterkolivVlakne() {
+    static std::array<bool, 65536> t{};
+    return t;
+}
+
 }  // namespace
 
 const char* const kNetworkKindNames[7] = {"Vodovod", "Kanalizace", "Plynovod", "Elektrické vedení",
@@ -133,6 +139,10 @@ void RegisterElementFactory(uint16_t code, tElementFactory factory) {
 void RegisterElementReadFactory(uint16_t code, tElementFactory factory) {
     TovarnyKeCteni()[code] = factory;
 }
+
+void RegisterElementReadOnAnyThread(uint16_t code, bool aAno) { CteneNaKterkolivVlakne()[code] = aAno; }
+
+bool ElementReadsOnAnyThread(uint16_t code) { return CteneNaKterkolivVlakne()[code]; }
 
 bool IsElementTypeRegistered(uint16_t code) {
     return Tovarny()[code] != nullptr;

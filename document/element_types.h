@@ -34,6 +34,13 @@ void RegisterElementFactory(uint16_t code, tElementFactory factory);
 /// Registers the factory of a code's elements made for a read (tKeCteni);
 /// a code without one reads into an element of its regular factory.
 void RegisterElementReadFactory(uint16_t code, tElementFactory factory);
+/// Marks a code whose elements are made and read (CreateElementForRead, Get)
+/// touching nothing but the element itself and what no read changes (the
+/// project's settings, the tables of the program): a large list read may
+/// read them on a second thread (aAno false: no longer).
+void RegisterElementReadOnAnyThread(uint16_t code, bool aAno = true);
+/// Whether the code is so marked.
+bool ElementReadsOnAnyThread(uint16_t code);
 /// The read factory of a class with a tKeCteni constructor.
 template <class T>
 std::unique_ptr<tObjektQv> VytvorPrvekKeCteni(tProjektZaklad* pr) {

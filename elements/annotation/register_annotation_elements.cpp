@@ -40,4 +40,7 @@ void InstalujPopisnePrvky() {
     RegisterElementFactory(kKodPopisovePole, &Vytvor<tPopisovePole>);
     RegisterElementFactory(kKodObrazekVProjektu, &Vytvor<tObrazekVProjektu>);
     RegisterElementFactory(kKodMerickaPrimka, &Vytvor<tMerickaPrimka>);
+    RegisterElementReadOnAnyThread(kKodVolnyText);
+    RegisterElementReadOnAnyThread(kKodKotaVykresu);
+    RegisterElementReadOnAnyThread(kKodKresleniUsecka);
 }

@@ -43,6 +43,8 @@ void InstalujStavebniPrvky() {
     RegisterElementFactory(kKodZpevnenaPlocha, Vytvor<tZpevnenaPlocha>);
     RegisterElementReadFactory(kKodCesta, VytvorPrvekKeCteni<tCesta>);
     RegisterElementReadFactory(kKodZpevnenaPlocha, VytvorPrvekKeCteni<tZpevnenaPlocha>);
+    RegisterElementReadOnAnyThread(kKodCesta);
+    RegisterElementReadOnAnyThread(kKodZpevnenaPlocha);
     RegisterElementFactory(kKodPlot, Vytvor<tPlot>);
     RegisterElementFactory(kKodPalisada, Vytvor<tPalisada>);
     RegisterElementFactory(kKodZidka, Vytvor<tZidka>);

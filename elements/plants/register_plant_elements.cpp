@@ -24,4 +24,9 @@ void InstalujPrvkyRostlin() {
     RegisterElementReadFactory(kKodKvetina, VytvorPrvekKeCteni<tKvetina>);
     RegisterElementReadFactory(kKodSkupina, VytvorPrvekKeCteni<tSkupina>);
     RegisterElementReadFactory(kKodZahon, VytvorPrvekKeCteni<tZahon>);
+    RegisterElementReadOnAnyThread(kKodRostlina);
+    RegisterElementReadOnAnyThread(kKodKvetina);
+    RegisterElementReadOnAnyThread(kKodSkupina);
+    RegisterElementReadOnAnyThread(kKodRadovaVysadba);
+    RegisterElementReadOnAnyThread(kKodZahon);
 }

@@ -373,7 +373,9 @@ TEST_F(TriangulaceCasti, EdgesFiledAfterTheirTestLieInTheCellsOfAFreshGrid) {
             const tBodSite& r = sit.B[size_t(krok % 4 == 3 ? P : bod(g))];
             const bool napred = krok % 2 == 0;
             if (!napred) protnutych += m.ProtinajiciUsecka(c.X, c.Y, r.X, r.Y) >= 0;
-            if (krok % 5 != 4) ASSERT_LT(m.ProtinajiciUsecka(p.X, p.Y, c.X, c.Y), 0);
+            if (krok % 5 != 4) {
+                ASSERT_LT(m.ProtinajiciUsecka(p.X, p.Y, c.X, c.Y), 0);
+            }
             if (napred) protnutych += m.ProtinajiciUsecka(c.X, c.Y, r.X, r.Y) >= 0;
             PridejHranu(sit, m, P, C, true);
             ++krok;
