@@ -109,9 +109,11 @@ int64_t tDruhyCtenarSeznamu::Najdi(tStream& s, int64_t aOd) {
     const QByteArray kopie = s.ReadBytes(std::min(kHledatBajtu, s.BytesLeft()));
     tMemoryStream m(kopie);
     const auto* b = reinterpret_cast<const uint8_t*>(kopie.constData());
+    int zkousek = 0;
     for (int64_t p = 0; p + 2 <= int64_t(kopie.size()) && !fKonec.load(std::memory_order_relaxed); ++p) {
         const uint16_t kod = uint16_t(b[p] | (b[p + 1] << 8));
         if (kod == 0 || !ElementReadsOnAnyThread(kod)) continue;
+        if (++zkousek > kNejvicZkousek) break;
         m.SetPosition(p);
         int k = 0;
         while (k < kZaznamuKeZjisteni && ZkusZaznam(m)) ++k;

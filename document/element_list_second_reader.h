@@ -92,6 +92,10 @@ public:
     static constexpr int64_t kPrvniDilu = 55;
     /// The bytes past the middle where a start is looked for, at most.
     static constexpr int64_t kHledatBajtu = int64_t(256) << 10;
+    /// The places tried there at most (each a code of a kind to read here):
+    /// bytes made to look like records give up the search, not take the
+    /// reader's time.
+    static constexpr int kNejvicZkousek = 256;
 
     /// How many entries the last second reader of this process gave to
     /// its reading (for the tests: whether it took part).
