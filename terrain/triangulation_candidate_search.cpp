@@ -68,9 +68,38 @@ void tPoradiKandidatu::Blizke(int q, std::vector<tKlic>& aBlizke) {
         if (fVrstevnice) mez = std::max(mez, MezKruhuVrstevnic(q + 1, mez));
         mez *= 1 - 1e-12;
     }
-    BodyBlizkych(q, [&](double klic, int32_t k) {
-        if (klic < mez) aBlizke.push_back({klic, k});
-    });
+    // The rings' cells lie in runs along the rows, and so do their points:
+    // each run is read whole, without asking its cells of the circles (a
+    // point outside both fails the inner-angle test, the first test that
+    // can refuse it). Every point is written and the count moves on for
+    // those below the bound, without a branch that mostly guesses wrong.
+    const size_t i1 = size_t(std::max(fCi - q, 0)), i2 = size_t(std::min(fCi + q, fM.Nx - 1)) + 1;
+    const int j1 = std::max(fCj - q, 0), j2 = std::min(fCj + q, fM.Ny - 1);
+    size_t bodu = 0;
+    for (int j = j1; j <= j2; ++j) {
+        const size_t radek = size_t(j) * size_t(fM.Nx);
+        bodu += size_t(fM.Zacatky[radek + i2] - fM.Zacatky[radek + i1]);
+    }
+    aBlizke.resize(bodu);
+    tKlic* const od = aBlizke.data();
+    tKlic* kam = od;
+    const std::array<double, 3>* const xyz = fM.XYZVBunkach.data();
+    // (the ends and the mode copied here: the writes below could alias the members for the compiler)
+    struct {
+        double X, Y;
+    } const A{fA->X, fA->Y}, B{fB->X, fB->Y};
+    const double zm = fZm;
+    const bool vrstevnice = fVrstevnice;
+    for (int j = j1; j <= j2; ++j) {
+        const size_t radek = size_t(j) * size_t(fM.Nx);
+        for (int32_t k = fM.Zacatky[radek + i1], po = fM.Zacatky[radek + i2]; k < po; ++k) {
+            const std::array<double, 3>& p = xyz[size_t(k)];
+            const double klic = KlicKandidata(p[0], p[1], p[2], &A, &B, vrstevnice, zm);
+            *kam = {klic, k};
+            kam += klic < mez;
+        }
+    }
+    aBlizke.resize(size_t(kam - od));
     fBlizkeQ = q;
     fBlizkeMez = mez;
     std::sort(aBlizke.begin(), aBlizke.end(), [&](const tKlic& x, const tKlic& y) {

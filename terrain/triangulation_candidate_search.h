@@ -38,11 +38,12 @@ public:
     /// Blizke gave, with the rest of its rings' points and the rings beyond.
     void Zacni();
 
-    /// The points of the rings 0 to q (of the cells that meet the circles)
-    /// whose keys lie below the least key any point beyond them can have,
-    /// by key and position: the order the lazy search gives them first, all
-    /// at once without a heap of cells. Zacni takes the other points of
-    /// those rings again when the search goes on.
+    /// The points of the rings 0 to q whose keys lie below the least key any
+    /// point beyond them can have, by key and position: the order the lazy
+    /// search gives them first, all at once without a heap of cells. (Those
+    /// of cells that miss both circles are there too; they fail the angle
+    /// test.) Zacni takes the other points of those rings again when the
+    /// search goes on.
     void Blizke(int q, std::vector<tKlic>& aBlizke);
 
     /// Below this key Blizke gave every point that can pass.

@@ -86,7 +86,7 @@ public:
         }
         fBloky[n / kBlok][n % kBlok] = z;
         fZapsano = n + 1;
-        fStav.store(fZapsano, std::memory_order_release);
+        if (fZapsano % kZverejnitPo == 0) fStav.store(fZapsano, std::memory_order_release);
         if (fZapsano % 256 == 0) fStav.notify_one();
     }
 
@@ -97,6 +97,7 @@ public:
     /// meanwhile may still end its last piece).
     void BezMezitim() {
         fMezitim.store(nullptr, std::memory_order_release);
+        fStav.store(fZapsano, std::memory_order_release);
         fStav.notify_one();
     }
 
@@ -138,18 +139,26 @@ private:
     /// Makes the pages of fPredem present, a piece at a time, until the end is asked for.
     void PripravPamet();
 
+    /// The records are published by so many at once: the maker reads the
+    /// count in a loop, and each store takes its line from the maker's cache.
+    static constexpr size_t kZverejnitPo = 8;
+
+    // What both threads only read (after the start, and fMezitim nearly so).
     const std::vector<tBodTerenu*>& fBody;
     tPrvky& fSeznam;
     bool fVyhladit;
     std::vector<tUsekPameti> fPredem;
     std::vector<std::unique_ptr<tZaznam[]>> fBloky;
-    size_t fZapsano = 0;              ///< the growth's own count
-    bool fZastaveno = false;          ///< nothing more is recorded
-    std::atomic<size_t> fStav{0};     ///< the count published, with kKonec at the end
     std::atomic<tPraceMezitim*> fMezitim;
-    std::vector<tObjektQv*> fHotove;  ///< the maker's, read after it ended
-    size_t fPrevzato = 0;
     std::thread fVlakno;
+    // The growth's own fields, the published count and the maker's fields
+    // each on cache lines of their own: a write of one thread then does not
+    // take from the other's cache what that one reads next.
+    alignas(64) size_t fZapsano = 0;  ///< the growth's own count
+    bool fZastaveno = false;          ///< nothing more is recorded
+    alignas(64) std::atomic<size_t> fStav{0};  ///< the count published, with kKonec at the end
+    alignas(64) std::vector<tObjektQv*> fHotove;  ///< the maker's, read after it ended
+    size_t fPrevzato = 0;
 };
 
 }  // namespace triangulation_detail
