@@ -235,11 +235,15 @@ struct tPametBloku {
 tPametBloku PametNovehoBloku(bool aPrvni) {
     void* m = nullptr;
     bool velke = false;
+    // During a large read (a worker makes blocks ready for it) a size's first
+    // block is likely to fill too: huge pages then, as for the others.
+    bool velkeCteni = false;
     {
         tPrazdne& p = Prazdne();
         bool rict = false;
         {
             std::lock_guard<std::mutex> l(p.zamek);
+            velkeCteni = p.pripravujicich > 0;
             if (!p.uvolnene.empty()) {
                 // what the worker counts as ready ahead changes too
                 m = p.uvolnene.back().Blok();
@@ -251,7 +255,7 @@ tPametBloku PametNovehoBloku(bool aPrvni) {
                 velke = p.bloky.back().Velke();
                 p.bloky.pop_back();
                 rict = p.pripravujicich > 0;
-            } else if (p.namapovanych > 0 && !aPrvni) {
+            } else if (p.namapovanych > 0 && (!aPrvni || velkeCteni)) {
                 // in huge pages: not a size's first block, which a size
                 // with few objects touches a page or two of
                 m = p.namapovane;
@@ -270,7 +274,7 @@ tPametBloku PametNovehoBloku(bool aPrvni) {
     // asked for once per block: the blocks made ready ahead of a read have
     // them already, and the call would wait for the worker making the
     // next ones.
-    if (!aPrvni && !velke) velke = madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE) == 0;
+    if ((!aPrvni || velkeCteni) && !velke) velke = madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE) == 0;
     Odkryj(m, sizeof(tBlok));
     *static_cast<volatile char*>(m) = 0;
     return {m, velke};

@@ -9,7 +9,7 @@
 // Empty blocks beyond the usual kept ones stay too, their pages present,
 // and the next objects take them before any new one is mapped. A
 // size's second and later blocks are in huge pages, whether new, kept or
-// made ready ahead. Slots taken and given back on several
+// made ready ahead, and so is a first block taken while a large read runs. Slots taken and given back on several
 // threads at once are never handed out twice. The elements of a
 // project go through them on every path that makes or frees one: adding,
 // deleting, undo and redo, and the copies through the list's record.
@@ -68,6 +68,19 @@ bool VeVelkychStrankach(const void* aKus) {
         }
     }
     return false;
+}
+
+/// Whether the system gives a mapping huge pages when asked (a block's
+/// worth of memory that cannot be mapped is a failure).
+bool VelkeStrankyJsou() {
+    void* m = mmap(nullptr, tPametPrvku::kBlok, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (m == MAP_FAILED) {
+        ADD_FAILURE() << "no memory for a block";
+        return false;
+    }
+    const bool velke = madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE) == 0;
+    munmap(m, tPametPrvku::kBlok);
+    return velke;
 }
 
 /// Blocks held by the sizes (the kept empty ones left out).
@@ -253,14 +266,8 @@ TEST(ElementMemory, BlocksMadeReadyAheadAreTakenAndTheRestGoesBack) {
 
 TEST(ElementMemory, ASizesSecondAndLaterBlocksAreInHugePagesWhereverTheyComeFrom) {
     tZapnuteBloky zapnute;
-    {
-        // where the system has no huge pages, there is nothing to check
-        void* m = mmap(nullptr, tPametPrvku::kBlok, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        ASSERT_NE(m, MAP_FAILED);
-        const bool velke = madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE) == 0;
-        munmap(m, tPametPrvku::kBlok);
-        if (!velke) GTEST_SKIP() << "no huge pages";
-    }
+    // where the system has no huge pages, there is nothing to check
+    if (!VelkeStrankyJsou()) GTEST_SKIP() << "no huge pages";
     constexpr size_t kA = 3950, kB = 3920;  // sizes no element has
     const size_t naBlok = (tPametPrvku::kBlok - 64) / 3952;
     const auto blok = [](void* k) { return reinterpret_cast<uintptr_t>(k) / tPametPrvku::kBlok; };
@@ -285,6 +292,26 @@ TEST(ElementMemory, ASizesSecondAndLaterBlocksAreInHugePagesWhereverTheyComeFrom
     }
     for (void* k : b) tPametPrvku::Vrat(k, kB);
     tPametPrvku::Vrat(a.back(), kA);
+}
+
+TEST(ElementMemory, ASizesFirstBlockTakenWhileALargeReadRunsIsInHugePages) {
+    tZapnuteBloky zapnute;
+    // where the system has no huge pages, there is nothing to check
+    if (!VelkeStrankyJsou()) GTEST_SKIP() << "no huge pages";
+    // sizes no element has, each taken once here: their first blocks, at
+    // once after the read begins (before its worker has a block ready) and
+    // after it made some
+    constexpr size_t kPrvni = 3872, kDruha = 3856;
+    std::vector<std::pair<void*, size_t>> vzate;
+    {
+        const tBlokyPredem bloky(24 << 20);
+        vzate.emplace_back(tPametPrvku::Vezmi(kPrvni), kPrvni);
+        EXPECT_TRUE(VeVelkychStrankach(vzate.back().first));
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        vzate.emplace_back(tPametPrvku::Vezmi(kDruha), kDruha);
+        EXPECT_TRUE(VeVelkychStrankach(vzate.back().first));
+    }
+    for (auto [k, velikost] : vzate) tPametPrvku::Vrat(k, velikost);
 }
 
 TEST(ElementMemory, HeapMemoryTakenWhileTheBlocksAreMadeReadyKeepsWhatIsWrittenThere) {
