@@ -256,8 +256,8 @@ tPametBloku PametNovehoBloku(bool aPrvni) {
                 p.bloky.pop_back();
                 rict = p.pripravujicich > 0;
             } else if (p.namapovanych > 0 && (!aPrvni || velkeCteni)) {
-                // in huge pages: not a size's first block, which a size
-                // with few objects touches a page or two of
+                // in huge pages: not a size's first block outside a large
+                // read, which a size with few objects touches a page or two of
                 m = p.namapovane;
                 velke = true;
                 p.namapovane += tPametPrvku::kBlok;
@@ -270,8 +270,8 @@ tPametBloku PametNovehoBloku(bool aPrvni) {
     if (!m) m = MapujBloky(1);
     if (!m) return {};
     // The first block of a size is what a small project or a few copies
-    // take: pages as they are touched. A size with more takes huge pages,
-    // asked for once per block: the blocks made ready ahead of a read have
+    // take: pages as they are touched. A size with more, and any size while
+    // a large read runs, takes huge pages, asked for once per block: the blocks made ready ahead of a read have
     // them already, and the call would wait for the worker making the
     // next ones.
     if ((!aPrvni || velkeCteni) && !velke) velke = madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE) == 0;

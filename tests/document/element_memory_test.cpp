@@ -9,8 +9,9 @@
 // Empty blocks beyond the usual kept ones stay too, their pages present,
 // and the next objects take them before any new one is mapped. A
 // size's second and later blocks are in huge pages, whether new, kept or
-// made ready ahead, and so is a first block taken while a large read runs. Slots taken and given back on several
-// threads at once are never handed out twice. The elements of a
+// made ready ahead, and so is a first block taken while a large read
+// runs. Slots taken and given back on several threads at once are never
+// handed out twice. The elements of a
 // project go through them on every path that makes or frees one: adding,
 // deleting, undo and redo, and the copies through the list's record.
 #include <gtest/gtest.h>
