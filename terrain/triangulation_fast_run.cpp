@@ -42,7 +42,7 @@ constexpr int kKruhuPredem = 2;
 /// edge until none is left or the user stops the run.
 tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKroku& omezeni, const tZacatekBehu& z,
                            tPrubehPropojeni& aPrubeh, tBlizkePredem* predem) {
-    std::vector<tOtevrena<int32_t>> halda;
+    tVelkyVektor<tOtevrena<int32_t>> halda;
     halda.reserve(sit.E.size() + 3 * z.Kandidati.size());
     int64_t poradi = 0;
     auto vloz = [&](const tOtevrena<int32_t>& o) {

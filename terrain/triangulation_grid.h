@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/bounded_integers.h"
+#include "terrain/huge_page_arrays.h"
 #include "terrain/terrain_model.h"
 #include "terrain/triangulation_network.h"
 
@@ -122,15 +123,15 @@ public:
     const tSitBehu& fSit;
     double X0 = 0, Y0 = 0, Krok = 1;
     int Nx = 1, Ny = 1;
-    std::vector<int32_t> Zacatky, BodyVBunkach;
-    std::vector<int32_t> PoziceBodu;  ///< per valid point, its place in BodyVBunkach
+    tVelkyVektor<int32_t> Zacatky, BodyVBunkach;
+    tVelkyVektor<int32_t> PoziceBodu;  ///< per valid point, its place in BodyVBunkach
     /// per place, the point's position among the candidates: ties between
     /// equal keys go by it
-    std::vector<int32_t> PoradiVBunkach;
+    tVelkyVektor<int32_t> PoradiVBunkach;
     /// x, y, z of the points in the order of BodyVBunkach, close together
     /// for the keys of a cell
-    std::vector<std::array<double, 3>> XYZVBunkach;
-    std::vector<double> ZMin, ZMax;  ///< per cell
+    tVelkyVektor<std::array<double, 3>> XYZVBunkach;
+    tVelkyVektor<double> ZMin, ZMax;  ///< per cell
 
     /// Makes RozsahVysek answer (the contour mode asks it for whole rings of cells).
     void PripravRozsahyVysek();
@@ -151,11 +152,11 @@ public:
         tKonce k;
         int32_t e;
     };
-    std::vector<std::pmr::vector<tUsekVBunce>> Usecky;  ///< per cell, edges of the network
-    std::vector<tKonce> KonceUsecek;
+    tVelkyVektor<std::pmr::vector<tUsekVBunce>> Usecky;  ///< per cell, edges of the network
+    tVelkyVektor<tKonce> KonceUsecek;
     /// per edge: filed as tested (PridanaUsecka's aProverena), and crossing
     /// none filed so far as far as the test with the edge filed before it shows
-    std::vector<uint8_t> fProverena;
+    tVelkyVektor<uint8_t> fProverena;
     /// the last edge filed untested (-1 for none): what an edge filed before it crosses is not known
     int32_t fPosledniNeproverena = -1;
 

@@ -8,8 +8,6 @@
 #include <optional>
 #include <thread>
 
-#include <sys/mman.h>
-
 #include "terrain/terrain_model.h"
 
 namespace triangulation_detail {
@@ -83,16 +81,11 @@ std::vector<int32_t> PodleMista(const std::vector<tBodTerenu*>& body) {
 
 tMapovanyBlok::tMapovanyBlok(size_t aBajtu) {
     if (aBajtu == 0) return;
-    void* p = mmap(nullptr, aBajtu, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (p == MAP_FAILED) return;
-    madvise(p, aBajtu, MADV_HUGEPAGE);
-    fOd = p;
-    fBajtu = aBajtu;
+    fOd = MapujVelkeStranky(aBajtu);
+    if (fOd) fBajtu = aBajtu;
 }
 
-tMapovanyBlok::~tMapovanyBlok() {
-    if (fOd) munmap(fOd, fBajtu);
-}
+tMapovanyBlok::~tMapovanyBlok() { UvolniVelkeStranky(fOd, fBajtu); }
 
 tSitBehu::tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati, bool aPametPredem)
     : fBlok(aPametPredem ? kandidati.size() * PametArenyNaBod() : 0), fPamet(fBlok.Od(), fBlok.Bajtu()), fTeren(t) {
@@ -137,6 +130,7 @@ tSitBehu::tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati, bool aP
     // a grown network has about three edges and two triangles per point
     E.reserve(usecky.size() + 3 * size_t(PocetPlatnych) + 16);
     T.reserve(trojuhelniky.size() + 2 * size_t(PocetPlatnych) + 16);
+    Poradi.reserve(E.capacity() - E.size() + T.capacity() - T.size());
     for (tUseckaTerenu* u : usecky)
         E.push_back({Index(u->Bod1), Index(u->Bod2), u->IdPrvku(), {-1, -1}, u->Sousedi, false, u});
     for (tTrojuhelnikTerenu* tr : trojuhelniky) {

@@ -13,6 +13,7 @@
 
 #include "core/plane_geometry.h"
 #include "terrain/terrain_model.h"
+#include "terrain/huge_page_arrays.h"
 #include "terrain/terrain_triangulation.h"
 #include "terrain/triangulation_element_maker.h"
 #include "terrain/triangulation_rules.h"
@@ -262,23 +263,23 @@ public:
     void Predej(const tVolbyPropojeni& aVolby, tPrubehPropojeni& aPrubeh);
 
     std::vector<tBodTerenu*> Prvky;
-    std::vector<tBodSite> B;
+    tVelkyVektor<tBodSite> B;
     int32_t PocetPlatnych = 0;
     /// per valid point, its position among the candidates (in list order)
     std::vector<int32_t> PoradiBodu;
-    std::vector<uint8_t> Odstranovan;  ///< per valid point: being deleted, not counted as inside a triangle
+    tVelkyVektor<uint8_t> Odstranovan;  ///< per valid point: being deleted, not counted as inside a triangle
     /// The arena's first block, mapped at once when asked for: a second
     /// thread can then make its pages present before the growth writes there.
     tMapovanyBlok fBlok;
     /// The lists of the points and the grid's cells live in this arena: they
     /// only grow during a run and are freed together.
     mutable std::pmr::monotonic_buffer_resource fPamet;
-    std::vector<tUzelSite> U;
-    std::vector<tHranaSite> E;
-    std::vector<tTrojSite> T;
+    tVelkyVektor<tUzelSite> U;
+    tVelkyVektor<tHranaSite> E;
+    tVelkyVektor<tTrojSite> T;
     int32_t PrvniNovaHrana = 0, PrvniNovyTroj = 0;
     /// The new edges (their index) and triangles (the complement of theirs) in the order of creation.
-    std::vector<int32_t> Poradi;
+    tVelkyVektor<int32_t> Poradi;
     /// Makes their objects beside the growth, when given.
     tVyrobaPrvku* Vyroba = nullptr;
 
@@ -335,7 +336,7 @@ private:
 
     tTeren& fTeren;
     int32_t fIdMin = 0;
-    std::vector<int32_t> fPodleId;
+    tVelkyVektor<int32_t> fPodleId;
     std::unordered_map<const tBodTerenu*, int32_t> fIndexy;
     std::vector<std::pair<int32_t, int32_t>> fUseckyPodleId, fTrojPodleId;
 };

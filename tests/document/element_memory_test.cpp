@@ -15,18 +15,15 @@
 // project go through them on every path that makes or frees one: adding,
 // deleting, undo and redo, and the copies through the list's record.
 #include <gtest/gtest.h>
-#include <sys/mman.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cstring>
-#include <fstream>
 #include <memory>
 #include <mutex>
 #include <set>
-#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +35,7 @@
 #include "plantdb/project_plant_services.h"
 #include "support/fake_project_services.h"
 #include "support/fake_user_interaction.h"
+#include "support/huge_pages.h"
 #include "support/test_elements.h"
 
 namespace {
@@ -51,38 +49,6 @@ public:
 private:
     bool fPred;
 };
-
-/// Whether the mapping aKus lies in is asked for in huge pages (the
-/// system's list of the process's mappings says so).
-bool VeVelkychStrankach(const void* aKus) {
-    const auto a = reinterpret_cast<uintptr_t>(aKus);
-    std::ifstream f("/proc/self/smaps");
-    bool tady = false;
-    for (std::string r; std::getline(f, r);) {
-        unsigned long od = 0, po = 0;
-        char pomlcka = 0;
-        std::istringstream hlavicka(r);
-        if (hlavicka >> std::hex >> od >> pomlcka >> po && pomlcka == '-') {
-            tady = od <= a && a < po;
-        } else if (tady && r.rfind("VmFlags:", 0) == 0) {
-            return (r + ' ').find(" hg ") != std::string::npos;
-        }
-    }
-    return false;
-}
-
-/// Whether the system gives a mapping huge pages when asked (a block's
-/// worth of memory that cannot be mapped is a failure).
-bool VelkeStrankyJsou() {
-    void* m = mmap(nullptr, tPametPrvku::kBlok, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (m == MAP_FAILED) {
-        ADD_FAILURE() << "no memory for a block";
-        return false;
-    }
-    const bool velke = madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE) == 0;
-    munmap(m, tPametPrvku::kBlok);
-    return velke;
-}
 
 /// Blocks held by the sizes (the kept empty ones left out).
 int64_t BlokuTrid() {

@@ -147,7 +147,9 @@ public:
         std::string r(s.Data().constData(), size_t(s.Data().size()));
         auto id = [](const tObjektQv* o) { return o ? std::to_string(o->IdPrvku()) : std::string("-"); };
         for (tObjektQv* p : t.Prvky) {
-            r += "\n" + id(p) + (t.Prvky.NajdiPrvek(p->IdPrvku()) == p ? ":" : "?:");
+            r += '\n';
+            r += id(p);
+            r += t.Prvky.NajdiPrvek(p->IdPrvku()) == p ? ":" : "?:";
             if (auto* b = dynamic_cast<tBodTerenu*>(p)) {
                 for (int32_t e : b->SeznamHran) r += " e" + std::to_string(e);
                 for (const tTrojuhelnikTerenu* tr : b->Trojuhelniky) r += " t" + id(tr);
