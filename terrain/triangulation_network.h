@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "core/plane_geometry.h"
-#include "terrain/terrain_model.h"
 #include "terrain/huge_page_arrays.h"
+#include "terrain/terrain_model.h"
 #include "terrain/terrain_triangulation.h"
 #include "terrain/triangulation_element_maker.h"
 #include "terrain/triangulation_rules.h"
