@@ -271,9 +271,9 @@ tPametBloku PametNovehoBloku(bool aPrvni) {
     if (!m) return {};
     // The first block of a size is what a small project or a few copies
     // take: pages as they are touched. A size with more, and any size while
-    // a large read runs, takes huge pages, asked for once per block: the blocks made ready ahead of a read have
-    // them already, and the call would wait for the worker making the
-    // next ones.
+    // a large read runs, takes huge pages, asked for once per block: the
+    // blocks made ready ahead of a read have them already, and the call
+    // would wait for the worker making the next ones.
     if ((!aPrvni || velkeCteni) && !velke) velke = madvise(m, tPametPrvku::kBlok, MADV_HUGEPAGE) == 0;
     Odkryj(m, sizeof(tBlok));
     *static_cast<volatile char*>(m) = 0;

@@ -8,9 +8,7 @@ namespace {
 
 constexpr uintptr_t kVelkaStranka = uintptr_t(2) << 20;
 
-size_t DelkaVeVelkychStrankach(size_t aBajtu) {
-    return (aBajtu + kVelkaStranka - 1) & ~size_t(kVelkaStranka - 1);
-}
+size_t DelkaVeVelkychStrankach(size_t aBajtu) { return (aBajtu + kVelkaStranka - 1) & ~size_t(kVelkaStranka - 1); }
 
 }  // namespace
 

@@ -154,9 +154,9 @@ private:
     // The growth's own fields, the published count and the maker's fields
     // each on cache lines of their own: a write of one thread then does not
     // take from the other's cache what that one reads next.
-    alignas(64) size_t fZapsano = 0;  ///< the growth's own count
-    bool fZastaveno = false;          ///< nothing more is recorded
-    alignas(64) std::atomic<size_t> fStav{0};  ///< the count published, with kKonec at the end
+    alignas(64) size_t fZapsano = 0;              ///< the growth's own count
+    bool fZastaveno = false;                      ///< nothing more is recorded
+    alignas(64) std::atomic<size_t> fStav{0};     ///< the count published, with kKonec at the end
     alignas(64) std::vector<tObjektQv*> fHotove;  ///< the maker's, read after it ended
     size_t fPrevzato = 0;
 };
