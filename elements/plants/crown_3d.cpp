@@ -881,18 +881,50 @@ bool SkupinaKOku(const std::vector<std::array<float, 4>>& aRoviny, const std::ar
     return false;
 }
 
+/// Where the window coordinates of the current projection and viewport
+/// tell the pixels a fill sets: a fill of polygons on one sample a pixel.
+struct tPromitaniNaOkno {
+    std::array<double, 16> P{};
+    tOknoPixelu Okno;
+    bool Plati = false;
+
+    tPromitaniNaOkno() {
+        GLint rezim[2] = {0, 0}, vzorky = 0;
+        glGetIntegerv(GL_POLYGON_MODE, rezim);
+        glGetIntegerv(GL_SAMPLE_BUFFERS, &vzorky);
+        GLint vp[4] = {0, 0, 0, 0};
+        glGetIntegerv(GL_VIEWPORT, vp);
+        glGetDoublev(GL_PROJECTION_MATRIX, P.data());
+        Okno = {vp[0], vp[1], vp[2], vp[3]};
+        Plati = rezim[0] == GL_FILL && rezim[1] == GL_FILL && vzorky == 0 && vp[2] > 0 && vp[3] > 0;
+    }
+    /// The window point of an eye point; false when it is not well in front of the eye.
+    bool Okenni(const std::array<GLfloat, 4>& e, std::array<double, 2>& aBod) const {
+        double c[4];
+        for (size_t r = 0; r < 4; ++r) c[r] = P[r] * e[0] + P[4 + r] * e[1] + P[8 + r] * e[2] + P[12 + r] * e[3];
+        if (!(c[3] > 1e-9)) return false;
+        aBod = {Okno.X + (c[0] / c[3] + 1) * 0.5 * Okno.Sirka, Okno.Y + (c[1] / c[3] + 1) * 0.5 * Okno.Vyska};
+        return std::isfinite(aBod[0]) && std::isfinite(aBod[1]);
+    }
+};
+
 /// The waiting meshes of the shadow mask in one draw: each taken through its
-/// own modelview here (the flattening is the same for all).
-void NakresliSiteStinu(const std::vector<tOdlozeneTeleso>& aTelesa) {
+/// own modelview here (the flattening is the same for all). The crowns'
+/// outlines (aObrysy) go as fans of the corners the viewport's pixels need.
+void NakresliSiteStinu(const std::vector<tOdlozeneTeleso>& aTelesa, bool aObrysy) {
     if (aTelesa.empty()) return;
     // kept from frame to frame: a frame's shadows are some megabytes, which
     // would otherwise be faulted in page by page each time
     static std::vector<std::array<GLfloat, 4>> v;
     static std::vector<GLuint> trojuhelniky;
+    static std::vector<std::array<double, 2>> okenni;
+    static std::vector<uint32_t> rohy;
     size_t bodu = 0, rohu = 0;
     for (const tOdlozeneTeleso& t : aTelesa) bodu += t.Sit->Body.size(), rohu += t.Sit->Trojuhelniky.size();
     v.clear(), trojuhelniky.clear();
     v.reserve(bodu), trojuhelniky.reserve(rohu);
+    const std::optional<tPromitaniNaOkno> promitani =
+        aObrysy ? std::optional<tPromitaniNaOkno>(std::in_place) : std::nullopt;
     for (const tOdlozeneTeleso& t : aTelesa) {
         const GLfloat* m = t.Matice.data();
         const auto prvni = GLuint(v.size());
@@ -902,7 +934,17 @@ void NakresliSiteStinu(const std::vector<tOdlozeneTeleso>& aTelesa) {
                 x[r] = GLfloat(double(m[r]) * b.X + double(m[4 + r]) * b.Y + double(m[8 + r]) * b.Z + m[12 + r]);
             v.push_back(x);
         }
-        for (const uint32_t i : t.Sit->Trojuhelniky) trojuhelniky.push_back(prvni + i);
+        bool vybrano = promitani && promitani->Plati;
+        if (vybrano) {
+            okenni.resize(t.Sit->Body.size());
+            for (size_t i = 0; i < okenni.size() && vybrano; ++i) vybrano = promitani->Okenni(v[prvni + i], okenni[i]);
+        }
+        if (vybrano) {
+            RohyNaPixelech(okenni, promitani->Okno, rohy);
+            for (size_t i = 1; i + 1 < rohy.size(); ++i)
+                trojuhelniky.insert(trojuhelniky.end(), {prvni + rohy[0], prvni + rohy[i], prvni + rohy[i + 1]});
+        } else
+            for (const uint32_t i : t.Sit->Trojuhelniky) trojuhelniky.push_back(prvni + i);
     }
     glPushClientAttrib(GL_CLIENT_VERTEX_ARRAY_BIT);
     glLoadIdentity();
@@ -912,7 +954,7 @@ void NakresliSiteStinu(const std::vector<tOdlozeneTeleso>& aTelesa) {
     glDisableClientState(GL_TEXTURE_COORD_ARRAY);
     glVertexPointer(4, GL_FLOAT, 0, v.data());
     // the range given: the driver need not look through the indices for it
-    if (!v.empty())
+    if (!v.empty() && !trojuhelniky.empty())
         glDrawRangeElements(GL_TRIANGLES, 0, GLuint(v.size() - 1), GLsizei(trojuhelniky.size()), GL_UNSIGNED_INT,
                             trojuhelniky.data());
     glPopClientAttrib();
@@ -1280,9 +1322,9 @@ void NakresliOdlozenaTelesa() {
     if (orezavaZadni && dveStrany) glLightModeli(GL_LIGHT_MODEL_TWO_SIDE, GL_TRUE);
     // in the shadow mask: the trunks' sides culled as their bodies are; an
     // outline's turn depends on the side the ground is seen from, so neither is
-    NakresliSiteStinu(o.PlasteKmenu);
+    NakresliSiteStinu(o.PlasteKmenu, false);
     glDisable(GL_CULL_FACE);
-    NakresliSiteStinu(o.Obrysy);
+    NakresliSiteStinu(o.Obrysy, true);
     glMatrixMode(GL_TEXTURE);
     glPopMatrix();
     glMatrixMode(GL_MODELVIEW);

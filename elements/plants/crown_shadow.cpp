@@ -122,6 +122,74 @@ tSitStinu VejirObrysu(std::vector<TVector3f> aObrys) {
     return s;
 }
 
+namespace {
+
+/// A centre of the viewport's pixels nearer than this to a triangle counts
+/// as inside it: far above the rounding of the rasteriser (a 256th of a
+/// pixel) and of the window coordinates a float view gives.
+constexpr double kOkrajPixelu = 1.0 / 32;
+/// A triangle with more rows of pixels than this keeps its corner untested.
+constexpr double kNejviceRadku = 8;
+
+/// Whether the triangle holds a centre of the viewport's pixels, or one
+/// lies within the margin of one of its sides.
+bool MaStredPixelu(const std::array<double, 2>& a, const std::array<double, 2>& b, const std::array<double, 2>& c,
+                   const tOknoPixelu& o) {
+    const double yMin = std::min({a[1], b[1], c[1]}), yMax = std::max({a[1], b[1], c[1]});
+    if (!(yMax - yMin <= kNejviceRadku)) return true;  // tall, or not a number
+    const double plocha = (b[0] - a[0]) * (c[1] - a[1]) - (b[1] - a[1]) * (c[0] - a[0]);
+    if (plocha == 0) return false;  // a corner on the line of its neighbours changes nothing
+    if (!std::isfinite(plocha)) return true;
+    const double smer = plocha > 0 ? 1 : -1;
+    const std::array<const std::array<double, 2>*, 3> v{&a, &b, &c};
+    // rows of centres within the margin
+    const double r0 = std::max(double(o.Y), std::ceil(yMin - kOkrajPixelu - 0.5));
+    const double r1 = std::min(double(o.Y + o.Vyska - 1), std::floor(yMax + kOkrajPixelu - 0.5));
+    for (double r = r0; r <= r1; ++r) {
+        const double y = r + 0.5;
+        // the row's span in the triangle grown by the margin: on the inner
+        // side of each side moved out by it
+        double od = o.X, po = o.X + o.Sirka;
+        for (size_t i = 0; i < 3 && od <= po; ++i) {
+            const std::array<double, 2>& p = *v[i];
+            const std::array<double, 2>& q = *v[(i + 1) % 3];
+            const double dx = q[0] - p[0], dy = q[1] - p[1];
+            const double L = std::sqrt(dx * dx + dy * dy);
+            // smer * (dx (y - py) - dy (x - px)) >= -margin L, as B x <= A
+            const double B = smer * dy, A = smer * (dx * (y - p[1]) + dy * p[0]) + kOkrajPixelu * L;
+            if (B > 0)
+                po = std::min(po, A / B);
+            else if (B < 0)
+                od = std::max(od, A / B);
+            else if (A < 0)
+                od = po + 1;
+        }
+        // a centre x + 0.5 in the span
+        if (od <= po && std::ceil(od - 0.5) <= std::floor(po - 0.5)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void RohyNaPixelech(const std::vector<std::array<double, 2>>& aRohy, const tOknoPixelu& aOkno,
+                    std::vector<uint32_t>& aVybrane) {
+    aVybrane.clear();
+    const auto n = uint32_t(aRohy.size());
+    if (n < 4 || aOkno.Sirka <= 0 || aOkno.Vyska <= 0) {
+        for (uint32_t i = 0; i < n; ++i) aVybrane.push_back(i);
+        return;
+    }
+    // Each corner is tested against the outline as it stands: the last one
+    // kept before it and the next one after it.
+    aVybrane.push_back(0);
+    for (uint32_t i = 1; i < n; ++i) {
+        const uint32_t dalsi = i + 1 < n ? i + 1 : 0;
+        if (aVybrane.size() + (n - i) <= 3 || MaStredPixelu(aRohy[aVybrane.back()], aRohy[i], aRohy[dalsi], aOkno))
+            aVybrane.push_back(i);
+    }
+}
+
 tSitStinu PlastKmene(double r, double aDelka, int n) {
     tSitStinu s;
     if (n < 3) return s;

@@ -8,6 +8,7 @@
 // only on the body and the direction of the rays, not on the view. A trunk
 // goes into the mask as its side, like its body, but with the other shadows
 // in one draw.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -39,6 +40,22 @@ struct tSitStinu {
 
 /// The outline as the triangles of a fan from its first vertex.
 tSitStinu VejirObrysu(std::vector<TVector3f> aObrys);
+
+/// The pixels of a viewport: its lower left corner and size in window coordinates.
+struct tOknoPixelu {
+    int X = 0, Y = 0, Sirka = 0, Vyska = 0;
+};
+
+/// The corners of a convex outline in window coordinates that its fill needs
+/// on the viewport's pixels, their indices in order into aVybrane. A fill
+/// sets the pixels whose centres it covers; a corner goes when the triangle
+/// it makes with the corners kept beside it holds no centre of the viewport
+/// to well above the rasteriser's rounding, so the fill of the corners kept
+/// sets the same pixels. Only a triangle a few rows high is looked into: a
+/// far shadow seen flat loses most of its corners, a near one keeps them.
+/// The first corner stays; none goes from an outline of fewer than four.
+void RohyNaPixelech(const std::vector<std::array<double, 2>>& aRohy, const tOknoPixelu& aOkno,
+                    std::vector<uint32_t>& aVybrane);
 
 /// The side of a trunk as its body has it: an open cylinder of radius r and
 /// n slices standing on the origin up to the length, its triangles turned
