@@ -8,7 +8,9 @@
 // view gives it, with its own speckle texture, each trunk, each area and
 // path, under the view's camera and sun. Frames per second = 1 / time;
 // "skryte": the crowns' groups a frame of the view leaves out as hidden
-// behind the nearer crowns, "skryte_kmeny" the trunks left out so.
+// behind the nearer crowns, "skryte_kmeny" the trunks left out so,
+// "rohy_stinu" the corners of the crowns' shadow outlines a frame leaves out
+// as setting no pixel of their own.
 // Needs a display with OpenGL (run it under xvfb-run). With
 // FLORVANE_BENCH_SNIMKY set to a folder, each scene's last frame is saved
 // there as a PNG to look at.
@@ -173,6 +175,7 @@ void Snimek(benchmark::State& state, bool aPlna, bool aStiny, bool aOdSeveru = f
     NastavPlatno3D(k, p);
     const QRect r(0, 0, kW, kH);
     const size_t vynechanoPredtim = PocetVynechanychSkupinKorun(), kmenuPredtim = PocetVynechanychKmenu();
+    const size_t rohuPredtim = PocetVynechanychRohuStinu();
     for (auto _ : state) {
         bool prerusil = false;
         Prekresli_GL_Persp(pr, k, r, r, r, p, false, prerusil, 24, nullptr, false);
@@ -183,6 +186,8 @@ void Snimek(benchmark::State& state, bool aPlna, bool aStiny, bool aOdSeveru = f
         double(PocetVynechanychSkupinKorun() - vynechanoPredtim) / double(std::max<int64_t>(state.iterations(), 1));
     state.counters["skryte_kmeny"] =
         double(PocetVynechanychKmenu() - kmenuPredtim) / double(std::max<int64_t>(state.iterations(), 1));
+    state.counters["rohy_stinu"] =
+        double(PocetVynechanychRohuStinu() - rohuPredtim) / double(std::max<int64_t>(state.iterations(), 1));
     UlozSnimekSceny(!aPlna ? "prazdna_zahrada" : aOdSeveru ? "od_severu" : aStiny ? "se_stiny" : "bez_stinu", kW, kH);
     state.counters["fps"] = benchmark::Counter(double(state.iterations()), benchmark::Counter::kIsRate);
 }

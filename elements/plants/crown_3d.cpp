@@ -601,7 +601,7 @@ tOdkladaniTeles& OdkladaniTeles() {
 
 /// Reading the depths back waits for the picture so far: worth it from this many speckled crowns.
 constexpr size_t kNejmeneKorunKCteni = 64;
-size_t gVynechanychSkupin = 0, gVynechanychKmenu = 0;
+size_t gVynechanychSkupin = 0, gVynechanychKmenu = 0, gVynechanychRohu = 0;
 
 void ZachytStavTeles(tStavTeles& s) {
     for (size_t i = 0; i < kSpinaceTeles.size(); ++i) s.Zapnuto[i] = glIsEnabled(kSpinaceTeles[i]);
@@ -881,8 +881,9 @@ bool SkupinaKOku(const std::vector<std::array<float, 4>>& aRoviny, const std::ar
     return false;
 }
 
-/// Where the window coordinates of the current projection and viewport
-/// tell the pixels a fill sets: a fill of polygons on one sample a pixel.
+/// The window coordinates of the current projection and viewport, and
+/// whether they tell the pixels a fill sets: polygons filled, one sample a
+/// pixel, no smoothing.
 struct tPromitaniNaOkno {
     std::array<double, 16> P{};
     tOknoPixelu Okno;
@@ -896,7 +897,8 @@ struct tPromitaniNaOkno {
         glGetIntegerv(GL_VIEWPORT, vp);
         glGetDoublev(GL_PROJECTION_MATRIX, P.data());
         Okno = {vp[0], vp[1], vp[2], vp[3]};
-        Plati = rezim[0] == GL_FILL && rezim[1] == GL_FILL && vzorky == 0 && vp[2] > 0 && vp[3] > 0;
+        Plati = rezim[0] == GL_FILL && rezim[1] == GL_FILL && vzorky == 0 && !glIsEnabled(GL_POLYGON_SMOOTH) &&
+                vp[2] > 0 && vp[3] > 0;
     }
     /// The window point of an eye point; false when it is not well in front of the eye.
     bool Okenni(const std::array<GLfloat, 4>& e, std::array<double, 2>& aBod) const {
@@ -941,6 +943,7 @@ void NakresliSiteStinu(const std::vector<tOdlozeneTeleso>& aTelesa, bool aObrysy
         }
         if (vybrano) {
             RohyNaPixelech(okenni, promitani->Okno, rohy);
+            gVynechanychRohu += okenni.size() - rohy.size();
             for (size_t i = 1; i + 1 < rohy.size(); ++i)
                 trojuhelniky.insert(trojuhelniky.end(), {prvni + rohy[0], prvni + rohy[i], prvni + rohy[i + 1]});
         } else
@@ -1393,6 +1396,7 @@ void NastavPovrchZakrytychKorun(int aSirka, int aVyska) {
 size_t PocetVynechanychSkupinKorun() { return gVynechanychSkupin; }
 
 size_t PocetVynechanychKmenu() { return gVynechanychKmenu; }
+size_t PocetVynechanychRohuStinu() { return gVynechanychRohu; }
 
 void ZacniDavku() {
     tStavTextury& s = StavTextury();

@@ -92,6 +92,8 @@ void NastavPovrchZakrytychKorun(int aSirka, int aVyska);
 size_t PocetVynechanychSkupinKorun();
 /// How many waiting trunks were left out so (hidden behind the nearer bodies), from the start.
 size_t PocetVynechanychKmenu();
+/// How many corners of shadow outlines were left out as setting no pixel of their own, from the start.
+size_t PocetVynechanychRohuStinu();
 /// Plants of one kind drawn one after another: the first compiles its
 /// drawing and the others replay it.
 void ZacniDavku();

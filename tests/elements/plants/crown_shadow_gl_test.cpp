@@ -1,8 +1,8 @@
 // The shadow mask of trees in a real context: the crowns' outlines and the
 // trunks' sides, drawn all together at the end of the pass, set the very
 // stencil pixels that the crown and trunk bodies set when drawn in their
-// turn, for convex and dented crowns under high and low suns from every
-// side; the mask follows the sun; a speckled perennial's shadow is whole.
+// turn (also with the outlines' corners that set no pixel left out), for convex and dented crowns under high and low
+// suns from every side; the mask follows the sun; a speckled perennial's shadow is whole.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -122,6 +122,7 @@ TEST(CrownShadowMask, OutlinesAndTrunkSidesSetTheSamePixelsAsTheBodies) {
         {"dented", {100, 25, 100, 0, 0}, {0, 50, 90, 0, 0}},  // not convex: its body is drawn
     };
     const tSlunceMasky slunce[] = {{60, 30}, {20, 200}, {35, 110}, {85, 300}, {12, 260}};
+    const size_t vynechanoPredtim = PocetVynechanychRohuStinu();
     for (const tKorunaMasky& k : koruny)
         for (const tSlunceMasky& sl : slunce) {
             const std::vector<uint8_t> tela = MaskaStinu(k, sl, false);
@@ -131,6 +132,8 @@ TEST(CrownShadowMask, OutlinesAndTrunkSidesSetTheSamePixelsAsTheBodies) {
             EXPECT_TRUE(obrysy == tela) << k.Nazev << " " << sl.Vyska << " " << sl.Azimut << ": " << Zastinenych(obrysy)
                                         << " pixels against " << n;
         }
+    // the far sides of the flattened outlines went with fewer corners
+    EXPECT_GT(PocetVynechanychRohuStinu(), vynechanoPredtim);
 }
 
 TEST(CrownShadowMask, TheMaskFollowsTheSun) {
