@@ -900,13 +900,16 @@ struct tPromitaniNaOkno {
         Plati = rezim[0] == GL_FILL && rezim[1] == GL_FILL && vzorky == 0 && !glIsEnabled(GL_POLYGON_SMOOTH) &&
                 vp[2] > 0 && vp[3] > 0;
     }
-    /// The window point of an eye point; false when it is not well in front of the eye.
+    /// The window point of an eye point; false when it is not well in front of
+    /// the eye, or so far off the viewport that the rounding of its window
+    /// coordinates, the driver's in float, may come near a pixel's margin.
     bool Okenni(const std::array<GLfloat, 4>& e, std::array<double, 2>& aBod) const {
+        constexpr double kNejdalOdOkna = 32768;
         double c[4];
         for (size_t r = 0; r < 4; ++r) c[r] = P[r] * e[0] + P[4 + r] * e[1] + P[8 + r] * e[2] + P[12 + r] * e[3];
         if (!(c[3] > 1e-9)) return false;
         aBod = {Okno.X + (c[0] / c[3] + 1) * 0.5 * Okno.Sirka, Okno.Y + (c[1] / c[3] + 1) * 0.5 * Okno.Vyska};
-        return std::isfinite(aBod[0]) && std::isfinite(aBod[1]);
+        return std::abs(aBod[0] - Okno.X) <= kNejdalOdOkna && std::abs(aBod[1] - Okno.Y) <= kNejdalOdOkna;
     }
 };
 
