@@ -1,8 +1,9 @@
 // The shadow mask of trees in a real context: the crowns' outlines and the
 // trunks' sides, drawn all together at the end of the pass, set the very
 // stencil pixels that the crown and trunk bodies set when drawn in their
-// turn (also with the outlines' corners that set no pixel left out), for convex and dented crowns under high and low
-// suns from every side; the mask follows the sun; a speckled perennial's shadow is whole.
+// turn (also with the outlines' corners that set no pixel left out), for
+// convex and dented crowns under high and low suns from every side; the
+// mask follows the sun; a speckled perennial's shadow is whole.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
