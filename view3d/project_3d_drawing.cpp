@@ -411,8 +411,14 @@ void PREKRESLI_GL_UNI(tProjekt& aProjekt, tPlatno& Kde, tSlunce& aSlunce, const 
     const tZobrazitCasti povrch{tZobrazitCast::zcPovrch}, telesa{tZobrazitCast::zc3D};
     if (obrysy) GL_DrawElementsPass(aProjekt, Kde, true, povrch, preruseni, Prerusil, aViditelnost);
     GL_DrawElementsPass(aProjekt, Kde, false, povrch, preruseni, Prerusil, aViditelnost);
+    // What each pass drew goes to the rasteriser before the next is gathered:
+    // a software rasteriser's threads then fill the ground and the shadow mask
+    // while the main thread walks the elements again, instead of starting on
+    // all of it only when the nearest crowns are sent (the picture is the same).
+    glFlush();
     if (Prerusil) return;
     GL_DrawShadows(aProjekt, Kde, aSlunce, aMlha, preruseni, Prerusil, aViditelnost);
+    glFlush();
     if (Prerusil) return;
     if (obrysy) GL_DrawElementsPass(aProjekt, Kde, true, telesa, preruseni, Prerusil, aViditelnost);
     GL_DrawElementsPass(aProjekt, Kde, false, telesa, preruseni, Prerusil, aViditelnost);
