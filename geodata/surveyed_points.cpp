@@ -251,8 +251,8 @@ bool NactiGpx(const QByteArray& aData, std::vector<tGpxBod>& aBody, int32_t& aCh
     return true;
 }
 
-tRozsahBodu RozsahBodu(const std::vector<tJtskBodObj>& aBody) {
-    tRozsahBodu r;
+tRozsahZamerenychBodu RozsahBodu(const std::vector<tJtskBodObj>& aBody) {
+    tRozsahZamerenychBodu r;
     if (aBody.empty()) return r;
     r.MinX = r.MaxX = aBody[0].x;
     r.MinY = r.MaxY = aBody[0].y;
@@ -271,7 +271,7 @@ tRozsahBodu RozsahBodu(const std::vector<tJtskBodObj>& aBody) {
     return r;
 }
 
-tOdhadJtsk OdhadniJtsk(const tRozsahBodu& r) {
+tOdhadJtsk OdhadniJtsk(const tRozsahZamerenychBodu& r) {
     auto mezi = [](double a, double b, double od, double po) { return a >= od && a <= po && b >= od && b <= po; };
     if (mezi(r.MinY, r.MaxY, -910000, -100000) && mezi(r.MinX, r.MaxX, -1500000, -920000))
         return tOdhadJtsk::VychodSever;

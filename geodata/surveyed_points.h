@@ -70,14 +70,14 @@ bool NactiSouborBodu(const QString& aSoubor, const tSloupceJtsk& aSloupce, std::
 bool NactiGpx(const QByteArray& aData, std::vector<tGpxBod>& aBody, int32_t& aChybnych, QString& aChyba);
 
 /// The ranges of the read points (MinZ leaves zero heights out).
-struct tRozsahBodu {
+struct tRozsahZamerenychBodu {
     double MinX = 0, MaxX = 0, MinY = 0, MaxY = 0, MinZ = 0, MaxZ = 0;
 };
-tRozsahBodu RozsahBodu(const std::vector<tJtskBodObj>& aBody);
+tRozsahZamerenychBodu RozsahBodu(const std::vector<tJtskBodObj>& aBody);
 /// What the coordinates look like: not S-JTSK, S-JTSK in the east-north form
 /// (no flips) or in the classic positive form (both flips).
 enum class tOdhadJtsk { Ne, VychodSever, Kladne };
-tOdhadJtsk OdhadniJtsk(const tRozsahBodu& r);
+tOdhadJtsk OdhadniJtsk(const tRozsahZamerenychBodu& r);
 
 /// The way a point file's values become plan coordinates.
 struct tPrevodBodu {

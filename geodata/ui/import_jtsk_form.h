@@ -80,7 +80,7 @@ private:
     std::vector<tJtskBodObj> Body;
     std::vector<tJtskSpojniceObj> Spojnice;
     std::vector<tGpxBod> GpxBody;
-    tRozsahBodu Meze;
+    tRozsahZamerenychBodu Meze;
     double PosunVyska = 0;
     bool Programove = false;
 };
