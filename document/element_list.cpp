@@ -621,7 +621,8 @@ void tPrvky::PoPulkach(size_t aPocet, const std::function<void(size_t aOd, size_
 }
 
 tPrvky::tPoCteni tPrvky::PripravPoCteni(tProjektZaklad* aProjekt, bool (*aVybrat)(const tObjektQv&),
-                                        std::optional<tPrevodDrevin*> aPrevod) {
+                                        std::optional<tPrevodDrevin*> aPrevod,
+                                        const std::function<void(tObjektQv*, bool aDruha)>& aKazdy) {
     // What one half of the walk found: the first element that asks to be
     // removed ends its repairs, as Oprav's pass stops at it.
     struct tPulka {
@@ -629,7 +630,7 @@ tPrvky::tPoCteni tPrvky::PripravPoCteni(tProjektZaklad* aProjekt, bool (*aVybrat
         tObjektQv* odstranit = nullptr;
         bool opravil = false;
     };
-    const auto projdi = [this, aProjekt, aVybrat, aPrevod](size_t aOd, size_t aPo, tPulka& h) {
+    const auto projdi = [this, aProjekt, aVybrat, aPrevod, &aKazdy](size_t aOd, size_t aPo, tPulka& h, bool aDruha) {
         for (size_t i = aOd; i < aPo; ++i) {
             PripravDalsi(int(i));
             tObjektQv* p = fPolozky[i];
@@ -639,14 +640,17 @@ tPrvky::tPoCteni tPrvky::PripravPoCteni(tProjektZaklad* aProjekt, bool (*aVybrat
             }
             p->Inicializace(aProjekt);
             if (aVybrat && aVybrat(*p)) h.vybrane.push_back(p);
-            if (h.odstranit) continue;
-            bool ano = false;
-            p->Oprav(h.opravil, ano);
-            if (ano) h.odstranit = p;
+            if (!h.odstranit) {
+                bool ano = false;
+                p->Oprav(h.opravil, ano);
+                if (ano) h.odstranit = p;
+            }
+            if (aKazdy) aKazdy(p, aDruha);
         }
     };
     tPulka prvni, druha;
-    PoPulkach(fPolozky.size(), [&](size_t aOd, size_t aPo, bool aDruha) { projdi(aOd, aPo, aDruha ? druha : prvni); });
+    PoPulkach(fPolozky.size(),
+              [&](size_t aOd, size_t aPo, bool aDruha) { projdi(aOd, aPo, aDruha ? druha : prvni, aDruha); });
     // The second half was repaired on the first pass also when the first
     // one holds an element to remove; Oprav's passes that follow then find
     // nothing more to repair there, as a repaired element asks for nothing
@@ -658,7 +662,8 @@ tPrvky::tPoCteni tPrvky::PripravPoCteni(tProjektZaklad* aProjekt, bool (*aVybrat
     tPoCteni vysledek;
     vysledek.Neplatne = std::move(prvni.neplatne);
     vysledek.Vybrane = std::move(prvni.vybrane);
-    if (!prvni.odstranit && !prvni.opravil) return vysledek;
+    vysledek.Opravil = prvni.odstranit || prvni.opravil;
+    if (!vysledek.Opravil) return vysledek;
     // Oprav's pass would go on from the start after a removal, and again
     // after a pass that repaired
     if (prvni.odstranit) {

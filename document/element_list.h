@@ -217,6 +217,9 @@ public:
         std::vector<tObjektQv*> Vybrane;
         /// Whether a repair removed elements.
         bool Odstranil = false;
+        /// Whether the first repair pass repaired an element or found one
+        /// to remove (aKazdy was then called before the repairs ended).
+        bool Opravil = false;
     };
     /// What an opening does first to its elements, on one walk: given a
     /// conversion, PrevedRostliny (nullopt: none), then Inicializace(aProjekt),
@@ -229,8 +232,12 @@ public:
     /// repaired or removed anything, and what was found is then found again
     /// among the elements left. A list of kPrevodNaDvaOd elements or more is
     /// walked in two halves at once, the second on a thread of its own.
+    /// aKazdy, when given, is called for each element at the end of its
+    /// step, with whether it is of the second half (touching only that
+    /// element and what no other element's call changes).
     tPoCteni PripravPoCteni(tProjektZaklad* aProjekt, bool (*aVybrat)(const tObjektQv&),
-                            std::optional<tPrevodDrevin*> aPrevod = std::nullopt);
+                            std::optional<tPrevodDrevin*> aPrevod = std::nullopt,
+                            const std::function<void(tObjektQv*, bool aDruha)>& aKazdy = {});
     static constexpr size_t kPrevodNaDvaOd = 32768;
     /// aProjdi over [0, aPocet): of kPrevodNaDvaOd or more in two halves at
     /// once, the second (aDruha) on a thread of its own, which reads with

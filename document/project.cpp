@@ -208,14 +208,22 @@ void tProjekt::ZkontrolujPrvkyUPasem(std::span<const tBoundingBox> aRamce) {
     DokonciKontrolu(k);
 }
 
-void tProjekt::ZkontrolujPrvek(tObjektQv* p, tKontrolaPrvku& k) {
+bool tProjekt::ZkontrolujPrvek(tObjektQv* p, tKontrolaPrvku& k, bool aZmenenPredem) {
     bool puvodneChyba = false, chyba = false;
     p->Zkontroluj(this, k.SiteZIndexu ? nullptr : &k.Site, puvodneChyba, chyba);
-    if (puvodneChyba != chyba) {
-        k.Zmena = true;
-        if (!k.ViditelnaZmena && p->JeViditelny(this, nullptr)) k.ViditelnaZmena = true;
-    }
+    // the state before the earlier check is the other one
+    if (aZmenenPredem) puvodneChyba = !puvodneChyba;
     if (chyba) ++k.Chybnych;
+    if (puvodneChyba == chyba) return false;
+    k.Zmena = true;
+    if (!k.ViditelnaZmena && p->JeViditelny(this, nullptr)) k.ViditelnaZmena = true;
+    return true;
+}
+
+void tProjekt::tKontrolaPrvku::Pridej(const tKontrolaPrvku& aJina) {
+    Chybnych += aJina.Chybnych;
+    Zmena = Zmena || aJina.Zmena;
+    ViditelnaZmena = ViditelnaZmena || aJina.ViditelnaZmena;
 }
 
 int32_t tProjekt::DokonciKontrolu(const tKontrolaPrvku& k) {

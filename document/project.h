@@ -498,11 +498,12 @@ private:
                    bool& Prerusil, const tParametryCasti& Parametry, bool PouzivatCache, tZobrazovanyObsah aObsah);
     /// The element list parts 11 and 12 walk.
     tPrvky* PrvkyKVykresleni(tPlatno& Kde);
-    /// The body of the file after its header; the utility lines for the
-    /// check when it also initialised and repaired the elements (on the
-    /// walk that converts their plants), nullopt when PoNacteni is to.
-    std::optional<std::vector<tObjektQv*>> NactiTelo(tStream& s, bool Obnova);
-    void PoNacteni(std::optional<std::vector<tObjektQv*>> aSite);
+    /// What the read of the body did of the opening's walks over the
+    /// elements, for PoNacteni (project_file.cpp).
+    struct tPoTele;
+    /// The body of the file after its header.
+    void NactiTelo(tStream& s, bool Obnova, tPoTele& aPo);
+    void PoNacteni(tPoTele& aPo);
     /// A check of every element (ZkontrolujVsechnyPrvky) in its parts, so
     /// that the opening can check each element on a walk that does more.
     struct tKontrolaPrvku {
@@ -514,8 +515,12 @@ private:
         bool SiteZIndexu = false;
         int32_t Chybnych = 0;
         bool Zmena = false, ViditelnaZmena = false;
+        /// Adds the tally of a check of other elements.
+        void Pridej(const tKontrolaPrvku& aJina);
     };
-    void ZkontrolujPrvek(tObjektQv* p, tKontrolaPrvku& k);
+    /// Checks p; whether its fault state changed. aZmenenPredem: a check
+    /// before this one changed its state, which is measured from before that.
+    bool ZkontrolujPrvek(tObjektQv* p, tKontrolaPrvku& k, bool aZmenenPredem = false);
     /// Marks the project modified (and redraws) after a changed fault state;
     /// the number of faulty elements.
     int32_t DokonciKontrolu(const tKontrolaPrvku& k);

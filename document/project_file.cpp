@@ -5,6 +5,8 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <algorithm>
+#include <functional>
+#include <vector>
 
 #include "core/file_version.h"
 #include "core/stream.h"
@@ -139,6 +141,39 @@ void tProjekt::Put(tStream& s) {
     AktVerzeSub = 0;
 }
 
+// A large plan is walked as few times as its steps allow: each walk takes
+// its time bringing the elements from memory, not in the steps. The walk
+// after the read converts the elements' plants, initialises the elements,
+// gathers the utility lines and makes the first repair pass; on the same
+// walk it counts the plants for their numbers and checks each element as
+// in a plan without utility lines, the halves of a large plan at once,
+// each with its own tallies. Nothing the check and the count read (the
+// element, its stored fault, the layers, the plant table and the
+// numbering) changes after that walk, unless it repaired elements or
+// elements are removed after it: the opening then counts them again. With
+// utility lines, the opening checks every element again against them,
+// measuring each change from the state the file held.
+struct tProjekt::tPoTele {
+    /// What one half of the walk after the read found.
+    struct tPulka {
+        explicit tPulka(tProjekt& aProjekt)
+            : Kontrola(&aProjekt), Pocitani(aProjekt.CislaRostlinProjektu().ZacniPocitani()) {}
+        tKontrolaPrvku Kontrola;
+        tCislaRostlinProjektu::tPocitani Pocitani;
+        /// The elements whose fault state the check changed.
+        std::vector<tObjektQv*> Zmenene;
+    };
+    explicit tPoTele(tProjekt& aProjekt) : Prvni(aProjekt), Druha(aProjekt) {}
+    /// Whether that walk ran (PoNacteni makes it otherwise, without the
+    /// plant conversion, the check or the count).
+    bool Pripraveno = false;
+    /// Whether the halves' tallies and counts hold for the elements left.
+    bool Secteno = false;
+    /// The utility lines with a protective zone, in list order.
+    std::vector<tObjektQv*> Site;
+    tPulka Prvni, Druha;
+};
+
 void tProjekt::Get(tStream& s, bool Obnova) {
     // A file too short for the header (an empty one too) is no project either.
     const int64_t zacatek = s.Position();
@@ -172,12 +207,14 @@ void tProjekt::Get(tStream& s, bool Obnova) {
         tLoadedFileVersionScope verze(hlavicka);
         AktVerze = int16_t(hlavicka.version);
         AktVerzeSub = hlavicka.subVersion;
-        PoNacteni(NactiTelo(s, Obnova));
+        tPoTele po(*this);
+        NactiTelo(s, Obnova, po);
+        PoNacteni(po);
     }
     fAutoSave.NaposledyUlozeno = Now();
 }
 
-std::optional<std::vector<tObjektQv*>> tProjekt::NactiTelo(tStream& s, bool Obnova) {
+void tProjekt::NactiTelo(tStream& s, bool Obnova, tPoTele& aPo) {
     const uint16_t kod = LoadedFileVersion();
     tTabulkaRostlin prevod(DrevinyMale.get());
 
@@ -211,16 +248,21 @@ std::optional<std::vector<tObjektQv*>> tProjekt::NactiTelo(tStream& s, bool Obno
                               e))
             throw;
         VsechnyPrvky.OdstranNeplatneRostliny();
-        return std::nullopt;
+        return;
     }
 
     Rozvrzeni.FreeObjectsAndClear();
-    // The elements' walk after the read converts their plants (the table
-    // comes with the later items), finds those not in the databank,
-    // initialises the elements, gathers the utility lines and makes the
-    // first repair pass: each of those reads only the element and the
-    // table, and none reads what the later items hold.
+    // The elements' walk after the read (the plants' table comes with the
+    // later items) finds the plants not in the databank; each of its steps
+    // reads only the element, the layers and the table, and none reads what
+    // the later items hold.
     std::optional<tPrvky::tPoCteni> poCteni;
+    const auto krok = [this, &aPo](tObjektQv* p, bool aDruha) {
+        tPoTele::tPulka& h = aDruha ? aPo.Druha : aPo.Prvni;
+        h.Pocitani.Pocitej(p);
+        if (ZkontrolujPrvek(p, h.Kontrola)) h.Zmenene.push_back(p);
+        p->AktualizovatSeznamRostlin();
+    };
     try {
         if (kod > 221) Rozvrzeni.Get(s);  // 12
         if (kod > 223) Teren.Get(s);      // 13
@@ -256,7 +298,7 @@ std::optional<std::vector<tObjektQv*>> tProjekt::NactiTelo(tStream& s, bool Obno
         if (kod > 236) prevod.Nacti(s);                       // 32
         if (Vykres.VlastniTexturyUlozit && kod > 4033) NactiPouziteTextury(VlastniTextury, s);  // 33
         prevod.NajdiNoveIndexy();
-        poCteni = VsechnyPrvky.PripravPoCteni(this, &MaOchrannePasmo, prevod.Get());
+        poCteni = VsechnyPrvky.PripravPoCteni(this, &MaOchrannePasmo, prevod.Get(), krok);
         if (tPrevodRostlinRozhrani* r = prevod.Rozhrani()) Legenda.PrevedRostliny(*r);
         CaryObj.Nuluj();
         if (kod > 254) CaryObj.Get(s, 0, -1);                     // 34
@@ -285,52 +327,58 @@ std::optional<std::vector<tObjektQv*>> tProjekt::NactiTelo(tStream& s, bool Obno
     }
     if (!poCteni) {
         VsechnyPrvky.OdstranNeplatneRostliny();
-        return std::nullopt;
+        return;
     }
     const int pred = VsechnyPrvky.Count();
     VsechnyPrvky.OdstranNeplatneRostliny(poCteni->Neplatne);
+    aPo.Pripraveno = true;
+    aPo.Secteno = !poCteni->Opravil && VsechnyPrvky.Count() == pred;
     if (VsechnyPrvky.Count() != pred) {
         // the lines gathered again among the elements left
         poCteni->Vybrane.clear();
         for (tObjektQv* p : VsechnyPrvky)
             if (MaOchrannePasmo(*p)) poCteni->Vybrane.push_back(p);
     }
-    return std::move(poCteni->Vybrane);
+    aPo.Site = std::move(poCteni->Vybrane);
 }
 
-void tProjekt::PoNacteni(std::optional<std::vector<tObjektQv*>> aSite) {
-    // A large plan is walked as few times as its steps allow: each walk
-    // takes its time bringing the elements from memory, not in the steps.
-    // The initialisation gathers the utility lines for the check and makes
-    // the first repair pass on its walk (the lines gathered again when a
-    // repair removed elements), which is the plant conversion's walk when
-    // the read converted them (aSite); the plant numbers are
-    // counted, each element checked and its plant list updated on one walk,
-    // as the numbers count nothing that the check or the update changes.
+void tProjekt::PoNacteni(tPoTele& aPo) {
     tKontrolaPrvku kontrola(this);
     // The elements inside print layouts and terrains are initialised by
     // those objects' own lists once they exist.
-    if (!aSite) aSite = std::move(VsechnyPrvky.PripravPoCteni(this, &MaOchrannePasmo).Vybrane);
-    for (tObjektQv* p : *aSite) kontrola.Site.Add(p, false);
+    if (!aPo.Pripraveno) aPo.Site = std::move(VsechnyPrvky.PripravPoCteni(this, &MaOchrannePasmo).Vybrane);
+    for (tObjektQv* p : aPo.Site) kontrola.Site.Add(p, false);
     Rozvrzeni.Oprav();
     Teren.Oprav();
-    // Without utility lines an element's check reads only the element (with
-    // lines, it asks them for their boxes and zones): the halves of a large
-    // plan are then checked at once, each keeping its own tally.
-    tKontrolaPrvku druhaPulka(this);
-    const auto zkontroluj = [this](tKontrolaPrvku& k) {
-        return [this, &k](tObjektQv* p) {
-            ZkontrolujPrvek(p, k);
-            p->AktualizovatSeznamRostlin();
+    if (aPo.Secteno && kontrola.Site.Count() == 0) {
+        // the walk after the read did all there is
+        kontrola.Pridej(aPo.Prvni.Kontrola);
+        kontrola.Pridej(aPo.Druha.Kontrola);
+        CislaRostlinProjektu().PrepocitejZeSectenych(aPo.Prvni.Pocitani, aPo.Druha.Pocitani);
+    } else {
+        // The plant numbers are counted, each element checked and its plant
+        // list updated on one walk, as the numbers count nothing that the
+        // check or the update changes. Without utility lines an element's
+        // check reads only the element: the halves of a large plan are then
+        // checked at once, each keeping its own tally.
+        std::vector<tObjektQv*> zmenene = std::move(aPo.Prvni.Zmenene);
+        zmenene.insert(zmenene.end(), aPo.Druha.Zmenene.begin(), aPo.Druha.Zmenene.end());
+        std::sort(zmenene.begin(), zmenene.end(), std::less<>());
+        tKontrolaPrvku druhaPulka(this);
+        const auto zkontroluj = [this, &zmenene](tKontrolaPrvku& k) {
+            return [this, &zmenene, &k](tObjektQv* p) {
+                const bool predem =
+                    !zmenene.empty() && std::binary_search(zmenene.begin(), zmenene.end(), p, std::less<>());
+                ZkontrolujPrvek(p, k, predem);
+                p->AktualizovatSeznamRostlin();
+            };
         };
-    };
-    if (kontrola.Site.Count() == 0)
-        CislaRostlinProjektu().PrepocitejCislaRostlin(zkontroluj(kontrola), zkontroluj(druhaPulka));
-    else
-        CislaRostlinProjektu().PrepocitejCislaRostlin(zkontroluj(kontrola));
-    kontrola.Chybnych += druhaPulka.Chybnych;
-    kontrola.Zmena = kontrola.Zmena || druhaPulka.Zmena;
-    kontrola.ViditelnaZmena = kontrola.ViditelnaZmena || druhaPulka.ViditelnaZmena;
+        if (kontrola.Site.Count() == 0)
+            CislaRostlinProjektu().PrepocitejCislaRostlin(zkontroluj(kontrola), zkontroluj(druhaPulka));
+        else
+            CislaRostlinProjektu().PrepocitejCislaRostlin(zkontroluj(kontrola));
+        kontrola.Pridej(druhaPulka);
+    }
     DokonciKontrolu(kontrola);
     // A project always has a plan window.
     const bool maPudorys = std::any_of(fOkna.Okna.begin(), fOkna.Okna.end(), [](const auto& z) {

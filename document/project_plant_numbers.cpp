@@ -29,63 +29,59 @@ void tCislaRostlinProjektu::PrepocitejCislaRostlin(const std::function<void(tObj
     PrepocitejCislaRostlin(aKazdyPrvek, {});
 }
 
+tCislaRostlinProjektu::tPocitani tCislaRostlinProjektu::ZacniPocitani() {
+    return tPocitani(fP, TabulkaRostlinProjektu());
+}
+
+void tCislaRostlinProjektu::tPocitani::Pocitej(tObjektQv* p) {
+    tRostlinaObj* rostlina = nullptr;
+    int pocet = 0;
+    const int rost = p->DejRostlinu(rostlina, pocet);
+    // The type test after the cheap one: most elements hold no plant.
+    if (rost < 0 || !PrvekMaRozhrani<tPrvekPudorysu>(*p)) return;
+    if (fTabulka->VynechatZeSeznamu(rostlina)) return;
+    const bool vis = p->JeViditelny(fP, nullptr);
+    int32_t& i = fPoradi[uint16_t(int16_t(rost))];
+    if (i < 0) {
+        i = int32_t(fPocty.size());
+        fPocty.push_back({int16_t(rost), 0, 0});
+    }
+    tPocet& e = fPocty[size_t(i)];
+    e.celkem += pocet;
+    if (vis) e.viditelnych += pocet;
+}
+
 void tCislaRostlinProjektu::PrepocitejCislaRostlin(const std::function<void(tObjektQv*)>& aPrvniPulka,
                                                    const std::function<void(tObjektQv*)>& aDruhaPulka) {
-    Cisla.Clear();
-    CislaVlastni.SeradPodleRostliny();
-    iTabulkaRostlinProjektu& tabulka = TabulkaRostlinProjektu();
-    // What a walk counted, each plant in the order it first came: its
-    // position there by its number (-1: none yet), in place of a search
-    // through the entries for each of a plan's plants.
-    struct tPocet {
-        int16_t rost;
-        int32_t celkem, viditelnych;
-    };
-    struct tPocitani {
-        std::vector<int32_t> poradi = std::vector<int32_t>(size_t(1) << 16, -1);
-        std::vector<tPocet> pocty;
-    };
-    const auto pocitej = [&](tObjektQv* p, tPocitani& c) {
-        tRostlinaObj* rostlina = nullptr;
-        int pocet = 0;
-        const int rost = p->DejRostlinu(rostlina, pocet);
-        // The type test after the cheap one: most elements hold no plant.
-        if (rost < 0 || !PrvekMaRozhrani<tPrvekPudorysu>(*p)) return;
-        if (tabulka.VynechatZeSeznamu(rostlina)) return;
-        const bool vis = p->JeViditelny(&fP, nullptr);
-        int32_t& i = c.poradi[uint16_t(int16_t(rost))];
-        if (i < 0) {
-            i = int32_t(c.pocty.size());
-            c.pocty.push_back({int16_t(rost), 0, 0});
-        }
-        tPocet& e = c.pocty[size_t(i)];
-        e.celkem += pocet;
-        if (vis) e.viditelnych += pocet;
-    };
     tPrvkyOptimalizovane& VsechnyPrvky = fP.VsechnyPrvky;
     const auto projdi = [&](int aOd, int aPo, tPocitani& c, const std::function<void(tObjektQv*)>& aKazdy) {
         for (int i = aOd; i < aPo; ++i) {
             VsechnyPrvky.PripravDalsi(i);
             tObjektQv* p = VsechnyPrvky[i];
-            pocitej(p, c);
+            c.Pocitej(p);
             if (aKazdy) aKazdy(p);
         }
     };
-    tPocitani prvni, druha;
+    tPocitani prvni = ZacniPocitani(), druha = ZacniPocitani();
     const size_t n = size_t(VsechnyPrvky.Count());
     if (aDruhaPulka) {
-        // the halves at once: each counts its plants apart, reading only
-        // its elements, the layers and the table
+        // the halves at once, each counting its plants apart
         tPrvky::PoPulkach(n, [&](size_t aOd, size_t aPo, bool aDruha) {
             projdi(int(aOd), int(aPo), aDruha ? druha : prvni, aDruha ? aDruhaPulka : aPrvniPulka);
         });
     } else {
         projdi(0, int(n), prvni, aPrvniPulka);
     }
+    PrepocitejZeSectenych(prvni, druha);
+}
+
+void tCislaRostlinProjektu::PrepocitejZeSectenych(tPocitani& aPrvni, const tPocitani& aDruha) {
+    Cisla.Clear();
+    CislaVlastni.SeradPodleRostliny();
     // The entries in the order their plants first came in the plan: the
     // first half's, then the second's new ones; each made from the user's
     // fixed number where there is one.
-    const auto pridej = [&](const tPocet& e) {
+    const auto pridej = [&](const tPocitani::tPocet& e) {
         tCisloRostlinyObj nova;
         const int32_t vlastni = Cislovani.VlastniCislovani ? CislaVlastni.NajdiPoradi_Setrideno(e.rost) : -1;
         if (vlastni >= 0)
@@ -98,9 +94,9 @@ void tCislaRostlinProjektu::PrepocitejCislaRostlin(const std::function<void(tObj
     };
     // the first half's entries are at their places in Cisla, and its
     // positions by number lead there
-    for (const tPocet& e : prvni.pocty) pridej(e);
-    for (const tPocet& e : druha.pocty) {
-        int32_t& i = prvni.poradi[uint16_t(e.rost)];
+    for (const tPocitani::tPocet& e : aPrvni.fPocty) pridej(e);
+    for (const tPocitani::tPocet& e : aDruha.fPocty) {
+        int32_t& i = aPrvni.fPoradi[uint16_t(e.rost)];
         if (i < 0) {
             i = Cisla.Count();
             pridej(e);

@@ -637,6 +637,8 @@ TEST_F(ElementList, InitialisingAndRepairingOnOneWalkEndsAsTwoWalks) {
 
         EXPECT_EQ(r.Odstranil, odstranilDve);
         EXPECT_EQ(r.Odstranil, !c.odstranit.empty());
+        EXPECT_EQ(r.Opravil,
+                  !c.odstranit.empty() || std::any_of(c.opravy.begin(), c.opravy.end(), [](int o) { return o > 0; }));
         // the chosen are those left, in list order
         EXPECT_EQ(r.Vybrane, std::vector<tObjektQv*>(jedna.begin(), jedna.end()));
         EXPECT_TRUE(r.Neplatne.empty());  // nothing converted
@@ -681,7 +683,8 @@ public:
 // then initialised, once, and repaired to the end, each seeing the version
 // of the file being read (repairs are gated on it), whichever half holds
 // the elements that ask for repairs or removal; the missing plants and the
-// chosen elements are those left, in list order.
+// chosen elements are those left, in list order. The caller's step comes
+// once for each element, after its initialisation, told its half.
 TEST_F(ElementList, TheWalkAfterAReadDoesEveryStepInBothHalves) {
     const size_t n = tPrvky::kPrevodNaDvaOd + 5;
     struct tPripad {
@@ -711,9 +714,26 @@ TEST_F(ElementList, TheWalkAfterAReadDoesEveryStepInBothHalves) {
             l.Add(p, true);
         }
         const auto vybrat = [](const tObjektQv& p) { return p.IdPrvku() % 3 == 0; };
-        const tPrvky::tPoCteni r = l.PripravPoCteni(nullptr, vybrat, std::make_optional<tPrevodDrevin*>(nullptr));
+        std::vector<int32_t> kroky[2];
+        size_t predInicializaci = 0;
+        const auto krok = [&](tObjektQv* p, bool aDruha) {
+            kroky[aDruha].push_back(p->IdPrvku());
+            if (static_cast<tRostlinaPoCteni*>(p)->fInicializaci != 1) ++predInicializaci;
+        };
+        const tPrvky::tPoCteni r = l.PripravPoCteni(nullptr, vybrat, std::make_optional<tPrevodDrevin*>(nullptr), krok);
 
         EXPECT_EQ(r.Odstranil, !c.odstranit.empty());
+        EXPECT_TRUE(r.Opravil);
+        EXPECT_EQ(predInicializaci, 0u);
+        ASSERT_FALSE(kroky[0].empty());
+        ASSERT_FALSE(kroky[1].empty());
+        EXPECT_LT(kroky[0].back(), kroky[1].front());
+        std::vector<int32_t> vsechny = kroky[0];
+        vsechny.insert(vsechny.end(), kroky[1].begin(), kroky[1].end());
+        EXPECT_EQ(vsechny.size(), n);
+        EXPECT_TRUE(std::is_sorted(vsechny.begin(), vsechny.end()));
+        EXPECT_EQ(vsechny.front(), 1);
+        EXPECT_EQ(vsechny.back(), int32_t(n));
         std::vector<int32_t> ids;
         std::vector<tObjektQv*> chybi, vybrane;
         size_t spatne = 0;

@@ -201,71 +201,76 @@ TEST(PlantDrawing, OpeningAPlanChecksEveryPlantAgainstItsUtilityLines) {
     // fault its place gives it (a tree and a group near a gas line, a tree
     // far from it with a stale fault), the project is marked modified, and
     // an attached map at the start of the list is gone (the repairs remove
-    // it before the lines are asked).
+    // it before the lines are asked). With the stored faults all right (and
+    // nothing to repair), the plan opens unmodified.
     const tVsechnyDruhyPrvku druhy([] {
         InstalujPrvkyRostlin();
         InstalujPrvkyZavlah();
         InstalujPrvkyGeodat();
     });
-    plant_test::tZahrada g;
-    InstalujRostlinneSluzbyProjektu(g.banka.bank.get());
-    g.pr.Vykres.OchrannaPasma.ZobrazitOchrannaPasma = false;
-    g.pr.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());  // a plan window, which reading would add
-    g.pr.fOkna.Okna.back()->Okno.CisloOkna = 1;
-    g.pr.VsechnyPrvky.Add(new tPripojenaMapa(&g.pr), true);
-    auto* sit = new tIngSite(&g.pr);
-    sit->OdstranCary();
-    const tVrchol osa[2] = {{0, 0, 0}, {100, 0, 0}};
-    sit->VytvorCaru(2, osa, 0xF001);
-    sit->Typ = 3;  // gas: a 1 m zone
-    bool ok = false;
-    g.pr.PridejPrvek(&g.pr.VsechnyPrvky, sit, true, ok);
-    sit->Changed(tTypZmeny::chVlastnosti, 0, 0);
-    struct tPripad {
-        tRostlinneCasti* c;
-        bool chyba;
-    };
-    const std::vector<tPripad> pripady = {
-        {g.Pridej<tRostlina>(kListnac, 50, 0.5), true},
-        {g.Pridej<tRostlina>(kListnac, 50, 30), false},
-        {g.Pridej<tSkupina>(kKer, 20, 2), true},  // its outline reaches the zone, its place does not
-        {g.Pridej<tRostlina>(kListnac, -30, -30), false},
-    };
-    for (const tPripad& p : pripady) {
-        p.c->r->Par |= tRostlinaObj::kKontrolovat;
-        if (p.chyba)
-            p.c->r->Par &= ~tRostlinaObj::kKontrolaSelhala;
-        else
-            p.c->r->Par |= tRostlinaObj::kKontrolaSelhala;
+    for (const bool spravne : {false, true}) {
+        SCOPED_TRACE(spravne ? "the stored faults right" : "the stored faults wrong");
+        plant_test::tZahrada g;
+        InstalujRostlinneSluzbyProjektu(g.banka.bank.get());
+        g.pr.Vykres.OchrannaPasma.ZobrazitOchrannaPasma = false;
+        g.pr.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());  // a plan window, which reading would add
+        g.pr.fOkna.Okna.back()->Okno.CisloOkna = 1;
+        if (!spravne) g.pr.VsechnyPrvky.Add(new tPripojenaMapa(&g.pr), true);
+        auto* sit = new tIngSite(&g.pr);
+        sit->OdstranCary();
+        const tVrchol osa[2] = {{0, 0, 0}, {100, 0, 0}};
+        sit->VytvorCaru(2, osa, 0xF001);
+        sit->Typ = 3;  // gas: a 1 m zone
+        bool ok = false;
+        g.pr.PridejPrvek(&g.pr.VsechnyPrvky, sit, true, ok);
+        sit->Changed(tTypZmeny::chVlastnosti, 0, 0);
+        struct tPripad {
+            tRostlinneCasti* c;
+            bool chyba;
+        };
+        const std::vector<tPripad> pripady = {
+            {g.Pridej<tRostlina>(kListnac, 50, 0.5), true},
+            {g.Pridej<tRostlina>(kListnac, 50, 30), false},
+            {g.Pridej<tSkupina>(kKer, 20, 2), true},  // its outline reaches the zone, its place does not
+            {g.Pridej<tRostlina>(kListnac, -30, -30), false},
+        };
+        for (const tPripad& p : pripady) {
+            p.c->r->Par |= tRostlinaObj::kKontrolovat;
+            if (p.chyba == spravne)
+                p.c->r->Par |= tRostlinaObj::kKontrolaSelhala;
+            else
+                p.c->r->Par &= ~tRostlinaObj::kKontrolaSelhala;
+        }
+        tMemoryStream s;
+        g.pr.Put(s);
+        s.SetPosition(0);
+        tProjekt r;
+        r.Get(s, false);
+        ASSERT_EQ(r.VsechnyPrvky.Count(), 1 + int(pripady.size()));
+        EXPECT_EQ(r.VsechnyPrvky[0]->WhoAmI(nullptr, nullptr), sit->WhoAmI(nullptr, nullptr));
+        for (size_t i = 0; i < pripady.size(); ++i) {
+            auto* c = dynamic_cast<tRostlinneCasti*>(r.VsechnyPrvky[int(i) + 1]);
+            ASSERT_NE(c, nullptr);
+            EXPECT_EQ(bool(c->r->Par & tRostlinaObj::kKontrolaSelhala), pripady[i].chyba) << i;
+        }
+        EXPECT_EQ(r.Zmeneno(), !spravne);
+        InstalujRostlinneSluzbyProjektu(nullptr);
     }
-    tMemoryStream s;
-    g.pr.Put(s);
-    s.SetPosition(0);
-    tProjekt r;
-    r.Get(s, false);
-    ASSERT_EQ(r.VsechnyPrvky.Count(), 1 + int(pripady.size()));
-    EXPECT_EQ(r.VsechnyPrvky[0]->WhoAmI(nullptr, nullptr), sit->WhoAmI(nullptr, nullptr));
-    for (size_t i = 0; i < pripady.size(); ++i) {
-        auto* c = dynamic_cast<tRostlinneCasti*>(r.VsechnyPrvky[int(i) + 1]);
-        ASSERT_NE(c, nullptr);
-        EXPECT_EQ(bool(c->r->Par & tRostlinaObj::kKontrolaSelhala), pripady[i].chyba) << i;
-    }
-    EXPECT_TRUE(r.Zmeneno());
-    InstalujRostlinneSluzbyProjektu(nullptr);
 }
 
 TEST(PlantDrawing, OpeningAPlanWithoutUtilityLinesClearsStaleFaults) {
     // A plan without utility lines: stale faults, a few of them late in the
     // list, are cleared, which marks the project modified (a plan without
-    // them opens unmodified), and every tree is counted once under its plant.
+    // them opens unmodified), and every tree is counted once under its plant;
+    // in a plan large enough to be walked in two halves too.
     const tVsechnyDruhyPrvku druhy([] { InstalujPrvkyRostlin(); });
-    for (const bool stare : {true, false}) {
-        SCOPED_TRACE(stare);
+    for (const auto& [stare, n] :
+         {std::pair{true, 3011}, std::pair{false, 3011}, std::pair{true, int(tPrvky::kPrevodNaDvaOd) + 3011}}) {
+        SCOPED_TRACE(testing::Message() << stare << " " << n);
         plant_test::tZahrada g;
         InstalujRostlinneSluzbyProjektu(g.banka.bank.get());
         g.pr.fOkna.Okna.push_back(std::make_unique<tZaznamOkna>());  // a plan window, which reading would add
         g.pr.fOkna.Okna.back()->Okno.CisloOkna = 1;
-        const int n = 3011;
         for (int i = 0; i < n; ++i) {
             tRostlinneCasti* c = g.Pridej<tRostlina>(kListnac, i % 200, i / 200);
             c->r->Par |= tRostlinaObj::kKontrolovat;
