@@ -187,8 +187,7 @@ void tMappedFileStream::Ukaz(int64_t position) {
     fMem = nullptr;
     fMemSize = 0;
     const int64_t okno = position / fStranka * fStranka;
-    const int64_t delka = std::min(DelkaOkna(fUkazanych), fVelikost - okno);
-    if (fMapuje) ++fUkazanych;
+    const int64_t delka = std::min(fDelkaOkna, fVelikost - okno);
     fOkno = position;
     fMemPos = 0;
     if (position == fVelikost) return;  // at the end: no window
@@ -216,7 +215,7 @@ void tMappedFileStream::Ukaz(int64_t position) {
             if (fDalsi && okno + delka < fVelikost) {
                 std::lock_guard<std::mutex> l(fDalsi->zamek);
                 fDalsi->chci = okno + delka;
-                fDalsi->chciDelka = std::min(DelkaOkna(fUkazanych), fVelikost - fDalsi->chci);
+                fDalsi->chciDelka = std::min(fDelkaOkna, fVelikost - fDalsi->chci);
                 fDalsi->zmena.notify_all();
             }
         } else {
@@ -238,13 +237,6 @@ void tMappedFileStream::Ukaz(int64_t position) {
     fOkno = okno;
     fMemSize = delka;
     fMemPos = position - okno;
-}
-
-int64_t tMappedFileStream::DelkaOkna(int aPoradi) const {
-    if (!fDalsi) return fDelkaOkna;
-    int64_t d = kPrvniOkno;
-    for (int i = 0; i < aPoradi && d < fDelkaOkna; ++i) d *= 4;
-    return std::min(d, fDelkaOkna);
 }
 
 void* tMappedFileStream::Mapuj(int64_t aOkno, int64_t aDelka) const {

@@ -22,13 +22,6 @@ class tMappedFileStream final : public tStream {
 public:
     /// Bytes of the file a window holds: a multiple of any page size.
     static constexpr int64_t kOkno = int64_t(4) << 20;
-    /// Where the worker maps ahead, the first window shown holds no more
-    /// than this, and each next one four times the one before up to a whole
-    /// window: the reading waits only for the first to be mapped, the
-    /// worker mapping the next one meanwhile on a processor otherwise idle
-    /// (a whole window took a fair part of a millisecond). A multiple of any
-    /// page size.
-    static constexpr int64_t kPrvniOkno = int64_t(256) << 10;
 
     /// Opens the file and shows its first window, mapped unless aMapovat is
     /// false or the file cannot be mapped (then read). A window holds aOkno
@@ -62,8 +55,6 @@ private:
     void Ukaz(int64_t position);
     /// The window at aOkno (aDelka bytes) mapped, or nil.
     void* Mapuj(int64_t aOkno, int64_t aDelka) const;
-    /// The bytes of the window shown after aPoradi windows mapped before it.
-    int64_t DelkaOkna(int aPoradi) const;
     void Zavri();
 
     struct tDalsiOkno;
@@ -79,7 +70,6 @@ private:
     int64_t fStranka = 4096;
     int64_t fVelikost = 0;
     int64_t fOkno = 0;  ///< file offset of the window's first byte
-    int fUkazanych = 0;  ///< windows mapped so far
 };
 
 /// The file as a stream over memory: a regular file through the windows of

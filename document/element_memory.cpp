@@ -626,9 +626,9 @@ void PripravStranky(char* aOd, size_t aBajtu) {
 }
 
 /// The whole 2 MiB pieces of [aOd, aDo) asked to come in huge pages, at
-/// once as the read begins: a fresh huge page is cleared in one go, where
-/// its 512 usual pages take a fault each (on a virtual machine measured,
-/// about eight times as long in all). Asked piece by piece while the read
+/// once before the read begins: a fresh huge page is cleared in one go,
+/// where its 512 usual pages take a fault each (on a virtual machine
+/// measured, about eight times as long in all). Asked piece by piece while the read
 /// ran, each request would cut the heap's mapping once more and hold the
 /// address space meanwhile, which made the opening of a million-element
 /// plan a fifth slower.
@@ -636,30 +636,6 @@ void PoprosOVelkeStranky(uintptr_t aOd, uintptr_t aDo) {
     const uintptr_t od = (aOd + tPametPrvku::kBlok - 1) & ~uintptr_t(tPametPrvku::kBlok - 1);
     const uintptr_t po = aDo & ~uintptr_t(tPametPrvku::kBlok - 1);
     if (po > od) madvise(reinterpret_cast<void*>(od), size_t(po - od), MADV_HUGEPAGE);
-}
-
-/// The free top of the heap, where the elements' parts (their points,
-/// texts) and the list's own arrays are taken from during a read of
-/// aBajtu bytes of records, one after the other: [aOd, aDo), no more than
-/// the read is likely to take there, asked for in huge pages (both nought
-/// where the heap tells nothing). Asked on the worker once its first
-/// blocks are ready: the heap's figures walk all its free pieces, a good
-/// half millisecond after a large project was closed, which the reading
-/// would otherwise wait for.
-void VolnyVrchHaldy(int64_t aBajtu, uintptr_t& aOd, uintptr_t& aDo) {
-    aOd = aDo = 0;
-#ifndef FLORVANE_POOL_ASAN
-    const struct mallinfo2 m = mallinfo2();
-    const auto konec = reinterpret_cast<uintptr_t>(sbrk(0));
-    if (konec != uintptr_t(-1) && m.keepcost > 0 && m.keepcost <= m.arena && m.keepcost <= konec) {
-        const uintptr_t stranka = uintptr_t(sysconf(_SC_PAGESIZE));
-        aOd = (konec - m.keepcost) & ~(stranka - 1);
-        aDo = std::min<uintptr_t>(konec, konec - m.keepcost + uintptr_t(aBajtu / tBlokyPredem::kBajtuNaBajtHaldy));
-    }
-    PoprosOVelkeStranky(aOd, aDo);
-#else
-    (void)aBajtu;
-#endif
 }
 
 }  // namespace
@@ -679,17 +655,31 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
         vzatoPred = p.vzatoZMapy;
     }
     fBloku = bloku;
+    // The free top of the heap, where the elements' parts (their points,
+    // texts) and the list's own arrays are taken from during the read, one
+    // after the other: its pages made ready as well, no more than the read
+    // is likely to take there.
+    uintptr_t haldaOd = 0, haldaDo = 0;
+#ifndef FLORVANE_POOL_ASAN
+    {
+        const struct mallinfo2 m = mallinfo2();
+        const auto konec = reinterpret_cast<uintptr_t>(sbrk(0));
+        if (konec != uintptr_t(-1) && m.keepcost > 0 && m.keepcost <= m.arena && m.keepcost <= konec) {
+            const uintptr_t stranka = uintptr_t(sysconf(_SC_PAGESIZE));
+            haldaOd = (konec - m.keepcost) & ~(stranka - 1);
+            haldaDo = std::min<uintptr_t>(konec, konec - m.keepcost + uintptr_t(aBajtu / kBajtuNaBajtHaldy));
+        }
+    }
+    PoprosOVelkeStranky(haldaOd, haldaDo);
+#endif
     try {
-        fVlakno = std::thread([this, aBajtu, bloku, naZacatku, vzatoPred] {
-            // the heap's free top, once the first blocks are ready
-            bool vrch = false;
-            uintptr_t haldaOd = 0, haldaDo = 0;
+        fVlakno = std::thread([this, bloku, naZacatku, vzatoPred, haldaOd, haldaDo] {
             tPrazdne& p = Prazdne();
             size_t pripraveno = 0;
             // the blocks made ready and those the reading took itself of
             // the mapped ones meanwhile (read under the lock)
             const auto hotovo = [&] { return pripraveno + (p.vzatoZMapy - vzatoPred); };
-            uintptr_t halda = 0;
+            uintptr_t halda = haldaOd;
             while (!fKonec.load(std::memory_order_relaxed)) {
                 bool blok = false;
                 {
@@ -703,18 +693,12 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
                         return fKonec.load(std::memory_order_relaxed) ||
                                (hotovo() < bloku && p.bloky.size() + p.uvolnene.size() < naZacatku + kNejvicPredem);
                     };
-                    if (!muze() && vrch && halda >= haldaDo) {
+                    if (!muze() && halda >= haldaDo) {
                         if (hotovo() >= bloku) return;
                         p.vzato.wait(l, muze);
                     }
                     if (fKonec.load(std::memory_order_relaxed)) return;
                     blok = muze();
-                }
-                if (!blok && !vrch) {
-                    VolnyVrchHaldy(aBajtu, haldaOd, haldaDo);
-                    halda = haldaOd;
-                    vrch = true;
-                    continue;
                 }
                 if (!blok) {
                     // up to the next 2 MiB: one huge page where the range

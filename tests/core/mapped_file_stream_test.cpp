@@ -11,7 +11,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <algorithm>
 #include <cstring>
 #include <sched.h>
 
@@ -144,30 +143,6 @@ TEST(MappedFileStream, WindowsMappedAheadGiveTheFileWhereverTheReadingGoes) {
     EXPECT_EQ(rozdilu, 0);
     // the worker that maps ahead gives way to the reading
     EXPECT_EQ(VlakenUstupujicich(), ustupujicich + 1);
-}
-
-// Where the worker maps ahead, the reading starts on a small first window
-// and the windows grow from there: 256 KiB, 1 MiB, then whole windows.
-TEST(MappedFileStream, TheFirstWindowsGrowFourfoldUpToAWholeWindow) {
-    QTemporaryDir d;
-    const int64_t okno = tMappedFileStream::kOkno;
-    QByteArray b(qsizetype(3 * okno), '\0');
-    for (qsizetype i = 0; i < b.size(); i += 4093) b[i] = char(i / 4093);
-    tMappedFileStream s(ZapisSouborMapy(d, "rostouci.prj", b));
-    ASSERT_TRUE(s.Mapuje());
-    int64_t od = 0;
-    for (const int64_t delka : {tMappedFileStream::kPrvniOkno, 4 * tMappedFileStream::kPrvniOkno, okno, okno, okno}) {
-        SCOPED_TRACE(od);
-        const int64_t zbyva = std::min(delka, int64_t(b.size()) - od) - (od > 0 ? 1 : 0);
-        EXPECT_EQ(s.BajtyVPameti(zbyva + 1), nullptr);  // the window ends there
-        const char* v = s.BajtyVPameti(zbyva);
-        ASSERT_NE(v, nullptr);
-        EXPECT_EQ(QByteArray(v, qsizetype(zbyva)), b.mid(s.Position() - zbyva, zbyva));
-        od += delka;
-        if (od >= b.size()) break;
-        EXPECT_EQ(s.ReadByte(), uint8_t(b[qsizetype(od)]));  // shows the next window
-    }
-    EXPECT_EQ(s.BytesLeft(), 0);
 }
 
 TEST(MappedFileStream, AFileThatIsNoRegularFileIsReadAsAFile) {

@@ -317,10 +317,6 @@ TEST(ElementMemory, TheHeapsFreeTopALargeReadTakesItsPartsFromIsAskedForInHugePa
     // read of 64 MiB of records takes its parts from
     const auto* uvnitr = reinterpret_cast<const void*>(konec - m.keepcost + (uintptr_t(4) << 20));
     const tBlokyPredem bloky(64 << 20);
-    // (the worker asks once its first blocks are ready)
-    const auto konecCekani = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (!VeVelkychStrankach(uvnitr) && std::chrono::steady_clock::now() < konecCekani)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_TRUE(VeVelkychStrankach(uvnitr));
 }
 
