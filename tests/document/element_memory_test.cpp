@@ -15,6 +15,7 @@
 // project go through them on every path that makes or frees one: adding,
 // deleting, undo and redo, and the copies through the list's record.
 #include <gtest/gtest.h>
+#include <malloc.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "document/project.h"
 #include "document/project_undo.h"
 #include "plantdb/project_plant_services.h"
+#include "platform/heap_settings.h"
 #include "support/fake_project_services.h"
 #include "support/fake_user_interaction.h"
 #include "support/huge_pages.h"
@@ -296,6 +298,26 @@ TEST(ElementMemory, HeapMemoryTakenWhileTheBlocksAreMadeReadyKeepsWhatIsWrittenT
     for (uint32_t i = 0; i < kusy.size(); ++i)
         ASSERT_TRUE(std::all_of(kusy[i].get(), kusy[i].get() + 64, [&](uint32_t v) { return v == i * 2654435761u; }))
             << i;
+}
+
+TEST(ElementMemory, TheHeapsFreeTopALargeReadTakesItsPartsFromIsAskedForInHugePages) {
+    tZapnuteBloky zapnute;
+    if (!VelkeStrankyJsou()) GTEST_SKIP() << "no huge pages";
+    NastavHalduProgramu();
+    // a free top of some size: a block taken from it and given back
+    {
+        std::unique_ptr<char[]> velky(new char[size_t(24) << 20]);
+        std::memset(velky.get(), 1, 4096);
+    }
+    const struct mallinfo2 m = mallinfo2();
+    const auto konec = reinterpret_cast<uintptr_t>(sbrk(0));
+    if (m.keepcost < (size_t(8) << 20) || m.keepcost > konec)
+        GTEST_SKIP() << "the heap grows elsewhere (a sanitizer's allocator)";
+    // 4 MiB into the top: within a whole 2 MiB piece of the 16 MiB that a
+    // read of 64 MiB of records takes its parts from
+    const auto* uvnitr = reinterpret_cast<const void*>(konec - m.keepcost + (uintptr_t(4) << 20));
+    const tBlokyPredem bloky(64 << 20);
+    EXPECT_TRUE(VeVelkychStrankach(uvnitr));
 }
 
 TEST(ElementMemory, SlotsTakenAndGivenBackOnSeveralThreadsAtOnceStayApartAndCounted) {
