@@ -627,11 +627,11 @@ void PripravStranky(char* aOd, size_t aBajtu) {
 
 /// The whole 2 MiB pieces of [aOd, aDo) asked to come in huge pages, at
 /// once before the read begins: a fresh huge page is cleared in one go,
-/// where its 512 usual pages take a fault each (on a virtual machine
-/// measured, about eight times as long in all). Asked piece by piece while the read
-/// ran, each request would cut the heap's mapping once more and hold the
-/// address space meanwhile, which made the opening of a million-element
-/// plan a fifth slower.
+/// where its 512 usual pages take a fault each (about eight times as long
+/// in all on the virtual machine it was measured on). Asked piece by piece
+/// while the read ran, each request would cut the heap's mapping once more
+/// and hold the address space meanwhile, which made the opening of a
+/// million-element plan a fifth slower.
 void PoprosOVelkeStranky(uintptr_t aOd, uintptr_t aDo) {
     const uintptr_t od = (aOd + tPametPrvku::kBlok - 1) & ~uintptr_t(tPametPrvku::kBlok - 1);
     const uintptr_t po = aDo & ~uintptr_t(tPametPrvku::kBlok - 1);
