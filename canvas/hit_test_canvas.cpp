@@ -16,6 +16,9 @@ tTestCanvas::tTestCanvas(double aX1, double aY1, double aX2, double aY2, tPlatno
 
 bool tTestCanvas::TestujUsecku(double x1, double y1, double x2, double y2) {
     if (fJeUvnitr) return true;
+    // A segment wholly beside the rectangle neither crosses nor lies in it.
+    if ((x1 < fX1 && x2 < fX1) || (x1 > fX2 && x2 > fX2) || (y1 < fY1 && y2 < fY1) || (y1 > fY2 && y2 > fY2))
+        return false;
     const double hrany[4][4] = {
         {fX1, fY1, fX2, fY1}, {fX2, fY1, fX2, fY2}, {fX2, fY2, fX1, fY2}, {fX1, fY2, fX1, fY1}};
     for (const auto& h : hrany) {

@@ -265,12 +265,15 @@ void tDynAxyF::Rozdel(tDynAxyF& aCil, double rozestup, int32_t pocet, bool even)
     const std::vector<tBod> src = fBody;  // aCil may be this buffer
     const tBod posledni = PosledniBod;
     aCil.LineTo(src[0].xx, src[0].yy);
+    auto delka = [&](size_t j) {
+        return j < src.size() ? std::hypot(src[j].xx - src[j - 1].xx, src[j].yy - src[j - 1].yy) : 0.0;
+    };
     double ujeto = 0;
     size_t i = 1;
+    double d = delka(i);  // of the segment that ends in src[i], measured once however many points fall on it
     for (int64_t k = 1; k < N; ++k) {
         const double cil = L * double(k) / double(N);
         while (i < src.size()) {
-            const double d = std::hypot(src[i].xx - src[i - 1].xx, src[i].yy - src[i - 1].yy);
             if (d > 0 && ujeto + d >= cil) {
                 const double t = (cil - ujeto) / d;
                 aCil.LineTo(src[i - 1].xx + (src[i].xx - src[i - 1].xx) * t,
@@ -278,7 +281,7 @@ void tDynAxyF::Rozdel(tDynAxyF& aCil, double rozestup, int32_t pocet, bool even)
                 break;
             }
             ujeto += d;
-            ++i;
+            d = delka(++i);
         }
     }
     aCil.LineTo(posledni.xx, posledni.yy);

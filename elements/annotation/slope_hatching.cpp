@@ -79,6 +79,7 @@ void tSrafovaniSvahu::PripravCache(double ax, double ay, double au) {
     }
     okraj[0].Rozdel(horni, RozestupDlouhychSraf / 2, 0, true);
     const int32_t pocet = horni.PocetBodu() - 1;
+    CacheDelkaDilu = pocet > 0 ? okraj[0].DejDelku() / pocet : 0;
     if (pocet > 0) okraj[1].Rozdel(dolni, 0, pocet, true);
     const int32_t n = std::min(horni.PocetBodu(), dolni.PocetBodu());
     CacheSrafy.reserve(size_t(std::max(n, 0)));
@@ -88,8 +89,9 @@ void tSrafovaniSvahu::PripravCache(double ax, double ay, double au) {
         const double f = dlouha ? a : b;
         const double maximum = dlouha ? DlouheSrafyMaxDelka : KratkeSrafyMaxDelka;
         double ex = U.xx + (L.xx - U.xx) * f, ey = U.yy + (L.yy - U.yy) * f;
-        const double d = std::hypot(ex - U.xx, ey - U.yy);
-        if (maximum > 0 && d > maximum) {
+        const double d2 = (ex - U.xx) * (ex - U.xx) + (ey - U.yy) * (ey - U.yy);
+        if (maximum > 0 && d2 > maximum * maximum) {
+            const double d = std::sqrt(d2);
             ex = U.xx + (ex - U.xx) * maximum / d;
             ey = U.yy + (ey - U.yy) * maximum / d;
         }
@@ -102,6 +104,10 @@ double tSrafovaniSvahu::HowFar(double ax, double ay) {
     double vysledek = tLomenice::HowFar(ax, ay);
     if (!CacheSrafyPripravena) PripravCache(X, Y, 0);
     for (const tSrafaSvahu& s : CacheSrafy) {
+        // a hatch whose box lies farther than the nearest found cannot be nearer
+        const double bx = std::max({std::min(s.x1, s.x2) - ax, ax - std::max(s.x1, s.x2), 0.0});
+        const double by = std::max({std::min(s.y1, s.y2) - ay, ay - std::max(s.y1, s.y2), 0.0});
+        if (bx * bx + by * by >= vysledek) continue;
         const double d = DistancePointToSegment(s.x1, s.y1, s.x2, s.y2, ax, ay, 3);
         vysledek = std::min(vysledek, d * d);
     }
@@ -119,6 +125,30 @@ uint16_t tSrafovaniSvahu::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     return kKodSrafovaniSvahu;
 }
 
+void tSrafovaniSvahu::KresliSrafy(tPlatno& Kde) const {
+    const size_t n = CacheSrafy.size();
+    if (n == 0) return;
+    // Hatches closer together than a pixel make one band, however many of
+    // them are drawn: then only every k-th is, k even so that the drawn ones
+    // are the long ones, and the last. A slope of usual size keeps all its
+    // hatches, also in an export that draws at a coarse resolution.
+    constexpr double kVzdyVsechny = 10000, kNejvice = 100000;
+    const double pixelu = std::fabs(Kde.TransMonXDouble(CacheDelkaDilu)) * double(n - 1);
+    const double vykreslit = std::clamp(std::isfinite(pixelu) ? pixelu : kNejvice, kVzdyVsechny, kNejvice);
+    size_t krok = 1;
+    if (double(n) > vykreslit) {
+        krok = size_t(std::ceil(double(n) / vykreslit));
+        krok += krok % 2;
+    }
+    tUniCanvas& cv = *Kde.UniCanvas;
+    for (size_t i = 0; i < n; i += krok)
+        cv.Line(CacheSrafy[i].x1, CacheSrafy[i].y1, CacheSrafy[i].x2, CacheSrafy[i].y2);
+    if ((n - 1) % krok != 0) {
+        const tSrafaSvahu& s = CacheSrafy[n - 1];
+        cv.Line(s.x1, s.y1, s.x2, s.y2);
+    }
+}
+
 void tSrafovaniSvahu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     tUniCanvas* cv = Kde.UniCanvas;
     if (!cv) return;
@@ -128,7 +158,7 @@ void tSrafovaniSvahu::Zobraz(tPlatno& Kde, double ax, double ay, double au) {
     cv->Brush.SetStyle(tUniBrush::bsClear);
     {
         const tObnovaKryti obnova(*cv, Sel ? 0.2f : 1.0f);
-        for (const tSrafaSvahu& s : CacheSrafy) cv->Line(s.x1, s.y1, s.x2, s.y2);
+        KresliSrafy(Kde);
     }
     auto okraj = [&](int16_t c) {
         const tLomenaCara& l = fCary[size_t(c)];

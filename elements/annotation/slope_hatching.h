@@ -32,11 +32,14 @@ public:
     double HowFarNejmene(double, double) override { return 0; }
     uint16_t WhoAmI(tWhoAmi* info, tProjektZaklad* pr) const override;
     void Zobraz(tPlatno& Kde, double ax, double ay, double au) override;
+    /// The cached hatch lines, no more of them than the view resolves.
+    void KresliSrafy(tPlatno& Kde) const;
 
     /// Computes the hatch lines for a drawing position and extra angle.
     void PripravCache(double ax, double ay, double au);
     void VymazCache() {
         CacheSrafy.clear();
+        CacheDelkaDilu = 0;
         CacheSrafyPripravena = false;
     }
 
@@ -48,5 +51,6 @@ public:
     bool ZobrazitHorniKrivku = true;
     bool ZobrazitDolniKrivku = true;
     std::vector<tSrafaSvahu> CacheSrafy;
+    double CacheDelkaDilu = 0;  ///< the upper edge's length between two hatches
     bool CacheSrafyPripravena = false;
 };

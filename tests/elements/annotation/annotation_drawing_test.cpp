@@ -502,6 +502,39 @@ TEST(AnnotationDrawing, SlopeHatchingEdges) {
     EXPECT_EQ(z.cv.XXPen.GetStyle(), 0);
 }
 
+TEST(AnnotationDrawing, SlopeHatchingDrawsNoMoreHatchesThanTheViewResolves) {
+    struct tCase {
+        double delka, rozestup, pixeluNaMetr;
+        size_t vsech, nejmeneVykreslenych, nejviceVykreslenych;
+    };
+    const tCase cases[] = {
+        {100, 0.025, 1, 8001, 8001, 8001},       // a usual slope keeps every hatch, also at a coarse resolution
+        {1000, 1e-3, 10, 1000001, 5000, 10001},  // a hostile spacing: about one hatch a pixel
+    };
+    for (const tCase& c : cases) {
+        SCOPED_TRACE(c.rozestup);
+        tRecordingTarget<tRecordingCanvas> z(c.pixeluNaMetr, 1e6);
+        tSrafovaniSvahu s;
+        s.Cara(0)->Vrcholy = {{-c.delka / 2, 1, 0}, {c.delka / 2, 1, 0}};
+        s.Cara(1)->Vrcholy = {{-c.delka / 2, -1, 0}, {c.delka / 2, -1, 0}};
+        s.RozestupDlouhychSraf = c.rozestup;
+        s.ZobrazitHorniKrivku = s.ZobrazitDolniKrivku = false;
+        const QStringList cary = z.Kresli(s, 0, 0);
+        ASSERT_EQ(s.CacheSrafy.size(), c.vsech);
+        EXPECT_GE(size_t(cary.size()), c.nejmeneVykreslenych);
+        EXPECT_LE(size_t(cary.size()), c.nejviceVykreslenych);
+        // both end hatches are there, and every one drawn is a long one
+        const auto konec = [&](const tSrafaSvahu& h) {
+            return QStringLiteral("Line %1,1 %1,-1").arg(tRecordingCanvas::N(h.x1));
+        };
+        EXPECT_EQ(cary.first(), konec(s.CacheSrafy.front()));
+        EXPECT_EQ(cary.last(), konec(s.CacheSrafy.back()));
+        if (c.vsech != size_t(cary.size())) {
+            for (const QString& l : cary) ASSERT_TRUE(l.endsWith(QStringLiteral(",-1"))) << l.toStdString();
+        }
+    }
+}
+
 // ---- rendered references ----
 
 namespace {
