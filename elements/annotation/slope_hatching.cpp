@@ -77,9 +77,17 @@ void tSrafovaniSvahu::PripravCache(double ax, double ay, double au) {
         WalkPolyline(nullptr, &okraj[c], 0, ax, ay, Uhel + au, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0,
                      false, false, LineSegmentToDynAxyF, 1e-6);
     }
-    okraj[0].Rozdel(horni, RozestupDlouhychSraf / 2, 0, true);
+    // More than a hundred thousand hatches make a band at any zoom: a longer
+    // slope (hundreds of kilometres, or a hostile spacing) has that many
+    // spread along it, so that its cache stays a few megabytes.
+    constexpr int32_t kNejviceDilu = 100000;
+    const double delka = okraj[0].DejDelku();
+    if (RozestupDlouhychSraf > 2e-6 && 2 * std::nearbyint(delka / RozestupDlouhychSraf) > kNejviceDilu)
+        okraj[0].Rozdel(horni, 0, kNejviceDilu, true);
+    else
+        okraj[0].Rozdel(horni, RozestupDlouhychSraf / 2, 0, true);
     const int32_t pocet = horni.PocetBodu() - 1;
-    CacheDelkaDilu = pocet > 0 ? okraj[0].DejDelku() / pocet : 0;
+    CacheDelkaDilu = pocet > 0 ? delka / pocet : 0;
     if (pocet > 0) okraj[1].Rozdel(dolni, 0, pocet, true);
     const int32_t n = std::min(horni.PocetBodu(), dolni.PocetBodu());
     CacheSrafy.reserve(size_t(std::max(n, 0)));

@@ -502,14 +502,14 @@ TEST(AnnotationDrawing, SlopeHatchingEdges) {
     EXPECT_EQ(z.cv.XXPen.GetStyle(), 0);
 }
 
-TEST(AnnotationDrawing, SlopeHatchingDrawsNoMoreHatchesThanTheViewResolves) {
+TEST(AnnotationDrawing, SlopeHatchingHoldsAHundredThousandHatchesAtMostAndDrawsWhatTheViewResolves) {
     struct tCase {
         double delka, rozestup, pixeluNaMetr;
         size_t vsech, nejmeneVykreslenych, nejviceVykreslenych;
     };
     const tCase cases[] = {
-        {100, 0.025, 1, 8001, 8001, 8001},       // a usual slope keeps every hatch, also at a coarse resolution
-        {1000, 1e-3, 10, 1000001, 5000, 10001},  // a hostile spacing: about one hatch a pixel
+        {100, 0.025, 1, 8001, 8001, 8001},      // a usual slope keeps every hatch, also at a coarse resolution
+        {1000, 1e-3, 10, 100001, 5000, 10001},  // a hostile spacing: a hundred thousand, about one a pixel drawn
     };
     for (const tCase& c : cases) {
         SCOPED_TRACE(c.rozestup);
