@@ -42,12 +42,9 @@ FIBITMAP* NactiPresPluginy(const QByteArray& aData) {
         r.setScaledSize(s);
     } else {
         // The size from the header, before the plugin allocates anything.
-        QString chyba;
+        QString duvod;
         if (!s.isValid()) RaiseError(QString::fromUtf8("rozměr obrázku nelze z jeho hlavičky zjistit"));
-        if (!OverPametRastru(s.width(), s.height(), 8, chyba))
-            RaiseError(QString::fromUtf8("obrázek o rozměru %1 x %2 px se nevejde do paměti, kterou mu lze přidělit")
-                           .arg(s.width())
-                           .arg(s.height()));
+        if (!OverRozmerObrazku(s.width(), s.height(), duvod)) RaiseError(duvod);
     }
     // The plugins' own limit, in megabytes, follows the same memory.
     QImageReader::setAllocationLimit(int(std::clamp<int64_t>(NejvetsiPametRastru() >> 20, 1, 1 << 30)));
@@ -226,6 +223,11 @@ void tObrazek::PrevezmiZFreeImage(FIBITMAP* dib, const tVolby& v) {
     const auto rozliseni = [](unsigned dotsPerMetre) { return std::nearbyint(dotsPerMetre / 100.0 * 25.4) / 25.4; };
     fOriginalResolutionPxNaCmX = rozliseni(FreeImage_GetDotsPerMeterX(dib));
     fOriginalResolutionPxNaCmY = rozliseni(FreeImage_GetDotsPerMeterY(dib));
+
+    // (what the header promised is checked before decoding; this holds
+    // should the decoder have read it otherwise)
+    QString duvod;
+    if (!OverRozmerObrazku(fWidthOriginal, fHeightOriginal, duvod)) RaiseError(duvod);
 
     fPruhlednost = FreeImage_IsTransparent(dib);
     if (fPruhlednost) {

@@ -160,16 +160,22 @@ std::optional<tRozmer> RozmerJp2(const tCteni& c) {
 /// but for bitmaps, the largest sample value; blanks and comments between):
 /// the image library reads its numbers without a bound, so the header is
 /// read here, each side at most 2^20 and the largest value at most 65535.
+/// It must be read as the library reads it: a comment runs to the end of
+/// its line ('\n'; a lone '\r' does not end it), and a header the two could
+/// read differently is refused: a number must end in a blank (the library
+/// takes a '#' or any other sign after its digits for a separator and reads
+/// the next number from what follows).
 std::optional<tRozmer> RozmerPnm(const QByteArray& d) {
     if (d.size() < 3 || d[0] != 'P' || d[1] < '1' || d[1] > '6') return std::nullopt;
     qsizetype i = 2;
+    const auto mezera = [&](qsizetype j) {
+        return d[j] == ' ' || d[j] == '\t' || d[j] == '\n' || d[j] == '\r' || d[j] == '\v' || d[j] == '\f';
+    };
     const auto cislo = [&]() -> std::optional<int64_t> {
         for (;;) {
-            while (i < d.size() && (d[i] == ' ' || d[i] == '\t' || d[i] == '\n' || d[i] == '\r' || d[i] == '\v' ||
-                                    d[i] == '\f'))
-                ++i;
+            while (i < d.size() && mezera(i)) ++i;
             if (i < d.size() && d[i] == '#') {
-                while (i < d.size() && d[i] != '\n' && d[i] != '\r') ++i;
+                while (i < d.size() && d[i] != '\n') ++i;
                 continue;
             }
             break;
@@ -181,7 +187,7 @@ std::optional<tRozmer> RozmerPnm(const QByteArray& d) {
             v = v * 10 + (d[i] - '0');
             ++i;
         }
-        if (cifer == 0) return std::nullopt;
+        if (cifer == 0 || i >= d.size() || !mezera(i)) return std::nullopt;
         return v;
     };
     constexpr int64_t kNejvicStrana = int64_t(1) << 20;
@@ -264,10 +270,15 @@ bool OverHlavickuObrazku(const QByteArray& aData, QString& aDuvod, int aFormat) 
         aDuvod = QString::fromUtf8("rozměr obrázku nelze z jeho hlavičky zjistit");
         return false;
     }
+    return OverRozmerObrazku(r->Sirka, r->Vyska, aDuvod);
+}
+
+bool OverRozmerObrazku(int64_t aSirka, int64_t aVyska, QString& aDuvod) {
+    aDuvod.clear();
     QString chyba;
-    if (OverPametRastru(r->Sirka, r->Vyska, kBajtuNaPixel, chyba)) return true;
+    if (OverPametRastru(aSirka, aVyska, kBajtuNaPixel, chyba)) return true;
     aDuvod = QString::fromUtf8("obrázek o rozměru %1 x %2 px se nevejde do paměti, kterou mu lze přidělit")
-                 .arg(r->Sirka)
-                 .arg(r->Vyska);
+                 .arg(aSirka)
+                 .arg(aVyska);
     return false;
 }

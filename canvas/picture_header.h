@@ -4,6 +4,7 @@
 // before the decoder allocates them.
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 
 /// True when the picture in aData may be decoded: its format tells its
 /// size without decoding and the raster of that size fits the memory a
@@ -12,3 +13,8 @@
 /// check their own). aFormat is the image library's format when the caller
 /// knows it (from the file name), else -1 to tell it from the bytes.
 bool OverHlavickuObrazku(const QByteArray& aData, QString& aDuvod, int aFormat = -1);
+
+/// True when a decoded picture of that size may be kept (its 32-bit copies
+/// fit the memory a raster may take); otherwise false with the reason in
+/// Czech, the same as for a header that declares it.
+bool OverRozmerObrazku(int64_t aSirka, int64_t aVyska, QString& aDuvod);

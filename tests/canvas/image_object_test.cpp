@@ -121,6 +121,12 @@ TEST(ImageObject, APictureIsRefusedBeforeDecodingWhenItsHeaderAsksForTooMuch) {
          "obrázek o rozměru 4000 x 3000 px se nevejde"},
         {"BMP beyond the memory", ZakodovanyObrazek(4000, 3000, Qt::red, "BMP"),
          "obrázek o rozměru 4000 x 3000 px se nevejde"},
+        // the decoder reads a '#' right after a number as a separator, and 99999999 as the height
+        {"bitmap whose width runs into a comment", QByteArray("P49#B99999999 \n5\n") + QByteArray(200, 'U'),
+         "rozměr obrázku nelze z jeho hlavičky zjistit"},
+        // a lone carriage return does not end the comment for the decoder either
+        {"bitmap whose comment ends in a carriage return", QByteArray("P4 9 #c\r7\n99999999\n") + QByteArray(200, 'U'),
+         "rozměr obrázku nelze z jeho hlavičky zjistit"},
     };
     for (const tPripad& p : pripady) {
         SCOPED_TRACE(p.co);
@@ -141,6 +147,13 @@ TEST(ImageObject, APictureIsRefusedBeforeDecodingWhenItsHeaderAsksForTooMuch) {
     EXPECT_TRUE(o.Chyba());
     EXPECT_TRUE(o.ChybaText().contains(f));
     // Within the memory, pictures of the formats with a header of their own decode.
+    for (const QByteArray& pbm : {QByteArray("P4 16 #a comment\r\n2\n"), QByteArray("P4\r16\r2\r")}) {
+        tMemoryStream m(pbm + QByteArray(4, '\xF0'));
+        tObrazek z(m);
+        EXPECT_FALSE(z.Chyba()) << z.ChybaText().toStdString();
+        EXPECT_EQ(z.Width(), 16);
+        EXPECT_EQ(z.Height(), 2);
+    }
     for (const char* format : {"PNG", "BMP", "JPEG", "PPM", "TIFF"}) {
         SCOPED_TRACE(format);
         tMemoryStream m(ZakodovanyObrazek(40, 30, Qt::blue, format));
