@@ -140,9 +140,9 @@ void tSrafovaniSvahu::KresliSrafy(tPlatno& Kde) const {
     // them are drawn: then only every k-th is, k even so that the drawn ones
     // are the long ones, and the last. A slope of usual size keeps all its
     // hatches, also in an export that draws at a coarse resolution.
-    constexpr double kVzdyVsechny = 10000, kNejvice = 100000;
-    const double pixelu = std::fabs(Kde.TransMonXDouble(CacheDelkaDilu)) * double(n - 1);
-    const double vykreslit = std::clamp(std::isfinite(pixelu) ? pixelu : kNejvice, kVzdyVsechny, kNejvice);
+    constexpr double kVzdyVsechny = 10000;
+    const double pixelu = std::fabs(Kde.TransMonXDouble(CacheDelkaDilu)) * double(n - 1);  // of the upper edge
+    const double vykreslit = std::max(pixelu, kVzdyVsechny);
     size_t krok = 1;
     if (double(n) > vykreslit) {
         krok = size_t(std::ceil(double(n) / vykreslit));
