@@ -47,7 +47,8 @@ TEST(PhotoReader, AnnouncesEveryPhotoInOrderAndSurvivesMissingAndDamagedFiles) {
     QSignalSpy fotka(&r, &tFotoReader::FotkaNactena);
     QSignalSpy konec(&r, &tFotoReader::FotkyNacteny);
     r.start();
-    ASSERT_TRUE(konec.wait(20000));
+    // (the reader may end before the wait begins, which then waits for a second end)
+    ASSERT_TRUE(!konec.isEmpty() || konec.wait(20000));
     ASSERT_EQ(fotka.count(), 4);
     for (int i = 0; i < 4; ++i) {
         EXPECT_EQ(fotka[i][0].toInt(), i);
@@ -69,7 +70,7 @@ TEST(PhotoReader, AnEmptyQueueOnlyEndsAndAReaderTellingNobodyStillLoads) {
     QSignalSpy fotka(&prazdny, &tFotoReader::FotkaNactena);
     QSignalSpy konec(&prazdny, &tFotoReader::FotkyNacteny);
     prazdny.start();
-    ASSERT_TRUE(konec.wait(5000));
+    ASSERT_TRUE(!konec.isEmpty() || konec.wait(5000));
     EXPECT_EQ(fotka.count(), 0);
 
     QTemporaryDir d;
