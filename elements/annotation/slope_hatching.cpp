@@ -77,9 +77,10 @@ void tSrafovaniSvahu::PripravCache(double ax, double ay, double au) {
         WalkPolyline(nullptr, &okraj[c], 0, ax, ay, Uhel + au, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0,
                      false, false, LineSegmentToDynAxyF, 1e-6);
     }
-    // More than a hundred thousand hatches make a band at any zoom: a longer
-    // slope (hundreds of kilometres, or a hostile spacing) has that many
-    // spread along it, so that its cache stays a few megabytes.
+    // A slope holds a hundred thousand hatches at most: a longer one
+    // (hundreds of kilometres, or a hostile spacing) has that many spread
+    // evenly along it, so that its cache stays a few megabytes and its
+    // drawing and hit tests quick.
     constexpr int32_t kNejviceDilu = 100000;
     const double delka = okraj[0].DejDelku();
     if (RozestupDlouhychSraf > 2e-6 && 2 * std::nearbyint(delka / RozestupDlouhychSraf) > kNejviceDilu)
