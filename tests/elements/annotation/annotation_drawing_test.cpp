@@ -508,8 +508,9 @@ TEST(AnnotationDrawing, SlopeHatchingHoldsAHundredThousandHatchesAtMostAndDrawsW
         size_t vsech, nejmeneVykreslenych, nejviceVykreslenych;
     };
     const tCase cases[] = {
-        {100, 0.025, 1, 8001, 8001, 8001},      // a usual slope keeps every hatch, also at a coarse resolution
-        {1000, 1e-3, 10, 100001, 5000, 10001},  // a hostile spacing: a hundred thousand, about one a pixel drawn
+        {100, 0.025, 1, 8001, 8001, 8001},           // a usual slope keeps every hatch, also at a coarse resolution
+        {1000, 1e-3, 10, 100001, 5000, 10001},       // a hostile spacing: a hundred thousand, about one a pixel drawn
+        {1000, 1e-3, 1000, 100001, 100001, 100001},  // the same close up, 10 px apart: every one of them
     };
     for (const tCase& c : cases) {
         SCOPED_TRACE(c.rozestup);
