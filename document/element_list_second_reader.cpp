@@ -2,6 +2,11 @@
 
 #include <sched.h>
 
+#include <condition_variable>
+#include <functional>
+#include <mutex>
+#include <system_error>
+
 #include "core/file_version.h"
 #include "document/element_kind_interface.h"
 #include "document/element_list.h"
@@ -22,6 +27,72 @@ bool DvaProcesory() {
     CPU_ZERO(&procesory);
     return sched_getaffinity(0, sizeof(procesory), &procesory) == 0 && CPU_COUNT(&procesory) >= 2;
 }
+
+/// The thread the second readers run on, one read after another, kept for
+/// the whole process. A thread made for each read took the memory of its
+/// elements' parts from whichever of the heap's arenas was free when it
+/// began, in the first reads of a process one that no thread had used yet,
+/// each page of it waiting for the system at its first touch: the second
+/// and the third opening of a large plan were about as slow as the first.
+/// The kept thread takes that memory where the elements of the reads
+/// before it were freed. A read while another one's second reader runs
+/// makes a thread of its own, as before.
+class tStaleVlakno {
+public:
+    static tStaleVlakno& Jedine() {
+        // made once and never destroyed: the thread waits in it till the process ends
+        static tStaleVlakno* v = new tStaleVlakno;
+        return *v;
+    }
+
+    /// aPrace started on the thread; false (nothing started) while it runs
+    /// another one's or when it cannot be made.
+    bool Spust(std::function<void()> aPrace) {
+        std::unique_lock<std::mutex> l(fZamek);
+        if (fObsazeno) return false;
+        if (!fZalozeno) {
+            try {
+                std::thread([this] { Smycka(); }).detach();
+            } catch (const std::exception&) {
+                return false;
+            }
+            fZalozeno = true;
+        }
+        fPrace = std::move(aPrace);
+        fObsazeno = true;
+        l.unlock();
+        fZmena.notify_all();
+        return true;
+    }
+
+    /// Waits till the work started last has ended.
+    void Pockej() {
+        std::unique_lock<std::mutex> l(fZamek);
+        fZmena.wait(l, [this] { return !fObsazeno; });
+    }
+
+private:
+    void Smycka() {
+        std::unique_lock<std::mutex> l(fZamek);
+        for (;;) {
+            fZmena.wait(l, [this] { return bool(fPrace); });
+            std::function<void()> p = std::exchange(fPrace, nullptr);
+            l.unlock();
+            p();
+            p = nullptr;
+            l.lock();
+            fObsazeno = false;
+            fZmena.notify_all();
+        }
+    }
+
+    std::mutex fZamek;
+    std::condition_variable fZmena;
+    std::function<void()> fPrace;
+    /// Work started and not ended yet.
+    bool fObsazeno = false;
+    bool fZalozeno = false;
+};
 
 }  // namespace
 
@@ -45,12 +116,13 @@ tDruhyCtenarSeznamu::tDruhyCtenarSeznamu(const tStream& aStream, tProjektZaklad*
     sPosledneVzato.store(0, std::memory_order_relaxed);
     const int64_t zbyva = aStream.BytesLeft();
     if (!sPovoleno.load() || zbyva < sOdBajtu.load() || aPocet < 2 * kZaznamuKeZjisteni || !DvaProcesory()) return;
-    std::unique_ptr<tStream> druhy = aStream.DruhyCtenar();
-    if (!druhy) return;
+    fProud = aStream.DruhyCtenar();
+    if (!fProud) return;
     const int64_t od = aStream.Position() + zbyva / 100 * kPrvniDilu;
     try {
         fKusy.resize((size_t(aPocet) + kZaznamuVKusu - 1) / kZaznamuVKusu);
-        fVlakno = std::thread([this, s = std::move(druhy), od]() mutable { Cti(*s, od); });
+        fNaStalem = tStaleVlakno::Jedine().Spust([this, od] { Cti(*fProud, od); });
+        if (!fNaStalem) fVlakno = std::thread([this, od] { Cti(*fProud, od); });
     } catch (const std::exception&) {
         return;  // (no memory or no thread: the reading reads alone)
     }
@@ -70,9 +142,14 @@ void tDruhyCtenarSeznamu::Uvolni(tZaznam& z) {
 }
 
 void tDruhyCtenarSeznamu::Zastav() {
-    if (!fVlakno.joinable()) return;
+    if (!Bezi()) return;
     fKonec.store(true, std::memory_order_relaxed);
-    fVlakno.join();
+    if (fNaStalem) {
+        tStaleVlakno::Jedine().Pockej();
+        fNaStalem = false;
+    } else {
+        fVlakno.join();
+    }
 }
 
 void tDruhyCtenarSeznamu::Cti(tStream& s, int64_t aOd) {

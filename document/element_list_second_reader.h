@@ -62,7 +62,7 @@ public:
     tDruhyCtenarSeznamu& operator=(const tDruhyCtenarSeznamu&) = delete;
 
     /// Whether a second reader runs.
-    bool Bezi() const { return fVlakno.joinable(); }
+    bool Bezi() const { return fNaStalem || fVlakno.joinable(); }
 
     /// Asked by the reading after each entry, at its stream's position:
     /// true when the second reader began right there (its elements are to be
@@ -148,6 +148,11 @@ private:
     /// The entries in pieces that never move, so that the reading takes
     /// those published while more are added.
     std::vector<std::unique_ptr<tZaznam[]>> fKusy;
+    /// The stream the reader reads.
+    std::unique_ptr<tStream> fProud;
+    /// Whether it runs on the thread kept for the second readers; else on
+    /// a thread of its own, when any.
+    bool fNaStalem = false;
     std::thread fVlakno;
     /// The reader's.
     alignas(64) int32_t fPrecteno = 0;

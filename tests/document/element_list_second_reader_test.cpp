@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <sched.h>
+#include <thread>
 
 #include "core/mapped_file_stream.h"
 #include "core/stream.h"
@@ -108,9 +109,10 @@ protected:
         int32_t vzato = 0;   ///< the entries the second thread gave
     };
 
-    /// The record read from a file by one thread or two.
-    tVysledek Precti(const QByteArray& aZaznam, bool aDvaCtenari) {
-        const QString soubor = fSlozka.filePath(QStringLiteral("seznam.bin"));
+    /// The record read from a file (of its own name, for reads at once) by one thread or two.
+    tVysledek Precti(const QByteArray& aZaznam, bool aDvaCtenari,
+                     const QString& aJmeno = QStringLiteral("seznam.bin")) {
+        const QString soubor = fSlozka.filePath(aJmeno);
         QFile f(soubor);
         EXPECT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(aZaznam);
@@ -196,4 +198,26 @@ TEST_F(ElementListSecondReader, AStartFoundInsideARecordIsLeftUnused) {
     const QByteArray zaznam =
         Seznam(kPocet + 1, [&](int i) { return i == kPocet / 2 ? BodSId(i + 1, 0, komentar) : Smiseny(i); });
     EXPECT_EQ(JakoJedno(zaznam), 0);
+}
+
+TEST_F(ElementListSecondReader, ListsReadAtOnceOnTwoThreadsGiveWhatEachReadsAlone) {
+    // One read's second reader runs on the thread kept for them, the
+    // other's on a thread of its own; and again, with the kept thread free.
+    const QByteArray a = Seznam(kPocet, Smiseny);
+    const QByteArray b = Seznam(kPocet, [](int i) { return i % 3 ? BodSId(i + 7, i) : CaraSId(i + 7, 4 + i % 3); });
+    const tVysledek jednoA = Precti(a, false), jednoB = Precti(b, false);
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        tVysledek dveA, dveB;
+        std::thread vedle([&] { dveB = Precti(b, true, QStringLiteral("b.bin")); });
+        dveA = Precti(a, true, QStringLiteral("a.bin"));
+        vedle.join();
+        EXPECT_EQ(dveA.zapsano, jednoA.zapsano);
+        EXPECT_EQ(dveA.ids, jednoA.ids);
+        EXPECT_EQ(dveA.zbyva, 8);
+        EXPECT_EQ(dveB.zapsano, jednoB.zapsano);
+        EXPECT_EQ(dveB.ids, jednoB.ids);
+        EXPECT_EQ(dveB.zbyva, 8);
+    }
+    // the kept thread is free again for the next read
+    EXPECT_GT(JakoJedno(a), kPocet / 4);
 }
