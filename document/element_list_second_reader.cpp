@@ -28,6 +28,9 @@ bool DvaProcesory() {
     return sched_getaffinity(0, sizeof(procesory), &procesory) == 0 && CPU_COUNT(&procesory) >= 2;
 }
 
+/// The threads started for second readers so far.
+std::atomic<int64_t> sZalozenychVlaken{0};
+
 /// The thread the second readers run on, one read after another, kept for
 /// the whole process. A thread made for each read took the memory of its
 /// elements' parts from whichever of the heap's arenas was free when it
@@ -53,6 +56,7 @@ public:
         if (!fZalozeno) {
             try {
                 std::thread([this] { Smycka(); }).detach();
+                sZalozenychVlaken.fetch_add(1, std::memory_order_relaxed);
             } catch (const std::exception&) {
                 return false;
             }
@@ -97,6 +101,7 @@ private:
 }  // namespace
 
 std::atomic<int32_t> tDruhyCtenarSeznamu::sPosledneVzato{0};
+int64_t tDruhyCtenarSeznamu::ZalozenychVlaken() { return sZalozenychVlaken.load(std::memory_order_relaxed); }
 
 tLomenice* tLomeniceKodu::Lomenice(uint16_t aKod, tObjektQv& aPrvek) {
     tSlot& o = fSloty[aKod % fSloty.size()];
@@ -122,7 +127,10 @@ tDruhyCtenarSeznamu::tDruhyCtenarSeznamu(const tStream& aStream, tProjektZaklad*
     try {
         fKusy.resize((size_t(aPocet) + kZaznamuVKusu - 1) / kZaznamuVKusu);
         fNaStalem = tStaleVlakno::Jedine().Spust([this, od] { Cti(*fProud, od); });
-        if (!fNaStalem) fVlakno = std::thread([this, od] { Cti(*fProud, od); });
+        if (!fNaStalem) {
+            fVlakno = std::thread([this, od] { Cti(*fProud, od); });
+            sZalozenychVlaken.fetch_add(1, std::memory_order_relaxed);
+        }
     } catch (const std::exception&) {
         return;  // (no memory or no thread: the reading reads alone)
     }

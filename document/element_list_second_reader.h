@@ -100,6 +100,9 @@ public:
     /// How many entries the last second reader of this process gave to
     /// its reading (for the tests: whether it took part).
     static int32_t PosledneVzato() { return sPosledneVzato.load(std::memory_order_relaxed); }
+    /// How many threads the second readers of this process were started on
+    /// (for the tests: reads one after another share the one kept for them).
+    static int64_t ZalozenychVlaken();
     /// Switches the second reader on or off (on by default; for the tests);
     /// aOdBajtu replaces kOdBajtu when positive; aCekat: a reading that gets
     /// to the middle before the second reader has found its start waits for

@@ -221,3 +221,13 @@ TEST_F(ElementListSecondReader, ListsReadAtOnceOnTwoThreadsGiveWhatEachReadsAlon
     // the kept thread is free again for the next read
     EXPECT_GT(JakoJedno(a), kPocet / 4);
 }
+
+TEST_F(ElementListSecondReader, ReadsOneAfterAnotherShareTheThreadKeptForThem) {
+    // the first read may start the kept thread; the reads after it start none
+    const QByteArray zaznam = Seznam(kPocet, Smiseny);
+    EXPECT_GT(JakoJedno(zaznam), kPocet / 4);
+    const int64_t vlaken = tDruhyCtenarSeznamu::ZalozenychVlaken();
+    EXPECT_GE(vlaken, 1);
+    for (int kolo = 0; kolo < 3; ++kolo) EXPECT_GT(JakoJedno(zaznam), kPocet / 4);
+    EXPECT_EQ(tDruhyCtenarSeznamu::ZalozenychVlaken(), vlaken);
+}
