@@ -48,31 +48,33 @@ public:
         return *v;
     }
 
-    /// aPrace started on the thread; false (nothing started) while it runs
-    /// another one's or when it cannot be made.
-    bool Spust(std::function<void()> aPrace) {
+    /// aPrace started on the thread: its number for Pockej; 0 (nothing
+    /// started) while the thread runs another one's or when it cannot be made.
+    uint64_t Spust(std::function<void()> aPrace) {
         std::unique_lock<std::mutex> l(fZamek);
-        if (fObsazeno) return false;
+        if (fObsazeno) return 0;
         if (!fZalozeno) {
             try {
                 std::thread([this] { Smycka(); }).detach();
                 sZalozenychVlaken.fetch_add(1, std::memory_order_relaxed);
             } catch (const std::exception&) {
-                return false;
+                return 0;
             }
             fZalozeno = true;
         }
         fPrace = std::move(aPrace);
         fObsazeno = true;
+        const uint64_t cislo = ++fSpusteno;
         l.unlock();
         fZmena.notify_all();
-        return true;
+        return cislo;
     }
 
-    /// Waits till the work started last has ended.
-    void Pockej() {
+    /// Waits till the work of that number has ended (not for the works
+    /// started after it).
+    void Pockej(uint64_t aCislo) {
         std::unique_lock<std::mutex> l(fZamek);
-        fZmena.wait(l, [this] { return !fObsazeno; });
+        fZmena.wait(l, [this, aCislo] { return fSkonceno >= aCislo; });
     }
 
 private:
@@ -86,6 +88,7 @@ private:
             p = nullptr;
             l.lock();
             fObsazeno = false;
+            ++fSkonceno;  // the works run one after another, in the order of their numbers
             fZmena.notify_all();
         }
     }
@@ -96,6 +99,8 @@ private:
     /// Work started and not ended yet.
     bool fObsazeno = false;
     bool fZalozeno = false;
+    /// The works started and ended so far.
+    uint64_t fSpusteno = 0, fSkonceno = 0;
 };
 
 }  // namespace
@@ -153,8 +158,8 @@ void tDruhyCtenarSeznamu::Zastav() {
     if (!Bezi()) return;
     fKonec.store(true, std::memory_order_relaxed);
     if (fNaStalem) {
-        tStaleVlakno::Jedine().Pockej();
-        fNaStalem = false;
+        tStaleVlakno::Jedine().Pockej(fNaStalem);
+        fNaStalem = 0;
     } else {
         fVlakno.join();
     }

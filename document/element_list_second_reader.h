@@ -62,7 +62,7 @@ public:
     tDruhyCtenarSeznamu& operator=(const tDruhyCtenarSeznamu&) = delete;
 
     /// Whether a second reader runs.
-    bool Bezi() const { return fNaStalem || fVlakno.joinable(); }
+    bool Bezi() const { return fNaStalem != 0 || fVlakno.joinable(); }
 
     /// Asked by the reading after each entry, at its stream's position:
     /// true when the second reader began right there (its elements are to be
@@ -153,9 +153,9 @@ private:
     std::vector<std::unique_ptr<tZaznam[]>> fKusy;
     /// The stream the reader reads.
     std::unique_ptr<tStream> fProud;
-    /// Whether it runs on the thread kept for the second readers; else on
-    /// a thread of its own, when any.
-    bool fNaStalem = false;
+    /// The number of its work on the thread kept for the second readers, 0
+    /// when it runs on a thread of its own or none.
+    uint64_t fNaStalem = 0;
     std::thread fVlakno;
     /// The reader's.
     alignas(64) int32_t fPrecteno = 0;
