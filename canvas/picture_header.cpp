@@ -252,6 +252,32 @@ std::optional<tRozmer> DeklarovanyRozmer(const QByteArray& aData, FREE_IMAGE_FOR
     return r;
 }
 
+/// Whether a run-length coded TGA (image types 9, 10 and 11) holds its
+/// picture's every pixel within the bytes: the packets after the header,
+/// the image ID and the colour map cover width x height pixels before the
+/// data end. The image library gives back a bitmap it has already freed
+/// when the packets end too soon; other types are read as they are.
+bool CeleRleTga(const tCteni& c) {
+    if (!c.Ma(0, 18)) return false;
+    const uint32_t typ = c.U8(2);
+    if (typ != 9 && typ != 10 && typ != 11) return true;
+    const int64_t bajtuBarvy = (int64_t(c.U8(7)) + 7) / 8;
+    int64_t at = 18 + int64_t(c.U8(0)) + (c.U8(1) == 1 ? int64_t(c.Le16(5)) * bajtuBarvy : 0);
+    const int64_t bajtuPixelu = (int64_t(c.U8(16)) + 7) / 8;
+    if (bajtuPixelu == 0) return false;
+    const int64_t pixelu = int64_t(c.Le16(12)) * int64_t(c.Le16(14));
+    for (int64_t hotovo = 0; hotovo < pixelu;) {
+        if (!c.Ma(at, 1)) return false;
+        const uint32_t h = c.U8(at++);
+        const int64_t n = int64_t(h & 0x7f) + 1;
+        const int64_t bajtu = (h & 0x80) ? bajtuPixelu : n * bajtuPixelu;
+        if (!c.Ma(at, bajtu)) return false;
+        at += bajtu;
+        hotovo += n;
+    }
+    return true;
+}
+
 }  // namespace
 
 bool OverHlavickuObrazku(const QByteArray& aData, QString& aDuvod, int aFormat) {
@@ -265,6 +291,10 @@ bool OverHlavickuObrazku(const QByteArray& aData, QString& aDuvod, int aFormat) 
         FreeImage_CloseMemory(mem);
     }
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return true;
+    if (fif == FIF_TARGA && !CeleRleTga(tCteni(aData))) {
+        aDuvod = QString::fromUtf8("data obrázku TGA končí dříve, než obrázek");
+        return false;
+    }
     const std::optional<tRozmer> r = DeklarovanyRozmer(aData, fif);
     if (!r || r->Sirka <= 0 || r->Vyska <= 0) {
         aDuvod = QString::fromUtf8("rozměr obrázku nelze z jeho hlavičky zjistit");

@@ -59,6 +59,19 @@ struct tKresbaObrazku {
     }
 };
 
+/// A run-length coded true-colour TGA of 24 bits, its 18-byte header and then aData.
+QByteArray RleTga(int aSirka, int aVyska, const QByteArray& aData, uint8_t aDelkaId = 0) {
+    QByteArray h(18, '\0');
+    h[0] = char(aDelkaId);
+    h[2] = 10;
+    h[12] = char(aSirka & 0xff);
+    h[13] = char(aSirka >> 8);
+    h[14] = char(aVyska & 0xff);
+    h[15] = char(aVyska >> 8);
+    h[16] = 24;
+    return h + aData;
+}
+
 }  // namespace
 
 TEST(ImageObject, LoadsFilesAndStreams) {
@@ -127,6 +140,12 @@ TEST(ImageObject, APictureIsRefusedBeforeDecodingWhenItsHeaderAsksForTooMuch) {
         // a lone carriage return does not end the comment for the decoder either
         {"bitmap whose comment ends in a carriage return", QByteArray("P4 9 #c\r7\n99999999\n") + QByteArray(200, 'U'),
          "rozměr obrázku nelze z jeho hlavičky zjistit"},
+        // the decoder gives back a bitmap it freed when the packets end too soon
+        {"run-length TGA with no packets", RleTga(4, 1, {}), "data obrázku TGA končí dříve, než obrázek"},
+        {"run-length TGA whose image ID runs past its bytes", RleTga(4, 1, QByteArray("\x83\x01\x02\x03", 4), 57),
+         "data obrázku TGA končí dříve, než obrázek"},
+        {"run-length TGA whose packets cover part of it", RleTga(4, 2, QByteArray("\x83\x01\x02\x03", 4)),
+         "data obrázku TGA končí dříve, než obrázek"},
     };
     for (const tPripad& p : pripady) {
         SCOPED_TRACE(p.co);
@@ -152,6 +171,14 @@ TEST(ImageObject, APictureIsRefusedBeforeDecodingWhenItsHeaderAsksForTooMuch) {
         tObrazek z(m);
         EXPECT_FALSE(z.Chyba()) << z.ChybaText().toStdString();
         EXPECT_EQ(z.Width(), 16);
+        EXPECT_EQ(z.Height(), 2);
+    }
+    {
+        // a run and a raw packet, a line each
+        tMemoryStream m(RleTga(2, 2, QByteArray("\x81\x10\x20\x30\x01\x40\x50\x60\x70\x80\x90", 11)));
+        tObrazek z(m);
+        EXPECT_FALSE(z.Chyba()) << z.ChybaText().toStdString();
+        EXPECT_EQ(z.Width(), 2);
         EXPECT_EQ(z.Height(), 2);
     }
     for (const char* format : {"PNG", "BMP", "JPEG", "PPM", "TIFF"}) {
