@@ -5,7 +5,6 @@
 #include <condition_variable>
 #include <functional>
 #include <mutex>
-#include <system_error>
 
 #include "core/file_version.h"
 #include "document/element_kind_interface.h"
@@ -52,7 +51,7 @@ public:
     /// started) while the thread runs another one's or when it cannot be made.
     uint64_t Spust(std::function<void()> aPrace) {
         std::unique_lock<std::mutex> l(fZamek);
-        if (fObsazeno) return 0;
+        if (fSpusteno != fSkonceno) return 0;
         if (!fZalozeno) {
             try {
                 std::thread([this] { Smycka(); }).detach();
@@ -63,7 +62,6 @@ public:
             fZalozeno = true;
         }
         fPrace = std::move(aPrace);
-        fObsazeno = true;
         const uint64_t cislo = ++fSpusteno;
         l.unlock();
         fZmena.notify_all();
@@ -87,7 +85,6 @@ private:
             p();
             p = nullptr;
             l.lock();
-            fObsazeno = false;
             ++fSkonceno;  // the works run one after another, in the order of their numbers
             fZmena.notify_all();
         }
@@ -96,10 +93,8 @@ private:
     std::mutex fZamek;
     std::condition_variable fZmena;
     std::function<void()> fPrace;
-    /// Work started and not ended yet.
-    bool fObsazeno = false;
     bool fZalozeno = false;
-    /// The works started and ended so far.
+    /// The works started and ended so far (one runs while they differ).
     uint64_t fSpusteno = 0, fSkonceno = 0;
 };
 
