@@ -132,11 +132,15 @@ void tWmsVrstvy::Odstran(tWmsVrstva* aVrstva) {
 }
 
 void tWmsVrstvy::NactiZXml(pugi::xml_node aZdroj, const tWmsVersion& aVersion, tWmsVrstva* aNadrazenaVrstva) {
+    int uroven = 1;
+    for (const tWmsVrstva* v = aNadrazenaVrstva; v; v = v->NadrazenaVrstva()) ++uroven;
     for (pugi::xml_node n = aZdroj.first_child(); n; n = n.next_sibling()) {
         if (n.type() != pugi::node_element) continue;
         QString jmeno = QString::fromUtf8(n.name());
         if (const qsizetype d = jmeno.indexOf(QLatin1Char(':')); d >= 0) jmeno = jmeno.mid(d + 1);
         if (jmeno.toUpper() != QStringLiteral("LAYER")) continue;
+        if (uroven > kNejviceUrovni)
+            RaiseError(QStringLiteral("Vrstvy map jsou vnořeny do více než %1 úrovní.").arg(kNejviceUrovni));
         auto v = std::make_unique<tWmsVrstva>(aNadrazenaVrstva);
         v->NactiZXml(n, aVersion);
         fVrstvy.push_back(std::move(v));

@@ -82,7 +82,10 @@ public:
     void Odstran(int aIndex);
     void Odstran(tWmsVrstva* aVrstva);
     void Clear() override { fVrstvy.clear(); }
-    /// Appends the "Layer" children of the node, in document order.
+    /// Appends the "Layer" children of the node, in document order. A tree
+    /// nested deeper than kNejviceUrovni levels is refused with an error:
+    /// no server nests its maps so, and every walk of the tree recurses.
+    static constexpr int kNejviceUrovni = 64;
     void NactiZXml(pugi::xml_node aZdroj, const tWmsVersion& aVersion, tWmsVrstva* aNadrazenaVrstva);
     QString DejNazvyZapnutychVrstev() const override;
     void ZapniVrstvy(const QString& aZapnoutVrstvy) override;

@@ -232,3 +232,38 @@ TEST_F(CteniSchopnosti, ALegacyEncodedDocumentAndAMissingVersion) {
     EXPECT_FALSE(p.PodporaPng);
     EXPECT_TRUE(p.Pripraven);
 }
+
+TEST_F(CteniSchopnosti, LayersNestedDeeperThanAnyServerNestsThemAreRefusedWithoutACrash) {
+    // every walk of the tree (reading, switching, the names sent, the
+    // dialog's tree) recurses: a hostile answer nested 200,000 deep
+    // overflowed the stack
+    struct tPripad {
+        int urovni;
+        bool precteno;
+    };
+    for (const tPripad c : {tPripad{tWmsVrstvy::kNejviceUrovni, true}, tPripad{tWmsVrstvy::kNejviceUrovni + 1, false},
+                            tPripad{200000, false}}) {
+        QByteArray xml("<WMS_Capabilities version=\"1.3.0\"><Capability>");
+        for (int i = 1; i <= c.urovni; ++i) xml += "<Layer><Name>v" + QByteArray::number(i) + "</Name>";
+        for (int i = 0; i < c.urovni; ++i) xml += "</Layer>";
+        xml += "</Capability></WMS_Capabilities>";
+        fSit.fOdpovedi[kServer + kPozadavek] = xml;
+        tWmsPodklad p;
+        p.SetServer(QStringLiteral("http://mapy.example/wms"));
+        p.SetZapnuteVrstvy(QStringLiteral("v%1").arg(c.urovni));
+        if (c.precteno) {
+            p.Inicializuj();
+            EXPECT_TRUE(p.Pripraven);
+            EXPECT_EQ(VrstvyWms(p)->DejNazvyZapnutychVrstev(), QStringLiteral("v%1").arg(c.urovni));
+            continue;
+        }
+        const QString chyba = Chyba(p);
+        EXPECT_TRUE(
+            chyba.startsWith(QStringLiteral("Chyba \"Vrstvy map jsou vnořeny do více než 64 úrovní.\" při "
+                                            "zpracování informací o mapách.\r\rOdpověd WMS serveru:\r")))
+            << c.urovni << ' ' << chyba.left(200).toStdString();
+        EXPECT_FALSE(p.Pripraven) << c.urovni;
+        EXPECT_EQ(fSit.fOdstranene.last(), kServer + kPozadavek) << c.urovni;
+        EXPECT_EQ(p.Vrstvy()->DejNazvyZapnutychVrstev(), QString()) << c.urovni;
+    }
+}
