@@ -1,6 +1,8 @@
 #include "dxf/dxf_blocks.h"
 
+#include <algorithm>
 #include <numbers>
+#include <unordered_map>
 
 #include "dxf/dxf_cache.h"
 #include "dxf/dxf_document.h"
@@ -128,44 +130,74 @@ void tDxfBlocks::ConnectBlocks(tDxfBlocks& aBlocks) {
     for (auto& b : fList) b->ConnectBlocks(aBlocks);
     // A depth-first walk over the references of each block; a reference to a
     // block already on the walk's path would make the block contain itself.
+    // A block's height (1 without references, else one more than the
+    // highest block it inserts) is known once its walk ends; a reference
+    // to a block as high as the limit is broken too.
     fOdmitnuto = 0;
+    std::unordered_map<const tDxfBlock*, size_t> index;
+    index.reserve(fList.size());
+    for (size_t i = 0; i < fList.size(); ++i) index.emplace(fList[i].get(), i);
     std::vector<int8_t> stav(fList.size(), 0);  // 0 not seen, 1 on the path, 2 done
-    std::vector<std::pair<tDxfBlock*, size_t>> cesta;
-    auto index = [this](const tDxfBlock* b) -> int {
-        for (size_t i = 0; i < fList.size(); ++i)
-            if (fList[i].get() == b) return int(i);
-        return -1;
+    std::vector<int> vyska(fList.size(), 1);
+    struct tKrok {
+        size_t blok, pozice = 0;
+        tDxfInsert* vlozeni = nullptr;  ///< the reference whose block is walked now
+    };
+    std::vector<tKrok> cesta;
+    auto odmitni = [this](tDxfInsert* ins) {
+        ins->Block = nullptr;
+        ++fOdmitnuto;
+    };
+    // the reference from the block of k to the block i, whose walk has ended
+    auto zapocti = [&](tKrok& k, tDxfInsert* ins, size_t i) {
+        if (vyska[i] >= kNejviceUrovni)
+            odmitni(ins);
+        else
+            vyska[k.blok] = std::max(vyska[k.blok], vyska[i] + 1);
     };
     for (size_t start = 0; start < fList.size(); ++start) {
         if (stav[start]) continue;
-        cesta.push_back({fList[start].get(), 0});
+        cesta.push_back({start});
         stav[start] = 1;
         while (!cesta.empty()) {
-            auto& [blok, pozice] = cesta.back();
-            const auto& entity = blok->Entities.Items();
-            if (pozice >= entity.size()) {
-                stav[size_t(index(blok))] = 2;
+            tKrok& k = cesta.back();
+            if (k.vlozeni) {
+                zapocti(k, k.vlozeni, index.at(k.vlozeni->Block));
+                k.vlozeni = nullptr;
+            }
+            const auto& entity = fList[k.blok]->Entities.Items();
+            if (k.pozice >= entity.size()) {
+                stav[k.blok] = 2;
                 cesta.pop_back();
                 continue;
             }
-            auto* ins = dynamic_cast<tDxfInsert*>(entity[pozice++]);
+            auto* ins = dynamic_cast<tDxfInsert*>(entity[k.pozice++]);
             if (!ins || !ins->Block) continue;
-            const int i = index(ins->Block);
-            if (i < 0) continue;
-            if (stav[size_t(i)] == 1) {
-                ins->Block = nullptr;  // refused: the block would insert itself
-                ++fOdmitnuto;
-            } else if (stav[size_t(i)] == 0) {
-                stav[size_t(i)] = 1;
-                cesta.push_back({ins->Block, 0});
+            const auto it = index.find(ins->Block);
+            if (it == index.end()) continue;
+            const size_t i = it->second;
+            if (stav[i] == 1)
+                odmitni(ins);  // the block would insert itself
+            else if (stav[i] == 2)
+                zapocti(k, ins, i);
+            else {
+                k.vlozeni = ins;
+                stav[i] = 1;
+                cesta.push_back({i});
             }
         }
     }
 }
 
+tDxfBlocks::tJmenaBloku::tJmenaBloku(tDxfBlocks& aBloky) : fBloky(aBloky) {
+    fJmena.reserve(qsizetype(aBloky.fList.size()));
+    // the first block of a name, as the walk through the list finds it
+    for (size_t i = aBloky.fList.size(); i-- > 0;) fJmena.insert(aBloky.fList[i]->Name, int(i));
+    fBloky.fPodleJmena = &fJmena;
+}
+
 void tDxfBlocks::RemoveUnusedBlocks() {
-    for (size_t i = fList.size(); i-- > 0;)
-        if (!fList[i]->IsUsed) fList.erase(fList.begin() + std::ptrdiff_t(i));
+    std::erase_if(fList, [](const std::unique_ptr<tDxfBlock>& b) { return !b->IsUsed; });
 }
 
 void tDxfBlocks::ClearIsUsedFlag() {
@@ -188,6 +220,7 @@ void tDxfBlocks::InternalWrite(tDxfInternalWriter& w) {
 }
 
 int tDxfBlocks::GetBlockNr(const QString& aName) const {
+    if (fPodleJmena) return fPodleJmena->value(aName, -1);
     for (size_t i = 0; i < fList.size(); ++i)
         if (fList[i]->Name == aName) return int(i);
     return -1;

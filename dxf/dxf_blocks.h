@@ -1,5 +1,6 @@
 #pragma once
 // Blocks of the BLOCKS section and the INSERT entities that place them.
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -46,8 +47,25 @@ public:
     using tDxfObject::tDxfObject;
     void Save(tDxfWriter& w) override;
     /// Connects every block's references, then breaks every reference that
-    /// would make a block contain itself.
+    /// would make a block contain itself or nest blocks more than
+    /// kNejviceUrovni deep: every use of a block (drawing, measuring,
+    /// writing) walks into the blocks it inserts.
     void ConnectBlocks(tDxfBlocks& aBlocks) override;
+    static constexpr int kNejviceUrovni = 100;
+    /// While it lives, the blocks are found by name through a table: a
+    /// drawing connects each of its inserts so, after its blocks are read
+    /// and before any is renamed.
+    class tJmenaBloku {
+    public:
+        explicit tJmenaBloku(tDxfBlocks& aBloky);
+        ~tJmenaBloku() { fBloky.fPodleJmena = nullptr; }
+        tJmenaBloku(const tJmenaBloku&) = delete;
+        tJmenaBloku& operator=(const tJmenaBloku&) = delete;
+
+    private:
+        tDxfBlocks& fBloky;
+        QHash<QString, int> fJmena;
+    };
     void DoplnHandly(tDxf& aDxf) override { DoplnHandlySObsahem(*this, fList, aDxf); }
     virtual void RemoveUnusedBlocks();
     virtual void ClearIsUsedFlag();
@@ -66,6 +84,7 @@ public:
 private:
     std::vector<std::unique_ptr<tDxfBlock>> fList;
     int fOdmitnuto = 0;
+    const QHash<QString, int>* fPodleJmena = nullptr;
 };
 
 /// INSERT: one placement of a block with its attributes. Read, cached and

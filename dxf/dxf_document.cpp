@@ -296,8 +296,11 @@ void tDxf::NactiSekce(tDxfReader& r) {
 void tDxf::PoNacteni(tDxfReader* r, QStringList* aNeznameEntity) {
     if (r && aNeznameEntity) *aNeznameEntity = r->UnknownEntities();
     Entities.RemovePaperSpaceEntities();
-    Entities.ConnectBlocks(Blocks);
-    Blocks.ConnectBlocks(Blocks);
+    {
+        const tDxfBlocks::tJmenaBloku jmena(Blocks);
+        Entities.ConnectBlocks(Blocks);
+        Blocks.ConnectBlocks(Blocks);
+    }
     Layers.PrepareColor2();
     MarkUsedBlocks();
     Blocks.RemoveUnusedBlocks();
@@ -556,8 +559,11 @@ void tDxf::InternalRead(tDxfInternalReader& r) {
     Blocks.InternalRead(r);
     Entities.InternalRead(r);
     DxfZobrazeniInternalRead(pZobrazeni, r);
-    Entities.ConnectBlocks(Blocks);
-    Blocks.ConnectBlocks(Blocks);
+    {
+        const tDxfBlocks::tJmenaBloku jmena(Blocks);
+        Entities.ConnectBlocks(Blocks);
+        Blocks.ConnectBlocks(Blocks);
+    }
     Layers.PrepareColor2();
 }
 

@@ -9,6 +9,7 @@
 
 #include "canvas/painter_resources.h"
 #include "canvas/point_buffers.h"
+#include "dxf/dxf_blocks.h"
 #include "dxf/dxf_colours.h"
 #include "dxf/dxf_document.h"
 #include "dxf/dxf_hatch.h"
@@ -16,6 +17,7 @@
 #include "dxf/dxf_polylines.h"
 #include "dxf/dxf_splines.h"
 #include "dxf/dxf_texts.h"
+#include "dxf_fuzz_inputs.h"
 
 namespace {
 
@@ -310,6 +312,38 @@ TEST(DxfBlocks, BlocksThatInsertThemselvesAreRefused) {
     d.GetLimits(l);
     EXPECT_EQ(l.x2, 1);
     EXPECT_EQ(d.Layers.GetItem(d.Layers.GetLayerNr(QStringLiteral("L")))->PocetEntit, 2);
+}
+
+TEST(DxfBlocks, BlocksNestedDeeperThanTheLimitAreCutAndAHostileChainNeitherHangsNorCrashes) {
+    // B0 inserts B1 one unit to the right, B1 inserts B2, ...; each block
+    // holds a line one unit long, so the drawing's extent counts the blocks
+    // reached. A chain of 100,000 blocks took the connecting minutes (each
+    // reference looked its block up name by name) and overflowed the stack
+    // in the first measuring.
+    auto retez = [](int n) {
+        std::string s = "0\nSECTION\n2\nBLOCKS\n";
+        for (int i = 0; i < n; ++i) {
+            s += "0\nBLOCK\n2\nB" + std::to_string(i) + "\n0\nLINE\n10\n0\n11\n1\n";
+            if (i + 1 < n) s += "0\nINSERT\n2\nB" + std::to_string(i + 1) + "\n10\n1\n";
+            s += "0\nENDBLK\n";
+        }
+        return s + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB0\n0\nENDSEC\n0\nEOF\n";
+    };
+    struct tPripad {
+        int bloku, odmitnuto;
+        double x2;
+    };
+    const int k = tDxfBlocks::kNejviceUrovni;
+    for (const tPripad c :
+         {tPripad{k, 0, double(k)}, tPripad{k + 1, 1, 1}, tPripad{100000, (100000 - 1) / k, double(k)}}) {
+        tDxf d;
+        Nacti(d, retez(c.bloku));
+        EXPECT_EQ(d.Blocks.RefusedReferences(), c.odmitnuto) << c.bloku;
+        tDxfLimitsWithSum l;
+        d.GetLimits(l);
+        EXPECT_EQ(l.x2, c.x2) << c.bloku;
+        DxfFuzzUse(d);  // drawn, written and read back
+    }
 }
 
 TEST(DxfBlocks, AnInsertKeepsItsHandleAfterItsAttributes) {
