@@ -19,6 +19,32 @@ mu::Parser& ThreadParser() {
     return parser;
 }
 
+/// The parser's fault in the program's words, with its place in the text
+/// counted from 1 where the parser knows it.
+QString Duvod(const mu::Parser::exception_type& e) {
+    const int pozice = e.GetPos() + 1;
+    auto naPozici = [pozice](const char* co) {
+        return pozice > 0 ? QStringLiteral("%1 na %2. znaku").arg(QString::fromUtf8(co)).arg(pozice)
+                          : QString::fromUtf8(co);
+    };
+    switch (e.GetCode()) {
+        case mu::ecUNEXPECTED_OPERATOR: return naPozici("nečekaný operátor");
+        case mu::ecUNEXPECTED_ARG_SEP: return naPozici("nečekaný oddělovač");
+        case mu::ecUNEXPECTED_ARG:
+        case mu::ecUNEXPECTED_VAL: return naPozici("nečekané číslo");
+        case mu::ecUNEXPECTED_PARENS: return naPozici("nečekaná závorka");
+        case mu::ecMISSING_PARENS: return QStringLiteral("chybí závorka");
+        case mu::ecUNEXPECTED_FUN: return naPozici("nečekaná funkce");
+        case mu::ecUNEXPECTED_EOF: return QStringLiteral("výraz končí předčasně");
+        case mu::ecTOO_MANY_PARAMS: return naPozici("příliš mnoho hodnot funkce");
+        case mu::ecTOO_FEW_PARAMS: return naPozici("příliš málo hodnot funkce");
+        case mu::ecEMPTY_EXPRESSION: return QStringLiteral("výraz je prázdný");
+        case mu::ecIDENTIFIER_TOO_LONG:
+        case mu::ecEXPRESSION_TOO_LONG: return QStringLiteral("výraz je příliš dlouhý");
+        default: return naPozici("neznámý znak nebo název");
+    }
+}
+
 }  // namespace
 
 double EvaluateExpression(const QString& text) {
@@ -46,7 +72,7 @@ double EvaluateExpression(const QString& text) {
         value = parser.Eval();
         if (parser.GetNumResults() != 1) RaiseExpressionError(cleaned, QStringLiteral("výraz dává více hodnot"));
     } catch (const mu::Parser::exception_type& e) {
-        RaiseExpressionError(cleaned, QString::fromStdString(e.GetMsg()));
+        RaiseExpressionError(cleaned, Duvod(e));
     }
     // Division by zero and overflow give no parser error but are no number a
     // field can take.

@@ -71,3 +71,26 @@ TEST(EvaluateExpression, OrZeroNeverRaises) {
     EXPECT_EQ(EvaluateExpressionOrZero(QString()), 0);
     EXPECT_EQ(EvaluateExpressionOrZero(QStringLiteral("1/0")), 0);
 }
+
+TEST(EvaluateExpression, ErrorsSayWhatIsWrongInCzechAndWhere) {
+    // the parser's own reasons were English
+    tLocaleGuard locale(QLocale(QLocale::English, QLocale::UnitedStates));
+    const std::pair<const char*, const char*> pripady[] = {
+        {"", "výraz je prázdný"},
+        {"3+", "výraz končí předčasně"},
+        {"1+abc", "neznámý znak nebo název na 3. znaku"},
+        {"5a", "neznámý znak nebo název na 2. znaku"},
+        {"(1+2", "chybí závorka"},
+        {"sin(1", "chybí závorka"},
+        {"1+2)", "nečekaná závorka na 4. znaku"},
+        {"3(4)", "nečekaná závorka na 2. znaku"},
+        {"1*/2", "nečekaný operátor na 3. znaku"},
+    };
+    for (const auto& [text, duvod] : pripady) {
+        const QString t = QString::fromUtf8(text);
+        EXPECT_EQ(
+            ErrorOf(t),
+            QStringLiteral("Chyba při zpracování matematického výrazu \"%1\": %2").arg(t, QString::fromUtf8(duvod)))
+            << text;
+    }
+}
