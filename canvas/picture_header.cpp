@@ -252,30 +252,37 @@ std::optional<tRozmer> DeklarovanyRozmer(const QByteArray& aData, FREE_IMAGE_FOR
     return r;
 }
 
-/// Whether a run-length coded TGA (image types 9, 10 and 11) holds its
-/// picture's every pixel within the bytes: the packets after the header,
-/// the image ID and the colour map cover width x height pixels before the
-/// data end. The image library gives back a bitmap it has already freed
-/// when the packets end too soon; other types are read as they are.
-bool CeleRleTga(const tCteni& c) {
-    if (!c.Ma(0, 18)) return false;
+/// Why a run-length coded TGA (image types 9, 10 and 11) may not be
+/// decoded, or null when it may; other types are read as they are. The
+/// image library reads the packets after the header, the image ID and the
+/// colour map through a buffer of their bytes divided by the height, and
+/// reads past it when that is less than a pixel; it writes the pixels of a
+/// packet that runs past the last one beyond its bitmap; and it gives back
+/// a bitmap it has already freed when the packets end before width x height
+/// pixels.
+const char* ChybaRleTga(const tCteni& c) {
+    const char* const kKratka = "data obrázku TGA končí dříve, než obrázek";
+    if (!c.Ma(0, 18)) return kKratka;
     const uint32_t typ = c.U8(2);
-    if (typ != 9 && typ != 10 && typ != 11) return true;
+    if (typ != 9 && typ != 10 && typ != 11) return nullptr;
     const int64_t bajtuBarvy = (int64_t(c.U8(7)) + 7) / 8;
     int64_t at = 18 + int64_t(c.U8(0)) + (c.U8(1) == 1 ? int64_t(c.Le16(5)) * bajtuBarvy : 0);
     const int64_t bajtuPixelu = (int64_t(c.U8(16)) + 7) / 8;
-    if (bajtuPixelu == 0) return false;
-    const int64_t pixelu = int64_t(c.Le16(12)) * int64_t(c.Le16(14));
-    for (int64_t hotovo = 0; hotovo < pixelu;) {
-        if (!c.Ma(at, 1)) return false;
+    if (bajtuPixelu == 0) return kKratka;
+    const int64_t zacatek = at, vyska = c.Le16(14), pixelu = int64_t(c.Le16(12)) * vyska;
+    int64_t hotovo = 0;
+    while (hotovo < pixelu) {
+        if (!c.Ma(at, 1)) return kKratka;
         const uint32_t h = c.U8(at++);
         const int64_t n = int64_t(h & 0x7f) + 1;
         const int64_t bajtu = (h & 0x80) ? bajtuPixelu : n * bajtuPixelu;
-        if (!c.Ma(at, bajtu)) return false;
+        if (!c.Ma(at, bajtu)) return kKratka;
         at += bajtu;
         hotovo += n;
     }
-    return true;
+    if (hotovo > pixelu) return "poslední úsek dat obrázku TGA sahá za jeho poslední pixel";
+    if (c.Delka() - zacatek < vyska * bajtuPixelu) return "data obrázku TGA mají méně než jeden pixel na řádek";
+    return nullptr;
 }
 
 }  // namespace
@@ -291,9 +298,11 @@ bool OverHlavickuObrazku(const QByteArray& aData, QString& aDuvod, int aFormat) 
         FreeImage_CloseMemory(mem);
     }
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return true;
-    if (fif == FIF_TARGA && !CeleRleTga(tCteni(aData))) {
-        aDuvod = QString::fromUtf8("data obrázku TGA končí dříve, než obrázek");
-        return false;
+    if (fif == FIF_TARGA) {
+        if (const char* chyba = ChybaRleTga(tCteni(aData))) {
+            aDuvod = QString::fromUtf8(chyba);
+            return false;
+        }
     }
     const std::optional<tRozmer> r = DeklarovanyRozmer(aData, fif);
     if (!r || r->Sirka <= 0 || r->Vyska <= 0) {

@@ -146,6 +146,13 @@ TEST(ImageObject, APictureIsRefusedBeforeDecodingWhenItsHeaderAsksForTooMuch) {
          "data obrázku TGA končí dříve, než obrázek"},
         {"run-length TGA whose packets cover part of it", RleTga(4, 2, QByteArray("\x83\x01\x02\x03", 4)),
          "data obrázku TGA končí dříve, než obrázek"},
+        // the decoder writes the fourth pixel past its bitmap
+        {"run-length TGA whose last packet runs past its pixels",
+         RleTga(1, 3, QByteArray("\x83\x01\x02\x03", 4) + QByteArray(5, '\0')),
+         "poslední úsek dat obrázku TGA sahá za jeho poslední pixel"},
+        // the decoder reads the packets through a buffer of 4 / 13 bytes, that is none
+        {"run-length TGA with less than a pixel's bytes a row", RleTga(1, 13, QByteArray("\x8c\x01\x02\x03", 4)),
+         "data obrázku TGA mají méně než jeden pixel na řádek"},
     };
     for (const tPripad& p : pripady) {
         SCOPED_TRACE(p.co);
@@ -173,12 +180,13 @@ TEST(ImageObject, APictureIsRefusedBeforeDecodingWhenItsHeaderAsksForTooMuch) {
         EXPECT_EQ(z.Width(), 16);
         EXPECT_EQ(z.Height(), 2);
     }
-    {
-        // a run and a raw packet, a line each
-        tMemoryStream m(RleTga(2, 2, QByteArray("\x81\x10\x20\x30\x01\x40\x50\x60\x70\x80\x90", 11)));
+    // a run and a raw packet, a line each; a run over the end of a line
+    for (const QByteArray& tga : {RleTga(2, 2, QByteArray("\x81\x10\x20\x30\x01\x40\x50\x60\x70\x80\x90", 11)),
+                                  RleTga(3, 2, QByteArray("\x83\x10\x20\x30\x81\x40\x50\x60", 8))}) {
+        tMemoryStream m(tga);
         tObrazek z(m);
         EXPECT_FALSE(z.Chyba()) << z.ChybaText().toStdString();
-        EXPECT_EQ(z.Width(), 2);
+        EXPECT_EQ(z.Width(), tga[12]);
         EXPECT_EQ(z.Height(), 2);
     }
     for (const char* format : {"PNG", "BMP", "JPEG", "PPM", "TIFF"}) {
