@@ -285,6 +285,17 @@ const char* ChybaRleTga(const tCteni& c) {
     return nullptr;
 }
 
+/// Whether an icon's directory (a 6-byte header, then 16 bytes an image)
+/// and every image it lists lie within the bytes. The image library reads
+/// the directory and the first image's header without looking where the
+/// data end, and then decides on memory it never filled.
+bool CelaIkona(const tCteni& c) {
+    if (!c.Ma(0, 6) || !c.Ma(6, int64_t(c.Le16(4)) * 16)) return false;
+    for (int64_t i = 0, at = 6; i < c.Le16(4); ++i, at += 16)
+        if (!c.Ma(c.Le32(at + 12), c.Le32(at + 8))) return false;
+    return true;
+}
+
 }  // namespace
 
 bool OverHlavickuObrazku(const QByteArray& aData, QString& aDuvod, int aFormat) {
@@ -303,6 +314,10 @@ bool OverHlavickuObrazku(const QByteArray& aData, QString& aDuvod, int aFormat) 
             aDuvod = QString::fromUtf8(chyba);
             return false;
         }
+    }
+    if (fif == FIF_ICO && !CelaIkona(tCteni(aData))) {
+        aDuvod = QString::fromUtf8("data ikony ICO končí dříve, než její obrázky");
+        return false;
     }
     const std::optional<tRozmer> r = DeklarovanyRozmer(aData, fif);
     if (!r || r->Sirka <= 0 || r->Vyska <= 0) {

@@ -153,6 +153,11 @@ TEST(ImageObject, APictureIsRefusedBeforeDecodingWhenItsHeaderAsksForTooMuch) {
         // the decoder reads the packets through a buffer of 4 / 13 bytes, that is none
         {"run-length TGA with less than a pixel's bytes a row", RleTga(1, 13, QByteArray("\x8c\x01\x02\x03", 4)),
          "data obrázku TGA mají méně než jeden pixel na řádek"},
+        // the decoder takes the size of the one image from memory it never filled
+        {"icon without the directory entry of its one image", QByteArray("\0\0\1\0\1\0", 6),
+         "data ikony ICO končí dříve, než její obrázky"},
+        {"icon whose image lies past its bytes", ZakodovanyObrazek(4, 4, Qt::blue, "ICO").left(22),
+         "data ikony ICO končí dříve, než její obrázky"},
     };
     for (const tPripad& p : pripady) {
         SCOPED_TRACE(p.co);
@@ -189,7 +194,7 @@ TEST(ImageObject, APictureIsRefusedBeforeDecodingWhenItsHeaderAsksForTooMuch) {
         EXPECT_EQ(z.Width(), tga[12]);
         EXPECT_EQ(z.Height(), 2);
     }
-    for (const char* format : {"PNG", "BMP", "JPEG", "PPM", "TIFF"}) {
+    for (const char* format : {"PNG", "BMP", "JPEG", "PPM", "TIFF", "ICO"}) {
         SCOPED_TRACE(format);
         tMemoryStream m(ZakodovanyObrazek(40, 30, Qt::blue, format));
         tObrazek z(m);
