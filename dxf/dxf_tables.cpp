@@ -76,11 +76,24 @@ void tDxfLayers::Save(tDxfWriter& w) {
     for (auto& l : fList) l->Save(w);
 }
 
+void tDxfLayers::Clear() {
+    fList.clear();
+    fPodleJmena.clear();
+    fZaindexovano = 0;
+}
+
 int tDxfLayers::GetLayerNr(const QString& SrName) const {
-    const QString h = SrName.toUpper();
-    for (size_t i = 0; i < fList.size(); ++i)
-        if (fList[i]->Name.size() == h.size() && fList[i]->Name.toUpper() == h) return int(i);
-    return -1;
+    // A reader looks up every layer an entity names, the cache every entity's
+    // layer: through a table, since a search of the list for each made a
+    // drawing of 100,000 layers take minutes.
+    for (; fZaindexovano < fList.size(); ++fZaindexovano) {
+        const QString k = fList[fZaindexovano]->Name.toUpper();
+        // a name that changes its length in upper case equals no name looked for
+        if (k.size() == fList[fZaindexovano]->Name.size() && !fPodleJmena.contains(k))
+            fPodleJmena.insert(k, int(fZaindexovano));
+    }
+    const auto it = fPodleJmena.constFind(SrName.toUpper());
+    return it == fPodleJmena.cend() ? -1 : it.value();
 }
 
 int tDxfLayers::IndexOf(const tDxfLayer* aLayer) const {
@@ -129,6 +142,8 @@ void tDxfLayers::UseVisibilityString(const QString& Visibility) {
 
 void tDxfLayers::RemoveHiddenLayers_2D() {
     std::erase_if(fList, [](const auto& l) { return !l->Visible2D; });
+    fPodleJmena.clear();
+    fZaindexovano = 0;
 }
 
 void tDxfLayers::VynulujPocetEntit() {

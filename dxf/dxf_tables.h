@@ -2,6 +2,7 @@
 // The tables of a DXF document: layers, text styles, line types, viewports,
 // application ids, dimension styles, the empty tables written on export, and
 // the dictionaries of the OBJECTS section.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -48,10 +49,11 @@ public:
     void Save(tDxfWriter& w) override;
     void DoplnHandly(tDxf& aDxf) override { DoplnHandlySObsahem(*this, fList, aDxf); }
     void Add(std::unique_ptr<tDxfLayer> aLayer) { fList.push_back(std::move(aLayer)); }
-    void Clear() { fList.clear(); }
+    void Clear();
     int Count() const { return int(fList.size()); }
     tDxfLayer* GetItem(int i) const { return fList.at(size_t(i)).get(); }
     /// The first layer whose name equals the given one ignoring letter case; -1 none.
+    /// A layer's name is not changed once the layer is in the table.
     int GetLayerNr(const QString& SrName) const;
     int IndexOf(const tDxfLayer* aLayer) const;
     void CreateLayer0();
@@ -70,6 +72,10 @@ public:
 
 private:
     std::vector<std::unique_ptr<tDxfLayer>> fList;
+    /// The first layer of each upper-cased name among the first fZaindexovano
+    /// layers; GetLayerNr takes in the layers added since.
+    mutable QHash<QString, int> fPodleJmena;
+    mutable size_t fZaindexovano = 0;
 };
 
 /// A text style and the font it is drawn with.

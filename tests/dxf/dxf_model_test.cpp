@@ -118,6 +118,33 @@ TEST(DxfTables, LayersNamesAndVisibility) {
     EXPECT_FALSE(d.Layers.GetItem(0)->Visible2D);
 }
 
+TEST(DxfTables, ADrawingOfFiftyThousandLayersIsReadAndCachedInLinearTime) {
+    // Each line lies on a layer of its own, named in other letter case than
+    // the table names it. The reader looked each layer up in the whole list
+    // and so did the cache for each entity: half a minute for 50,000 layers.
+    const int n = 50000;
+    std::string s = "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n";
+    for (int i = 0; i < n; ++i) s += "0\nLAYER\n2\nL" + std::to_string(i) + "\n";
+    s += "0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < n; ++i) s += "0\nLINE\n8\nl" + std::to_string(i) + "\n11\n1\n";
+    s += "0\nENDSEC\n0\nEOF\n";
+    QElapsedTimer t;
+    t.start();
+    tDxf d;
+    Nacti(d, s);
+    ASSERT_EQ(d.Layers.Count(), n);
+    ASSERT_EQ(d.Entities.Count(), n);
+    for (int i = 0; i < n; i += 997) {
+        EXPECT_EQ(d.Entities.GetItem(i)->Layer, d.Layers.GetItem(i)) << i;
+        EXPECT_EQ(d.Layers.GetItem(i)->PocetEntit, 1) << i;
+    }
+    EXPECT_EQ(d.Layers.GetLayerNr(QStringLiteral("l49999")), n - 1);
+    tMemoryStream m;
+    tSingleDxfInternalWriter w(m, &d);
+    d.InternalWrite(w);
+    EXPECT_LT(t.elapsed(), 5000);
+}
+
 TEST(DxfTables, StylesAndLineTypes) {
     tDxf d;
     const std::string s = DxfText({"0", "SECTION", "2", "TABLES", "0", "TABLE", "2", "STYLE", "0", "STYLE", "2", "Tucne",
