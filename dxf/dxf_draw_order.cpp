@@ -38,7 +38,7 @@ void tDxfMesh::ProcessValue(tDxfReader& r) {
     switch (r.GroupCode()) {
         case 92:
             VertexCount = r.ValueAsCount();
-            Vertices.assign(size_t(VertexCount), {});
+            Vertices.clear();
             ActiveStage = 0, ActiveIndex = -1;
             return;
         case 10:
@@ -46,28 +46,38 @@ void tDxfMesh::ProcessValue(tDxfReader& r) {
         case 30:
             // group 10 advances to the next vertex whatever the stage
             if (r.GroupCode() == 10) ++ActiveIndex;
-            if (tDxfVector* v = DxfItemAt(Vertices, ActiveIndex))
+            if (tDxfVector* v = DxfAnnouncedItem(Vertices, ActiveIndex, VertexCount))
                 DxfSetCoordinate(*v, r.GroupCode(), 10, r.ValueAsDouble());
             return;
         case 93:
             FacesDataCount = r.ValueAsCount();
-            FacesData.assign(size_t(FacesDataCount), 0);
+            FacesData.clear();
             ActiveStage = 1, ActiveIndex = -1;
             return;
         case 94:
             EdgesDataCount = r.ValueAsCount();
-            EdgesData.assign(size_t(EdgesDataCount) * 2, 0);
+            EdgesData.clear();
             ActiveStage = 2, ActiveIndex = -1;
             return;
         case 95: ActiveStage = 3, ActiveIndex = -1; return;
         case 90: {
-            std::vector<int32_t>* l = ActiveStage == 1 ? &FacesData : ActiveStage == 2 ? &EdgesData : nullptr;
-            if (!l) return;
-            if (int32_t* x = DxfItemAt(*l, ++ActiveIndex)) *x = r.ValueAsInteger();
+            if (ActiveStage == 1) {
+                if (int32_t* x = DxfAnnouncedItem(FacesData, ++ActiveIndex, FacesDataCount)) *x = r.ValueAsInteger();
+            } else if (ActiveStage == 2) {
+                if (int32_t* x = DxfAnnouncedItem(EdgesData, ++ActiveIndex, EdgesDataCount * 2))
+                    *x = r.ValueAsInteger();
+            }
             return;
         }
         default: tDxfEntity::ProcessValue(r);
     }
+}
+
+void tDxfMesh::AllValuesRead(int64_t aFrom, int64_t aTo) {
+    const int64_t bajtu = aTo - aFrom;
+    DxfFillAnnounced(Vertices, VertexCount, bajtu);
+    DxfFillAnnounced(FacesData, FacesDataCount, bajtu);
+    DxfFillAnnounced(EdgesData, int64_t(EdgesDataCount) * 2, bajtu);
 }
 
 void tDxfMesh::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {

@@ -35,6 +35,7 @@ public:
     int32_t ActiveStage = -1, ActiveIndex = -1;
 
     void ProcessValue(tDxfReader& r) override;
+    void AllValuesRead(int64_t aFrom, int64_t aTo) override;
     void Save(tDxfWriter&) override {}
     int32_t GetInternalEntityType() const override { return dxfMesh; }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;

@@ -148,29 +148,36 @@ void tDxfHatchBoundary_EdgeSpline::AddValue(int32_t c, tDxfReader& r) {
         case 94: Degree = int16_t(r.ValueAsInteger()); break;
         case 95:
             NumberOfKnots = r.ValueAsCount();
-            KnotValues.assign(size_t(NumberOfKnots), 0);
+            KnotValues.clear();
             AktKnot = -1;
             break;
         case 96:
             NumberOfControlPoints = r.ValueAsCount();
-            ControlPoints.assign(size_t(NumberOfControlPoints), {});
-            Weights.assign(size_t(NumberOfControlPoints), 1);
+            ControlPoints.clear();
+            Weights.clear();
             AktControl = AktWeight = -1;
             break;
         case 40:
-            if (double* k = DxfItemAt(KnotValues, ++AktKnot)) *k = r.ValueAsDouble();
+            if (double* k = DxfAnnouncedItem(KnotValues, ++AktKnot, NumberOfKnots)) *k = r.ValueAsDouble();
             break;
         case 10:
-            if (tDxfVector* p = DxfItemAt(ControlPoints, ++AktControl)) p->x = r.ValueAsDouble();
+            if (tDxfVector* p = DxfAnnouncedItem(ControlPoints, ++AktControl, NumberOfControlPoints))
+                p->x = r.ValueAsDouble();
             break;
         case 20:
             if (tDxfVector* p = DxfItemAt(ControlPoints, AktControl)) p->y = r.ValueAsDouble();
             break;
         case 42:
-            if (double* v = DxfItemAt(Weights, ++AktWeight)) *v = r.ValueAsDouble();
+            if (double* v = DxfAnnouncedItem(Weights, ++AktWeight, NumberOfControlPoints, 1.0)) *v = r.ValueAsDouble();
             break;
         default: break;
     }
+}
+
+void tDxfHatchBoundary_EdgeSpline::AllValuesRead(int64_t aTo) {
+    DxfFillAnnounced(KnotValues, NumberOfKnots, aTo - ReadFrom);
+    DxfFillAnnounced(ControlPoints, NumberOfControlPoints, aTo - ReadFrom);
+    DxfFillAnnounced(Weights, NumberOfControlPoints, aTo - ReadFrom, 1.0);
 }
 
 bool tDxfHatchBoundary_EdgeSpline::NeedsAnotherValue(int32_t c) const {
@@ -240,9 +247,12 @@ void tDxfHatchBoundary_EdgeSpline::Save(tDxfWriter& w) const {
 // ---- polyline path ----
 
 void tDxfHatchBoundary_Polyline::SetDataLength(int32_t n) {
-    Vertices.assign(size_t(std::max(n, 0)), {});
+    DataLength = std::max(n, 0);
+    Vertices.clear();
     ActiveRecord = -1;
 }
+
+void tDxfHatchBoundary_Polyline::AllValuesRead(int64_t aTo) { DxfFillAnnounced(Vertices, DataLength, aTo - ReadFrom); }
 
 void tDxfHatchBoundary_Polyline::AddValue(int32_t c, tDxfReader& r) {
     switch (c) {
@@ -250,7 +260,7 @@ void tDxfHatchBoundary_Polyline::AddValue(int32_t c, tDxfReader& r) {
         case 73: IsClosed = r.ValueAsInteger() != 0; break;
         case 93: SetDataLength(r.ValueAsCount()); break;
         case 10:
-            if (tVrchol* v = DxfItemAt(Vertices, ++ActiveRecord)) v->x = r.ValueAsDouble();
+            if (tVrchol* v = DxfAnnouncedItem(Vertices, ++ActiveRecord, DataLength)) v->x = r.ValueAsDouble();
             break;
         case 20:
             if (tVrchol* v = DxfItemAt(Vertices, ActiveRecord)) v->y = r.ValueAsDouble();
@@ -263,7 +273,7 @@ void tDxfHatchBoundary_Polyline::AddValue(int32_t c, tDxfReader& r) {
 }
 
 bool tDxfHatchBoundary_Polyline::NeedsAnotherValue(int32_t c) const {
-    const int32_t n = int32_t(Vertices.size());
+    const int32_t n = DataLength;
     if (c == 10) return ActiveRecord < n - 1;
     if (c == 92 || c == 97) return false;
     return ActiveRecord <= n - 1;
@@ -333,9 +343,20 @@ void tDxfHatchBoundary_Polyline::InternalWrite(tDxfInternalWriter& w) const {
 // ---- edge path ----
 
 void tDxfHatchBoundary_Edges::SetDataLength(int32_t n) {
+    DataLength = std::max(n, 0);
     Edges.clear();
-    Edges.resize(size_t(std::max(n, 0)));
     ActiveRecord = -1;
+}
+
+void tDxfHatchBoundary_Edges::AllValuesRead(int64_t aTo) {
+    // each edge's values end where the next edge's start
+    int64_t konec = aTo;
+    for (auto it = Edges.rbegin(); it != Edges.rend(); ++it)
+        if (*it) {
+            (*it)->AllValuesRead(konec);
+            konec = (*it)->ReadFrom;
+        }
+    DxfFillAnnounced(Edges, DataLength, aTo - ReadFrom);
 }
 
 void tDxfHatchBoundary_Edges::AddValue(int32_t c, tDxfReader& r) {
@@ -344,10 +365,13 @@ void tDxfHatchBoundary_Edges::AddValue(int32_t c, tDxfReader& r) {
         return;
     }
     if (c == 72) {
-        if (ActiveRecord < int32_t(Edges.size()) - 1) {
-            auto& slot = Edges[size_t(++ActiveRecord)];
+        if (ActiveRecord < DataLength - 1) {
+            auto& slot = *DxfAnnouncedItem(Edges, ++ActiveRecord, DataLength);
             slot = NovaHrana(r.ValueAsInteger());
-            if (!slot) fLoadingOk = false;
+            if (slot)
+                slot->ReadFrom = r.Position();
+            else
+                fLoadingOk = false;
         }
         return;
     }
@@ -355,8 +379,8 @@ void tDxfHatchBoundary_Edges::AddValue(int32_t c, tDxfReader& r) {
 }
 
 bool tDxfHatchBoundary_Edges::NeedsAnotherValue(int32_t c) const {
-    if (c == 93) return Edges.empty();
-    if (c == 72) return ActiveRecord < int32_t(Edges.size()) - 1;
+    if (c == 93) return DataLength == 0;
+    if (c == 72) return ActiveRecord < DataLength - 1;
     const tDxfHatchBoundary_EdgeBasicRecord* e = AktivniHrana();
     return e && e->NeedsAnotherValue(c);
 }
@@ -464,6 +488,7 @@ void tDxfHatch::ProcessValue(tDxfReader& r) {
                 b = std::make_unique<tDxfHatchBoundary_Polyline>();
             else if (f & (1 | 16))
                 b = std::make_unique<tDxfHatchBoundary_Edges>();
+            if (b) b->ReadFrom = r.Position();
             LastBoundary = b.get();
             BoundaryActive = true;
             Boundaries.push_back(std::move(b));
@@ -473,6 +498,16 @@ void tDxfHatch::ProcessValue(tDxfReader& r) {
         case 52: case 75: case 76: case 78: case 91: return;
         default: tDxfEntity::ProcessValue(r);
     }
+}
+
+void tDxfHatch::AllValuesRead(int64_t aFrom, int64_t aTo) {
+    // each path's values end where the next path's start
+    int64_t konec = aTo;
+    for (auto it = Boundaries.rbegin(); it != Boundaries.rend(); ++it)
+        if (*it) {
+            (*it)->AllValuesRead(konec);
+            konec = (*it)->ReadFrom;
+        }
 }
 
 void tDxfHatch::Save(tDxfWriter& w) {

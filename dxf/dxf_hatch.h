@@ -13,6 +13,10 @@ class tmglDynAxyz_D;
 class tDxfHatchBoundary_EdgeBasicRecord {
 public:
     virtual ~tDxfHatchBoundary_EdgeBasicRecord() = default;
+    /// Where the edge's values start in the file.
+    int64_t ReadFrom = 0;
+    /// After the last value of the edge (aTo: where its values end in the file).
+    virtual void AllValuesRead(int64_t aTo) {}
     /// Takes one group of the edge.
     virtual void AddValue(int32_t aGroupCode, tDxfReader& r) = 0;
     /// The edge still takes the group.
@@ -82,6 +86,7 @@ public:
     tDxfVectorArray ControlPoints;
     tDxfNumberArray Weights;
     int32_t AktKnot = -1, AktControl = -1, AktWeight = -1;
+    void AllValuesRead(int64_t aTo) override;
     void AddValue(int32_t c, tDxfReader& r) override;
     bool NeedsAnotherValue(int32_t c) const override;
     void GetLimits(tDxfLimits& L, const tDxfMatrix& M) const override;
@@ -97,8 +102,14 @@ class tDxfHatchBoundary {
 public:
     virtual ~tDxfHatchBoundary() = default;
     int32_t ActiveRecord = -1;
-    /// Sizes the vertex or edge array.
+    /// Where the path's values start in the file.
+    int64_t ReadFrom = 0;
+    /// The count of vertices or edges the file announced.
+    int32_t DataLength = 0;
+    /// Sets the count of vertices or edges to come.
     virtual void SetDataLength(int32_t n) {}
+    /// After the last value of the path (aTo: where its values end in the file).
+    virtual void AllValuesRead(int64_t aTo) {}
     /// Takes one group of the path.
     virtual void AddValue(int32_t aGroupCode, tDxfReader& r) {}
     /// Appends the outline points.
@@ -127,6 +138,7 @@ public:
     bool HasBulge = false, IsClosed = false;
     std::vector<tVrchol> Vertices;
     void SetDataLength(int32_t n) override;
+    void AllValuesRead(int64_t aTo) override;
     void AddValue(int32_t c, tDxfReader& r) override;
     void ZobrazDynAxyz(tmglDynAxyz_D& aBody) const override;
     bool NeedsAnotherValue(int32_t c) const override;
@@ -144,6 +156,7 @@ public:
     bool fLoadingOk = true;
     std::vector<std::unique_ptr<tDxfHatchBoundary_EdgeBasicRecord>> Edges;
     void SetDataLength(int32_t n) override;
+    void AllValuesRead(int64_t aTo) override;
     void AddValue(int32_t c, tDxfReader& r) override;
     void ZobrazDynAxyz(tmglDynAxyz_D& aBody) const override;
     bool NeedsAnotherValue(int32_t c) const override;
@@ -174,6 +187,7 @@ public:
     double TmpAngleRad = 0, TmpDeltaX = 0, TmpDeltaY = 0;
 
     void ProcessValue(tDxfReader& r) override;
+    void AllValuesRead(int64_t aFrom, int64_t aTo) override;
     void Save(tDxfWriter& w) override;
     int32_t GetInternalEntityType() const override { return dxfHatch; }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;

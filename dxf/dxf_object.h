@@ -26,6 +26,9 @@ public:
     /// Takes the current pair of the reader; group 5 is the handle, every
     /// other pair is ignored here.
     virtual void ProcessValue(tDxfReader& r);
+    /// After the last value of the object, whose values took the bytes of
+    /// the file from offset aFrom to aTo.
+    virtual void AllValuesRead(int64_t aFrom, int64_t aTo) {}
     /// Writes the handle (5) and the owner's handle (330) where the version has them.
     virtual void Save(tDxfWriter& w);
     /// Resolves block references after loading; nothing here.

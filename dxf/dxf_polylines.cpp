@@ -333,11 +333,12 @@ void tDxfPolyLine::InternalWrite(tDxfInternalWriter& w) {
 void tDxfLwPolyLine::ProcessValue(tDxfReader& r) {
     switch (r.GroupCode()) {
         case 90:
-            Vertices.assign(size_t(r.ValueAsCount()), {});
+            VertexCount = r.ValueAsCount();
+            Vertices.clear();
             AktInd = -1;
             return;
         case 10:
-            if (AktInd < int32_t(Vertices.size()) - 1) Vertices[size_t(++AktInd)].vx = r.ValueAsDouble();
+            if (AktInd < VertexCount - 1) DxfAnnouncedItem(Vertices, ++AktInd, VertexCount)->vx = r.ValueAsDouble();
             return;
         case 20:
             if (tDxfPackedVertex* v = DxfItemAt(Vertices, AktInd)) v->vy = r.ValueAsDouble();
@@ -349,6 +350,8 @@ void tDxfLwPolyLine::ProcessValue(tDxfReader& r) {
         default: tDxfEntity::ProcessValue(r);
     }
 }
+
+void tDxfLwPolyLine::AllValuesRead(int64_t aFrom, int64_t aTo) { DxfFillAnnounced(Vertices, VertexCount, aTo - aFrom); }
 
 void tDxfLwPolyLine::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
     if (!L || Elevation != 0) return;

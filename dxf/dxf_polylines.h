@@ -89,7 +89,10 @@ public:
     uint8_t Flags = 0;
     std::vector<tDxfPackedVertex> Vertices;
     int32_t AktInd = -1;
+    /// The count of vertices the file announced (group 90).
+    int32_t VertexCount = 0;
     void ProcessValue(tDxfReader& r) override;
+    void AllValuesRead(int64_t aFrom, int64_t aTo) override;
     void Save(tDxfWriter& w) override {}
     int32_t GetInternalEntityType() const override { return dxfLwPolyLine; }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;

@@ -18,25 +18,25 @@ void tDxfSpline::ProcessValue(tDxfReader& r) {
         case 71: Degree = int16_t(r.ValueAsInteger()); return;
         case 72:
             NumberOfKnots = r.ValueAsCount();
-            KnotValues.assign(size_t(NumberOfKnots), 0);
+            KnotValues.clear();
             AktKnot = -1;
             return;
         case 73:
             NumberOfControlPoints = r.ValueAsCount();
-            ControlPoints.assign(size_t(NumberOfControlPoints), {});
-            Weights.assign(size_t(NumberOfControlPoints), 1);
+            ControlPoints.clear();
+            Weights.clear();
             AktControl = AktWeight = -1;
             return;
         case 74:
             NumberOfFitPoints = r.ValueAsCount();
-            FitPoints.assign(size_t(NumberOfFitPoints), {});
+            FitPoints.clear();
             AktFit = -1;
             return;
         case 40:
-            if (double* k = DxfItemAt(KnotValues, ++AktKnot)) *k = r.ValueAsDouble();
+            if (double* k = DxfAnnouncedItem(KnotValues, ++AktKnot, NumberOfKnots)) *k = r.ValueAsDouble();
             return;
         case 41:
-            if (double* v = DxfItemAt(Weights, ++AktWeight)) *v = r.ValueAsDouble();
+            if (double* v = DxfAnnouncedItem(Weights, ++AktWeight, NumberOfControlPoints, 1.0)) *v = r.ValueAsDouble();
             return;
         case 42: KnotTolerance = r.ValueAsDouble(); return;
         case 43: ControlPointTolerance = r.ValueAsDouble(); return;
@@ -48,7 +48,8 @@ void tDxfSpline::ProcessValue(tDxfReader& r) {
         const bool kontrolni = c % 10 == 0;
         int32_t& akt = kontrolni ? AktControl : AktFit;
         if (c < 20) ++akt;
-        if (tDxfVector* p = DxfItemAt(kontrolni ? ControlPoints : FitPoints, akt))
+        if (tDxfVector* p = DxfAnnouncedItem(kontrolni ? ControlPoints : FitPoints, akt,
+                                             kontrolni ? NumberOfControlPoints : NumberOfFitPoints))
             DxfSetCoordinate(*p, c, kontrolni ? 10 : 11, r.ValueAsDouble());
         return;
     }
@@ -56,6 +57,14 @@ void tDxfSpline::ProcessValue(tDxfReader& r) {
         DxfSetCoordinate(EndTangent, c, 13, r.ValueAsDouble()))
         return;
     tDxfEntity::ProcessValue(r);
+}
+
+void tDxfSpline::AllValuesRead(int64_t aFrom, int64_t aTo) {
+    const int64_t bajtu = aTo - aFrom;
+    DxfFillAnnounced(KnotValues, NumberOfKnots, bajtu);
+    DxfFillAnnounced(ControlPoints, NumberOfControlPoints, bajtu);
+    DxfFillAnnounced(Weights, NumberOfControlPoints, bajtu, 1.0);
+    DxfFillAnnounced(FitPoints, NumberOfFitPoints, bajtu);
 }
 
 void tDxfSpline::Save(tDxfWriter& w) {

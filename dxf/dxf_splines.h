@@ -17,6 +17,7 @@ public:
     int32_t AktKnot = -1, AktControl = -1, AktFit = -1, AktWeight = -1;
 
     void ProcessValue(tDxfReader& r) override;
+    void AllValuesRead(int64_t aFrom, int64_t aTo) override;
     void Save(tDxfWriter& w) override;
     int32_t GetInternalEntityType() const override { return dxfSpline; }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;

@@ -247,18 +247,20 @@ QStringList tDxfReader::UnknownEntities() const {
 }
 
 void tDxfReader::ReadWholeObject(tDxfObject& aObject) {
+    const int64_t zacatek = Position();
     bool vnoreny = false;
     for (;;) {
         ReadNextValue();
-        if (fGroupCode == 10000 && fEof) return;
+        if (fGroupCode == 10000 && fEof) break;
         if (fGroupCode == 101) vnoreny = true;
         if (!vnoreny) aObject.ProcessValue(*this);
         if (fGroupCode == 0) {
             Back();
-            return;
+            break;
         }
-        if (fEof) return;
+        if (fEof) break;
     }
+    aObject.AllValuesRead(zacatek, Position());
 }
 
 tDxfLayer* tDxfReader::LayerByRawName(std::string_view aName) {

@@ -146,6 +146,26 @@ T* DxfItemAt(std::vector<T>& aPole, int32_t i) {
     return i >= 0 && i < int32_t(aPole.size()) ? &aPole[size_t(i)] : nullptr;
 }
 
+/// The element i of an array the file announced aCount items for, or nullptr
+/// when i lies outside them. The array grows to the item only when the file
+/// reaches it: a count is bounded by the bytes left in the whole file, and
+/// arrays made at their counts took memory for the rest of the file in every
+/// entity of a few bytes that announced a huge count.
+template <class T, class... tVypln>
+T* DxfAnnouncedItem(std::vector<T>& aPole, int32_t i, int32_t aCount, const tVypln&... aFill) {
+    if (i < 0 || i >= aCount) return nullptr;
+    if (size_t(i) >= aPole.size()) aPole.resize(size_t(i) + 1, aFill...);
+    return &aPole[size_t(i)];
+}
+
+/// At the end of an object aBytes long: an array that got fewer items than
+/// announced is filled up to its count, as long as the object could have
+/// held that many (the bound of ValueAsCount, by the object's own bytes).
+template <class T, class... tVypln>
+void DxfFillAnnounced(std::vector<T>& aPole, int64_t aCount, int64_t aBytes, const tVypln&... aFill) {
+    if (aCount > int64_t(aPole.size()) && aCount <= aBytes / 4 + 1) aPole.resize(size_t(aCount), aFill...);
+}
+
 /// The reader of ASCII DXF files.
 class tDxfAsciiReader : public tDxfReader {
 public:

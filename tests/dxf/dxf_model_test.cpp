@@ -4,6 +4,7 @@
 
 #include <QElapsedTimer>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numbers>
 
@@ -431,6 +432,68 @@ TEST(DxfEntities, CountsFromTheFileAreBounded) {
     EXPECT_LT(static_cast<tDxfSpline*>(d.Entities.GetItem(1))->KnotValues.size(), s.size());
     tDxfLimitsWithSum l;
     d.GetLimits(l);
+    EXPECT_LT(t.elapsed(), 5000);
+}
+
+TEST(DxfEntities, ArraysHoldTheItemsGivenAndAreFilledUpOnlyAsFarAsTheEntityCouldHold) {
+    // The arrays of an entity were made at the counts the file announces,
+    // which only the bytes left in the file bound: 4,000 entities of each
+    // kind, each a few bytes that announce a billion items, wanted tens of
+    // gigabytes. A count a little above the items given still fills the
+    // array up to it.
+    using tDelky = std::vector<size_t>;
+    const auto hrany = [](const tDxfEntity* e) {
+        const auto& b = *static_cast<const tDxfHatch*>(e)->Boundaries.at(0);
+        if (const auto* p = dynamic_cast<const tDxfHatchBoundary_Polyline*>(&b)) return tDelky{p->Vertices.size()};
+        const auto& h = static_cast<const tDxfHatchBoundary_Edges&>(b).Edges;
+        const auto* sp = h.empty() ? nullptr : dynamic_cast<const tDxfHatchBoundary_EdgeSpline*>(h[0].get());
+        return sp ? tDelky{h.size(), sp->KnotValues.size(), sp->ControlPoints.size(), sp->Weights.size()}
+                  : tDelky{h.size()};
+    };
+    const auto lw = [](const tDxfEntity* e) { return tDelky{static_cast<const tDxfLwPolyLine*>(e)->Vertices.size()}; };
+    const auto spline = [](const tDxfEntity* e) {
+        const auto* s = static_cast<const tDxfSpline*>(e);
+        return tDelky{s->KnotValues.size(), s->ControlPoints.size(), s->Weights.size(), s->FitPoints.size()};
+    };
+    const auto mesh = [](const tDxfEntity* e) {
+        const auto* m = static_cast<const tDxfMesh*>(e);
+        return tDelky{m->Vertices.size(), m->FacesData.size(), m->EdgesData.size()};
+    };
+    struct tPripad {
+        std::string entita;
+        std::function<tDelky(const tDxfEntity*)> delky;
+        tDelky ocekavane;
+    };
+    const std::string mnoho = "999999999";
+    const tPripad pripady[] = {
+        {"LWPOLYLINE\n90\n" + mnoho + "\n10\n1\n20\n2\n", lw, {1}},
+        {"LWPOLYLINE\n90\n3\n10\n1\n20\n2\n10\n3\n20\n4\n", lw, {3}},
+        {"SPLINE\n72\n" + mnoho + "\n73\n" + mnoho + "\n74\n" + mnoho + "\n40\n0\n10\n1\n11\n1\n",
+         spline,
+         {1, 1, 0, 1}},
+        {"SPLINE\n72\n4\n73\n3\n40\n0\n10\n1\n41\n2\n", spline, {4, 3, 3, 0}},
+        {"MESH\n92\n" + mnoho + "\n10\n1\n93\n" + mnoho + "\n90\n3\n94\n" + mnoho + "\n90\n0\n", mesh, {1, 1, 1}},
+        {"HATCH\n92\n2\n93\n" + mnoho + "\n10\n0\n20\n0\n", hrany, {1}},
+        {"HATCH\n92\n2\n93\n3\n10\n0\n20\n0\n10\n1\n20\n0\n", hrany, {3}},
+        {"HATCH\n92\n1\n93\n" + mnoho + "\n72\n4\n95\n" + mnoho + "\n96\n" + mnoho + "\n40\n0\n10\n1\n",
+         hrany,
+         {1, 1, 1, 0}},
+    };
+    const int n = 4000;
+    std::string s = "0\nSECTION\n2\nENTITIES\n";
+    for (const tPripad& c : pripady)
+        for (int i = 0; i < n; ++i) s += "0\n" + c.entita;
+    s += "0\nENDSEC\n0\nEOF\n";
+    QElapsedTimer t;
+    t.start();
+    tDxf d;
+    Nacti(d, s);
+    ASSERT_EQ(d.Entities.Count(), n * int(std::size(pripady)));
+    for (size_t i = 0; i < std::size(pripady); ++i)
+        for (int j : {0, n / 2})
+            EXPECT_EQ(pripady[i].delky(d.Entities.GetItem(int(i) * n + j)), pripady[i].ocekavane) << pripady[i].entita;
+    const auto* sp = static_cast<const tDxfSpline*>(d.Entities.GetItem(3 * n));
+    EXPECT_EQ(sp->Weights, (tDxfNumberArray{2, 1, 1}));
     EXPECT_LT(t.elapsed(), 5000);
 }
 
