@@ -8,14 +8,11 @@
 
 namespace {
 
-/// A grown tree is at most a few thousand nodes deep; a file that claims
-/// more is not one of ours.
-constexpr int kNejvetsiHloubkaUzlu = 20000;
 thread_local int gHloubkaCteni = 0;
 
 struct tHloubkaCteni {
     tHloubkaCteni() {
-        if (++gHloubkaCteni > kNejvetsiHloubkaUzlu) {
+        if (++gHloubkaCteni > tModelStromuJedinec::kNejvetsiHloubkaUzlu) {
             --gHloubkaCteni;
             throw tStreamError(QStringLiteral("Vypočítaný model rostliny je příliš hluboký."));
         }

@@ -90,6 +90,16 @@ public:
     tModelStromuJedinec(const tModelStromuJedinec&) = delete;
     tModelStromuJedinec& operator=(const tModelStromuJedinec&) = delete;
 
+    /// The most node lists nested below a root node that a record may hold.
+    /// A grown tree is about 1/Prirustek nodes deep (some 1,100 at the
+    /// smallest step, with no straight runs shortened); every walk of the
+    /// nodes recurses, taking per level up to 160 bytes of stack in a
+    /// release build (reading) and 600 in the sanitizer build (the leaves).
+    /// The batch's workers read and write trees on threads of 2 MB when the
+    /// stack has no limit: this depth keeps a read there under 1.2 MB also
+    /// with the sanitizer, and the leaves on the main thread under 2 MB.
+    static constexpr int kNejvetsiHloubkaUzlu = 3000;
+
     tModelStromuUzly& Koren() const { return *fKoren; }
     void Clear();
     void PridejUzelKeKoreni(tModelStromuUzel* aUzel);

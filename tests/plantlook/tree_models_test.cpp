@@ -5,17 +5,22 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "canvas/material.h"
 #include "core/byte_utils.h"
 #include "core/stream.h"
 #include "canvas/drawing_target.h"
+#include "canvas/generalized_cylinders.h"
+#include "canvas/gl_geometry_recorder.h"
 #include "elements/plants/woody_plant_3d.h"
 #include "plantlook/computed_tree_cache.h"
 #include "plantlook/tree_growth.h"
 #include "plantlook/tree_model_definition.h"
+#include "plantlook/tree_model_drawing.h"
 #include "plantlook/tree_model_warnings.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
@@ -260,6 +265,87 @@ TEST(TreeNodes, CloseChildrenMergeAndStraightRunsShorten) {
     EXPECT_TRUE(n.OptimalizujRovneUseky(std::cos(7 * 3.14159265f / 180)));
     EXPECT_FLOAT_EQ(n.Potomci()->DejUzel(0)->PoziceX, 2.0f);
     EXPECT_EQ(n.DejCelkovyPocetUzlu(), 2u);
+}
+
+namespace {
+
+/// A computed tree's record: one trunk of n nodes, each the only child of
+/// the one before.
+QByteArray ZaznamRetezu(int n) {
+    tMemoryStream m;
+    m.WriteInt32(1);
+    m.WriteUInt32(7);
+    ZapisTvarKoruny(m, VejcitaKoruna());
+    for (float v : {0.7f, 1.0f, 0.0f}) m.WriteSingle(v);
+    for (int i = 0; i < n; ++i) {
+        m.WriteInt32(1);
+        for (float v : {0.0f, 0.0f, float(i) / float(n), 100.0f * float(i) / float(n)}) m.WriteSingle(v);
+        m.WriteByte(i + 1 < n ? 1 : 0);
+    }
+    return m.Data();
+}
+
+/// Runs f on a thread with the stack a worker of the tree batch gets when
+/// the stack size has no limit (2 MB, as the C library then gives).
+void NaVlaknuDavky(const std::function<void()>& f) {
+    std::unique_ptr<QThread> t(QThread::create(f));
+    t->setStackSize(2u << 20);
+    t->start();
+    t->wait();
+}
+
+}  // namespace
+
+// Every walk of a tree's nodes recurses: a record nested 20,000 deep (the
+// limit before) overflowed the 2 MB stack of a batch worker while it was
+// read, and its leaves the main thread's stack in the sanitizer build.
+TEST(TreeNodes, ARecordNestedDeeperThanAnyGrownTreeIsRefusedAndOneAtTheLimitIsSafe) {
+    constexpr int k = tModelStromuJedinec::kNejvetsiHloubkaUzlu;
+    struct tPripad {
+        int uzlu;
+        bool precteno;
+    };
+    for (const tPripad c : {tPripad{k + 1, true}, tPripad{k + 2, false}, tPripad{200000, false}}) {
+        SCOPED_TRACE(c.uzlu);
+        const QByteArray zaznam = ZaznamRetezu(c.uzlu);
+        QString chyba;
+        QByteArray zpet;
+        uint32_t uzlu = 0;
+        NaVlaknuDavky([&] {
+            tModelStromuJedinec j;
+            tMemoryStream m(zaznam);
+            try {
+                j.Get(m);
+                uzlu = j.Koren().DejCelkovyPocetUzlu();
+                zpet = j.Zaznam();
+            } catch (const tStreamError& e) {
+                chyba = e.Message();
+            }
+        });
+        if (!c.precteno) {
+            EXPECT_EQ(chyba, QStringLiteral("Vypočítaný model rostliny je příliš hluboký."));
+            continue;
+        }
+        EXPECT_EQ(chyba, QString());
+        EXPECT_EQ(uzlu, uint32_t(c.uzlu));
+        EXPECT_EQ(zpet, zaznam);
+        // sized and drawn, branches and leaves, on the main thread
+        tModelStromuJedinec j;
+        tMemoryStream m(zaznam);
+        j.Get(m);
+        j.NastavVelikost(0.3f, 2.0f, 100.0f);
+        tZaznamGeometrie z;
+        tGeneralizedCylinders3D valce(true);
+        tModelStromuVykreslovani v;
+        v.Cylindry = &valce;
+        v.MaxVelikost = 100;
+        v.MinVelikostProOlisteni = 50;
+        v.RozestupOlisteni = 0.01f;
+        j.GlVykresli(v);
+        j.GlVykresliOlisteni(v);
+        EXPECT_GT(v.PocetListu, 0);
+        EXPECT_FALSE(z.Vrcholy().empty());
+    }
 }
 
 TEST(TreeGrowth, SameDefinitionAndSeedGiveTheSameTreeNodeForNode) {
