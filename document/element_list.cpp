@@ -225,7 +225,18 @@ void tPrvky::Put(tStream& Stream, bool ZapsatChranene) const {
     }
 }
 
+namespace {
+
+/// The lists being read on this thread, one inside the other.
+thread_local int gUrovenCteni = 0;
+
+}  // namespace
+
 void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
+    if (gUrovenCteni >= kNejviceUrovni)
+        throw tStreamError(QStringLiteral("Seznamy prvků jsou vnořeny do více než %1 úrovní.").arg(kNejviceUrovni));
+    ++gUrovenCteni;
+    const auto uroven = qScopeGuard([] { --gUrovenCteni; });
     // Every entry takes at least its two code bytes.
     const int32_t pocet = Stream.ReadCount(2);
     // Room for the entries at once instead of growing by doubling (which

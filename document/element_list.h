@@ -83,7 +83,12 @@ public:
     /// initialised next (the opening of a project), so a polyline's outlines
     /// are turned as its record is read, while its lines are in the cache
     /// (tLomenice::OpravSmerPoPrecteni); any other read leaves them as read.
+    /// Lists nested deeper than kNejviceUrovni (an element holding a list,
+    /// such as a terrain or a print layout, inside one of its own kind) are
+    /// refused with an error: a plan nests them two deep, and each level
+    /// read takes kilobytes of stack.
     void Get(tStream& Stream, bool aPredInicializaci = false);
+    static constexpr int kNejviceUrovni = 16;
 
     // ---- ownership ----
 

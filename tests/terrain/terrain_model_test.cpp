@@ -408,6 +408,44 @@ TEST_F(Teren, RecordRoundTripsByteForByteInAProjectFile) {
                                   << bajty.mid(lisi - 8, 24).toHex().toStdString();
 }
 
+// A terrain's list read in a terrain's list read in ... took 6 KB of stack a
+// level: a record of 20,000 terrains each inside the one before (5.5 MB)
+// overflowed the stack. A terrain inside a terrain is dropped after reading,
+// as any element that is no point, edge or triangle.
+TEST_F(Teren, TerrainsNestedDeeperThanAnyPlanNestsListsAreRefusedWithoutACrash) {
+    const QByteArray prazdny = Zapis(tTeren(&P));
+    tTeren sJednim(&P);
+    sJednim.Prvky.Add(new tTeren(&P), true);
+    const QByteArray jeden = Zapis(sJednim);
+    // the count of the terrain's elements is where the two records part
+    qsizetype pocet = 0;
+    while (prazdny[pocet] == jeden[pocet]) ++pocet;
+    const QByteArray otevreni = jeden.left(pocet + 4 + 2), zavreni = prazdny.mid(pocet + 4);
+    constexpr int k = tPrvky::kNejviceUrovni;
+    struct tPripad {
+        int vnorenych;
+        bool precteno;
+    };
+    for (const tPripad c : {tPripad{k - 1, true}, tPripad{k, false}, tPripad{20000, false}}) {
+        SCOPED_TRACE(c.vnorenych);
+        QByteArray zaznam = otevreni.repeated(c.vnorenych) + prazdny + zavreni.repeated(c.vnorenych);
+        tMemoryStream s(zaznam);
+        tTeren r(&P);
+        if (c.precteno) {
+            r.Get(s);
+            EXPECT_EQ(s.Position(), s.Size());
+            EXPECT_EQ(r.Prvky.Count(), 0);
+            continue;
+        }
+        try {
+            r.Get(s);
+            ADD_FAILURE() << "read";
+        } catch (const tStreamError& e) {
+            EXPECT_EQ(e.Message(), QStringLiteral("Seznamy prvků jsou vnořeny do více než 16 úrovní."));
+        }
+    }
+}
+
 TEST_F(Teren, AnEmptyTerrainReadsBackWithTheWantedLimits) {
     T->ChceMinZ = -3;
     T->MinZ = -7;
