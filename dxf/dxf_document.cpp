@@ -301,6 +301,12 @@ void tDxf::PoNacteni(tDxfReader* r, QStringList* aNeznameEntity) {
         Entities.ConnectBlocks(Blocks);
         Blocks.ConnectBlocks(Blocks);
     }
+    // the parts of the drawing left out are listed with what was not read
+    if (aNeznameEntity && Blocks.RefusedReferences() > 0)
+        aNeznameEntity->append(QStringLiteral("INSERT: %1× vynecháno (blok by vkládal sám sebe nebo by bloky byly "
+                                              "vnořeny hlouběji než %2 úrovní)")
+                                   .arg(Blocks.RefusedReferences())
+                                   .arg(tDxfBlocks::kNejviceUrovni));
     Layers.PrepareColor2();
     MarkUsedBlocks();
     Blocks.RemoveUnusedBlocks();

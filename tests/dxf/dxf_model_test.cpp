@@ -334,8 +334,12 @@ TEST(DxfBlocks, BlocksThatInsertThemselvesAreRefused) {
                                "0", "INSERT", "2", "A", "8", "L", "0", "INSERT", "2", "C", "8", "L",   //
                                "0", "ENDSEC", "0", "EOF"});
     tDxf d;
-    Nacti(d, s);
+    QStringList nenactene;
+    Nacti(d, s, &nenactene);
     EXPECT_EQ(d.Blocks.RefusedReferences(), 2);
+    // the dialog lists what was left out
+    EXPECT_EQ(nenactene, QStringList{QStringLiteral("INSERT: 2× vynecháno (blok by vkládal sám sebe nebo by bloky "
+                                                    "byly vnořeny hlouběji než 100 úrovní)")});
     tDxfLimitsWithSum l;
     d.GetLimits(l);
     EXPECT_EQ(l.x2, 1);

@@ -10,8 +10,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -289,4 +291,20 @@ TEST_F(AttachedDxfDialog, AllOnLeavesTheListUnchangedWhenEverythingIsShown) {
     p.Nastav(&prazdny, nullptr);
     EXPECT_EQ(p.Grid->rowCount(), 1);
     EXPECT_FALSE(p.aOdstranit->isEnabled() || p.aNastavit->isEnabled() || p.aZobrazit2D->isEnabled());
+}
+
+TEST_F(AttachedDxfDialog, ABlockThatWouldInsertItselfIsListedWithWhatWasNotRead) {
+    const QString soubor = fSlozka.filePath(QStringLiteral("kruh.dxf"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(
+            "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n0\nLINE\n11\n1\n0\nINSERT\n2\nA\n0\nENDBLK\n0\nENDSEC\n"
+            "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nA\n0\nENDSEC\n0\nEOF\n");
+    }
+    tDxf d;
+    auto f = Dialog(d, true, soubor);
+    f->aNajitSoubor->trigger();
+    EXPECT_EQ(f->xNezname->toPlainText(), QStringLiteral("INSERT: 1× vynecháno (blok by vkládal sám sebe nebo by "
+                                                         "bloky byly vnořeny hlouběji než 100 úrovní)"));
 }
