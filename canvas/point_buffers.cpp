@@ -479,22 +479,36 @@ void tNurbs::SetWeight(int32_t i, double v) {
 
 bool tNurbs::ParamsOk() const {
     const size_t n = ControlPoints.size();
-    return Degree > 0 && size_t(Degree) < n && Knots.size() == n + size_t(Degree) + 1 && Weights.size() == n;
+    return Degree > 0 && Degree <= kNejvyssiStupen && size_t(Degree) < n && Knots.size() == n + size_t(Degree) + 1 &&
+           Weights.size() == n;
 }
 
-double tNurbs::N(int32_t i, int32_t p, double u) const {
+void tNurbs::SpocitejBaze(int32_t k, double u) {
+    // The recursion of the basis functions level by level, each function of
+    // a level once: called recursively, every one of them was evaluated again
+    // for each function above it, 2^Degree times, and a spline of degree 30
+    // in a few hundred bytes of a drawing took hours to draw.
     const auto K = [&](int32_t j) { return Knots[size_t(j)]; };
-    if (p == 0) {
-        if (K(i) <= u && u < K(i + 1)) return 1;
-        if (i + 1 >= PocetBodu && u + 1e-7 >= K(i + 1)) return 1;
-        return 0;
+    const int32_t od = k - Degree;
+    fBaze.assign(size_t(2 * Degree + 1), 0.0);
+    for (int32_t i = od; i <= k + Degree; ++i) {
+        double& v = fBaze[size_t(i - od)];
+        if (K(i) <= u && u < K(i + 1))
+            v = 1;
+        else if (i + 1 >= PocetBodu && u + 1e-7 >= K(i + 1))
+            v = 1;
     }
-    double v = 0;
-    const double d1 = K(i + p) - K(i);
-    if (u != K(i) && d1 > 0) v += (u - K(i)) / d1 * N(i, p - 1, u);
-    const double d2 = K(i + p + 1) - K(i + 1);
-    if (u != K(i + p + 1) && d2 > 0) v += (K(i + p + 1) - u) / d2 * N(i + 1, p - 1, u);
-    return v;
+    // level p holds the functions from od to k + Degree - p; each takes the
+    // one at its place and the next one of the level below
+    for (int32_t p = 1; p <= Degree; ++p)
+        for (int32_t i = od; i <= k + Degree - p; ++i) {
+            double v = 0;
+            const double d1 = K(i + p) - K(i);
+            if (u != K(i) && d1 > 0) v += (u - K(i)) / d1 * fBaze[size_t(i - od)];
+            const double d2 = K(i + p + 1) - K(i + 1);
+            if (u != K(i + p + 1) && d2 > 0) v += (K(i + p + 1) - u) / d2 * fBaze[size_t(i + 1 - od)];
+            fBaze[size_t(i - od)] = v;
+        }
 }
 
 void tNurbs::ZobrazDynAxyz(tmglDynAxyz_D& aCil) {
@@ -508,8 +522,9 @@ void tNurbs::ZobrazDynAxyz(tmglDynAxyz_D& aCil) {
         for (int32_t j = (s == 0 ? 0 : 1); j <= Jemnost; ++j) {
             const double u = Knots[size_t(k)] + h * j;
             double S = 0;
+            SpocitejBaze(k, u);
             for (int32_t m = 0; m <= Degree; ++m) {
-                Koef[size_t(m)] = N(k + m - Degree, Degree, u) * Weights[size_t(k + m - Degree)];
+                Koef[size_t(m)] = fBaze[size_t(m)] * Weights[size_t(k + m - Degree)];
                 S += Koef[size_t(m)];
             }
             if (!(S > 0)) continue;

@@ -208,6 +208,10 @@ public:
     tNurbs(int32_t aDegree, std::vector<TVector3d> aControlPoints, std::vector<double> aKnots,
            std::vector<double> aWeights);
 
+    /// A curve of a higher degree is not drawn: each of its points would
+    /// take the square of the degree in work.
+    static constexpr int32_t kNejvyssiStupen = 100;
+
     int32_t Degree;
     int32_t Jemnost = 20;  ///< pieces per knot span
     int32_t PocetBodu;
@@ -217,10 +221,15 @@ public:
     void SetControlPoint(int32_t i, double x, double y, double z);
     void SetKnot(int32_t i, double v);
     void SetWeight(int32_t i, double v);
+    /// The degree lies between 1 and kNejvyssiStupen and below the count
+    /// of control points, and the knots and weights match them.
     bool ParamsOk() const;
     /// Appends the curve with LineToXYZ: Jemnost pieces per span.
     void ZobrazDynAxyz(tmglDynAxyz_D& aCil);
 
 private:
-    double N(int32_t i, int32_t p, double u) const;
+    /// fBaze[m]: the basis function of control point k - Degree + m at u,
+    /// for m from 0 to Degree.
+    void SpocitejBaze(int32_t k, double u);
+    std::vector<double> fBaze;
 };

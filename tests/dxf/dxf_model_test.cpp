@@ -501,6 +501,33 @@ TEST(DxfEntities, ArraysHoldTheItemsGivenAndAreFilledUpOnlyAsFarAsTheEntityCould
     EXPECT_LT(t.elapsed(), 5000);
 }
 
+TEST(DxfEntities, SplinesOfHighDegreeAreEvaluatedExactlyAndQuicklyAndAbsurdOnesNotAtAll) {
+    // Uniform knots 0, 1, 2, ... and control points at x = i + (degree + 1) / 2
+    // make a curve whose x is its parameter over its one span, from degree
+    // to degree + 1. The basis functions were evaluated recursively, each again
+    // for every function above it: degree 30 took hours. A degree of 30,000
+    // would still take seconds for each drawing of the curve.
+    for (const int stupen : {3, 30, tNurbs::kNejvyssiStupen, tNurbs::kNejvyssiStupen + 1, 30000}) {
+        const int bodu = stupen + 1, uzlu = bodu + stupen + 1;
+        std::string s = "0\nSECTION\n2\nENTITIES\n0\nSPLINE\n71\n" + std::to_string(stupen) + "\n72\n" +
+                        std::to_string(uzlu) + "\n73\n" + std::to_string(bodu) + "\n";
+        for (int i = 0; i < uzlu; ++i) s += "40\n" + std::to_string(i) + "\n";
+        for (int i = 0; i < bodu; ++i) s += "10\n" + std::to_string(i + (stupen + 1) / 2.0) + "\n20\n1\n";
+        s += "0\nENDSEC\n0\nEOF\n";
+        tDxf d;
+        Nacti(d, s);
+        QElapsedTimer t;
+        t.start();
+        const std::vector<tDxfVector> body = static_cast<tDxfSpline*>(d.Entities.GetItem(0))->Evaluate(tDxfMatrix{});
+        EXPECT_LT(t.elapsed(), 1000) << stupen;
+        ASSERT_EQ(body.size(), stupen <= tNurbs::kNejvyssiStupen ? 21u : 0u) << stupen;
+        for (size_t j = 0; j < body.size(); ++j) {
+            EXPECT_NEAR(body[j].x, stupen + j / 20.0, 1e-6) << stupen << " " << j;
+            EXPECT_NEAR(body[j].y, 1, 1e-9) << stupen << " " << j;
+        }
+    }
+}
+
 TEST(DxfEntities, LwPolylineKeepsTheAnnouncedVertices) {
     const std::string s = DxfText({"0", "SECTION", "2", "ENTITIES", "0", "LWPOLYLINE", "90", "3", "10", "0", "20", "0",
                                "10", "1", "20", "0", "10", "2", "20", "0", "10", "3", "20", "0", "0", "ENDSEC", "0",
