@@ -39,45 +39,54 @@ QString DekodujMBajty(int stranka, uint32_t v) {
 QString DecodeDxfText(const QString& aText) {
     QString t = aText;
     if (t.contains(QLatin1Char('\\'))) {
+        // The decoded text is built anew: codes replaced in place moved the
+        // rest of the text each time, and a text of 200,000 codes in a line
+        // of 1.4 MB took 7 s.
+        const QString& s = aText;
+        const qsizetype n = s.size();
+        t.clear();
+        t.reserve(n);
         qsizetype i = 0;
-        while (i < t.size()) {
-            if (t[i] != QLatin1Char('\\')) {
-                ++i;
+        while (i < n) {
+            if (s[i] != QLatin1Char('\\')) {
+                t += s[i++];
                 continue;
             }
-            if (i + 1 < t.size() && t[i + 1] == QLatin1Char('\\')) {
+            if (i + 1 < n && s[i + 1] == QLatin1Char('\\')) {
+                t += s.mid(i, 2);
                 i += 2;
                 continue;
             }
-            if (i + 3 < t.size() && (t[i + 1] == QLatin1Char('A') || t[i + 1] == QLatin1Char('C')) &&
-                t[i + 3] == QLatin1Char(';')) {
-                t.remove(i, 4);
+            if (i + 3 < n && (s[i + 1] == QLatin1Char('A') || s[i + 1] == QLatin1Char('C')) &&
+                s[i + 3] == QLatin1Char(';')) {
+                i += 4;
                 continue;
             }
-            const QString tri = t.mid(i, 3).toUpper();
+            const QString tri = s.mid(i, 3).toUpper();
             uint32_t v;
-            if (tri == QLatin1String("\\U+") && i + 6 < t.size() + 0 && i + 7 <= t.size()) {
-                if (CtiHex(t, i + 3, 4, v)) {
-                    t.replace(i, 7, QChar(char16_t(v)));
-                    ++i;
+            if (tri == QLatin1String("\\U+") && i + 7 <= n) {
+                if (CtiHex(s, i + 3, 4, v)) {
+                    t += QChar(char16_t(v));
+                    i += 7;
                 } else {
+                    t += s.mid(i, 3);
                     i += 3;
                 }
                 continue;
             }
-            if (tri == QLatin1String("\\M+") && i + 8 <= t.size()) {
-                const QChar cislice = t[i + 3];
-                if (cislice.isDigit() && CtiHex(t, i + 4, 4, v)) {
+            if (tri == QLatin1String("\\M+") && i + 8 <= n) {
+                const QChar cislice = s[i + 3];
+                if (cislice.isDigit() && CtiHex(s, i + 4, 4, v)) {
                     const int st = cislice.digitValue();
-                    const QString r = st >= 1 && st <= 5 ? DekodujMBajty(st, v) : QString();
-                    t.replace(i, 8, r);
-                    i += r.size();
+                    if (st >= 1 && st <= 5) t += DekodujMBajty(st, v);
+                    i += 8;
                 } else {
+                    t += s.mid(i, 3);
                     i += 3;
                 }
                 continue;
             }
-            ++i;
+            t += s[i++];
         }
     }
     if (t.contains(QLatin1String("%%"))) {

@@ -559,6 +559,22 @@ TEST(DxfTexts, DecodingAndFormatting) {
     EXPECT_TRUE(b.contains("\r\n1\r\n" + QByteArray(100, 'x') + "\r\n"));
 }
 
+TEST(DxfTexts, ATextOfManyCodesIsDecodedInLinearTime) {
+    // 200,000 pairs of codes in one line of 2.2 MB: each code was replaced
+    // in place, moving the rest of the text every time.
+    const int n = 200000;
+    std::string s = "0\nSECTION\n2\nENTITIES\n0\nTEXT\n1\n";
+    for (int i = 0; i < n; ++i) s += "\\A1;\\U+0041";
+    s += "\n0\nENDSEC\n0\nEOF\n";
+    QElapsedTimer t;
+    t.start();
+    tDxf d;
+    Nacti(d, s);
+    ASSERT_EQ(d.Entities.Count(), 1);
+    EXPECT_EQ(static_cast<tDxfText*>(d.Entities.GetItem(0))->Text, QString(n, QLatin1Char('A')));
+    EXPECT_LT(t.elapsed(), 5000);
+}
+
 TEST(DxfHatch, PathsPatternLinesAndOutlines) {
     const std::string s = DxfText({"0", "SECTION", "2", "ENTITIES", "0", "HATCH", "2", "X", "70", "0", "91", "1", "92", "2",
                                "72", "1", "73", "1", "93", "2", "10", "0", "20", "0", "42", "1", "10", "2", "20", "0",
