@@ -141,11 +141,15 @@ void tPrvky::Sort(const std::function<bool(const tObjektQv*, const tObjektQv*)>&
 }
 
 void tPrvky::RemoveItemsInList(const tPrvky* aList) {
-    if (!aList) return;
-    // Remove of each element of aList, in one pass: each appearance in aList
-    // takes out one (the first remaining) occurrence here.
+    if (aList) RemoveItemsInList(aList->fPolozky);
+}
+
+void tPrvky::RemoveItemsInList(const std::vector<tObjektQv*>& aPrvky) {
+    if (aPrvky.empty()) return;
+    // Remove of each element given, in one pass: each appearance there takes
+    // out one (the first remaining) occurrence here.
     std::unordered_map<const tObjektQv*, int> kolikrat;
-    for (const tObjektQv* p : aList->fPolozky) ++kolikrat[p];
+    for (const tObjektQv* p : aPrvky) ++kolikrat[p];
     std::vector<tObjektQv*> odebrane;
     size_t k = 0;
     for (tObjektQv* p : fPolozky) {

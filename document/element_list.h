@@ -131,6 +131,8 @@ public:
     void Exchange(int Index1, int Index2);
     void Sort(const std::function<bool(const tObjektQv*, const tObjektQv*)>& Compare);
     void RemoveItemsInList(const tPrvky* aList);
+    /// The same for the elements given: one occurrence for each entry.
+    void RemoveItemsInList(const std::vector<tObjektQv*>& aPrvky);
     std::vector<tObjektQv*>::const_iterator begin() const { return fPolozky.begin(); }
     std::vector<tObjektQv*>::const_iterator end() const { return fPolozky.end(); }
 

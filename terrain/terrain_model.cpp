@@ -34,6 +34,13 @@ tUseckaTerenu* JakoUsecka(tObjektQv* p) {
     return p && p->WhoAmI(nullptr, nullptr) == kKodUseckaTerenu ? static_cast<tUseckaTerenu*>(p) : nullptr;
 }
 
+/// Takes the elements out of the list in one sweep and frees them, the last
+/// first: one by one, each removal shifted the list and its id index.
+void OdeberAUvolni(tPrvky& l, const std::vector<tObjektQv*>& aPrvky) {
+    l.RemoveItemsInList(aPrvky);
+    for (auto it = aPrvky.rbegin(); it != aPrvky.rend(); ++it) delete *it;
+}
+
 }  // namespace
 
 tBarvyTerenu VychoziBarvyTerenu() {
@@ -373,15 +380,14 @@ void tTeren::Get(tStream& s) {
         ZvyrazneniVrstevnicPo = s.ReadInt32();
     }
     Prvky.Get(s);
-    // Only points, edges and triangles belong in a terrain.
-    for (int i = Prvky.Count() - 1; i >= 0; --i) {
-        const uint16_t kod = Prvky[i]->WhoAmI(nullptr, nullptr);
-        if (kod < kKodBodTerenu || kod > kKodTrojuhelnikTerenu) {
-            tObjektQv* p = Prvky[i];
-            Prvky.Delete(i);
-            delete p;
-        }
+    // Only points, edges and triangles belong in a terrain (the others leave
+    // the list together, freed last first).
+    std::vector<tObjektQv*> cizi;
+    for (tObjektQv* p : Prvky) {
+        const uint16_t kod = p->WhoAmI(nullptr, nullptr);
+        if (kod < kKodBodTerenu || kod > kKodTrojuhelnikTerenu) cizi.push_back(p);
     }
+    OdeberAUvolni(Prvky, cizi);
     if (V < 264) BarvyListy = VychoziBarvyTerenu();
     ZjistiMeze();
     ZneplatniSerazeni();
@@ -396,25 +402,26 @@ void tTeren::Oprav(bool& Opravil, bool& Odstranit) {
             p->Vykres.NadmorskaVyskaNuly = StaryNulovyBod;
     }
     for (tObjektQv* p : Prvky) p->Inicializace(Prvky.Projekt());
+    // Passes until nothing changes. The elements that ask to be removed (an
+    // edge or a triangle without its points) leave the list together after
+    // the pass that found them: the next pass then drops them from the
+    // points' lists. (Starting the pass again after each removal, with the
+    // list shifted each time, grew with the square of the elements.)
     bool pruchod = true;
     while (pruchod) {
         pruchod = false;
+        std::vector<tObjektQv*> odstranit;
         for (int i = 0; i < Prvky.Count(); ++i) {
-            bool opravil = false, odstranit = false;
-            Prvky[i]->Oprav(opravil, odstranit);
-            if (opravil) {
-                pruchod = true;
-                Opravil = true;
-            }
-            if (odstranit) {
-                tObjektQv* p = Prvky[i];
-                Prvky.Delete(i);
-                delete p;
-                pruchod = true;
-                Opravil = true;
-                break;
-            }
+            bool opravil = false, odstranitTen = false;
+            Prvky[i]->Oprav(opravil, odstranitTen);
+            if (opravil) pruchod = true;
+            if (odstranitTen) odstranit.push_back(Prvky[i]);
         }
+        if (!odstranit.empty()) {
+            OdeberAUvolni(Prvky, odstranit);
+            pruchod = true;
+        }
+        if (pruchod) Opravil = true;
     }
     SpocitejSousedy();
     SeradTrojuhelniky();

@@ -6,7 +6,10 @@
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "plantdb/project_plant_services.h"
+#include "support/cpu_time.h"
 #include "support/fake_project_services.h"
+#include "support/hostile_values.h"
+#include "support/test_elements.h"
 #include <QScopeGuard>
 #include "terrain_fixture.h"
 
@@ -444,6 +447,45 @@ TEST_F(Teren, TerrainsNestedDeeperThanAnyPlanNestsListsAreRefusedWithoutACrash) 
             EXPECT_EQ(e.Message(), QStringLiteral("Seznamy prvků jsou vnořeny do více než 16 úrovní."));
         }
     }
+}
+
+// The terrain's list after reading: elements of other kinds leave it, then
+// the repair passes take out the edges without their points and drop them
+// from the points' lists. Removing one element at a time, each removal
+// starting the pass again, took 2.5 s for 20,000 such edges (1.4 MB) and
+// grew with the square of their number.
+TEST_F(Teren, ATerrainOfManyForeignElementsAndEdgesToMissingPointsOpensWithinASecond) {
+    tTestElementTypes typy;
+    constexpr int n = 40000;
+    tTeren t(&P);
+    for (int i = 0; i < n; ++i) {
+        auto* c = new tTestBod(&P);
+        c->SetIdPrvku(t.Prvky.DejVolneIdPrvku());
+        t.Prvky.Add(c, true);
+    }
+    std::vector<tBodTerenu*> body;
+    for (int i = 0; i < n; ++i) body.push_back(Bod(t, i, 0, 0));
+    for (tBodTerenu* b : body) {
+        auto* u = new tUseckaTerenu(&P);
+        u->b1 = b->IdPrvku();
+        u->b2 = 10 * n + b->IdPrvku();  // no such point
+        u->SetIdPrvku(t.Prvky.DejVolneIdPrvku());
+        t.Prvky.Add(u, true);
+        b->PridejUseckuDoSeznamu(u->IdPrvku(), false);
+    }
+    tMemoryStream s(Zapis(t));
+    tTeren r(&P);
+    const tCasProcesoru cas;
+    r.Get(s);
+    r.PoNacteni();
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    const auto zbyle = Prvky<tBodTerenu>(r);
+    EXPECT_EQ(r.Prvky.Count(), n);
+    ASSERT_EQ(zbyle.size(), size_t(n));
+    EXPECT_EQ(zbyle.back()->IdPrvku(), body.back()->IdPrvku());
+    EXPECT_TRUE(std::all_of(zbyle.begin(), zbyle.end(), [](const tBodTerenu* b) { return b->SeznamHran.empty(); }));
+    EXPECT_TRUE(
+        std::all_of(zbyle.begin(), zbyle.end(), [&](tBodTerenu* b) { return r.Prvky.NajdiPrvek(b->IdPrvku()) == b; }));
 }
 
 TEST_F(Teren, AnEmptyTerrainReadsBackWithTheWantedLimits) {
