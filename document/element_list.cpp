@@ -280,8 +280,20 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
     // Runs on every way out, also when the read fails part-way: the elements
     // added so far get proper ids in place of the temporary ones.
     // The ids are final before an id index is built for the new elements.
+    // The attached maps read go to the start of the list together, after
+    // the maps there, as Add puts each of them (which looked for the place
+    // from the start for each map and shifted the list there).
+    std::vector<tObjektQv*> mapy;
     auto dokonci = [&] {
         smery.Dokonci();
+        if (!mapy.empty()) {
+            const auto za = std::find_if(fPolozky.begin(), fPolozky.end(), [](const tObjektQv* p) {
+                return !p || p->WhoAmI(nullptr, nullptr) != kKodPripojenaMapa;
+            });
+            fPolozky.insert(za, mapy.begin(), mapy.end());
+            mapy.clear();
+            fProstor.Zneplatni();
+        }
         if (docasna) {
             int32_t nejvyssi = 0;
             for (const tObjektQv* p : fPolozky)
@@ -312,18 +324,20 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
             docasna = true;
         }
         tObjektQv* p = prvek.release();
-        if (!pripojovat || p->WhoAmI(nullptr, nullptr) == kKodPripojenaMapa) {
+        if (!pripojovat) {
             if (lomenice && smery.SWorkerem()) lomenice->OpravSmerPoPrecteni();
             Add(p, true);
             return;
         }
-        fPolozky.push_back(p);
+        const bool mapa = p->WhoAmI(nullptr, nullptr) == kKodPripojenaMapa;
+        if (mapa && lomenice && smery.SWorkerem()) lomenice->OpravSmerPoPrecteni();
+        (mapa ? mapy : fPolozky).push_back(p);
         p->SetRodic(this);
         if (fNejvyssiPouziteId > 0 && p->IdPrvku() < kPrvniDocasneId)
             fNejvyssiPouziteId = std::max(fNejvyssiPouziteId, p->IdPrvku());
         if (sIndexem) sIndexem->AddToIdIndex(p);
         // last: from here on only the worker touches its lines
-        if (lomenice && smery.SWorkerem()) smery.Pridej(lomenice);
+        if (!mapa && lomenice && smery.SWorkerem()) smery.Pridej(lomenice);
     };
 
     ZacniHromadnePridavani(ocekavano);
@@ -575,21 +589,28 @@ void tPrvky::OdstranNeplatneRostliny(const std::vector<tObjektQv*>& neplatne) {
     }
 }
 
+void tPrvky::OdeberAUvolni(const std::vector<tObjektQv*>& aPrvky) {
+    RemoveItemsInList(aPrvky);
+    for (tObjektQv* p : aPrvky) delete p;
+}
+
 bool tPrvky::Oprav() {
+    // (Removing each element at once and starting the pass again, with the
+    // list shifted each time, grew with the square of their number.)
     bool opravil = true, odstranil = false;
     while (opravil) {
         opravil = false;
+        std::vector<tObjektQv*> pryc;
         for (int i = 0; i < Count(); ++i) {
             PripravDalsi(i);
             tObjektQv* p = fPolozky[size_t(i)];
             bool odstranit = false;
             p->Oprav(opravil, odstranit);
-            if (odstranit) {
-                Remove(p);
-                delete p;
-                opravil = odstranil = true;
-                break;
-            }
+            if (odstranit) pryc.push_back(p);
+        }
+        if (!pryc.empty()) {
+            OdeberAUvolni(pryc);
+            opravil = odstranil = true;
         }
     }
     return odstranil;
@@ -638,11 +659,9 @@ void tPrvky::PoPulkach(size_t aPocet, const std::function<void(size_t aOd, size_
 tPrvky::tPoCteni tPrvky::PripravPoCteni(tProjektZaklad* aProjekt, bool (*aVybrat)(const tObjektQv&),
                                         std::optional<tPrevodDrevin*> aPrevod,
                                         const std::function<void(tObjektQv*, bool aDruha)>& aKazdy) {
-    // What one half of the walk found: the first element that asks to be
-    // removed ends its repairs, as Oprav's pass stops at it.
+    // What one half of the walk found.
     struct tPulka {
-        std::vector<tObjektQv*> neplatne, vybrane;
-        tObjektQv* odstranit = nullptr;
+        std::vector<tObjektQv*> neplatne, vybrane, odstranit;
         bool opravil = false;
     };
     const auto projdi = [this, aProjekt, aVybrat, aPrevod, &aKazdy](size_t aOd, size_t aPo, tPulka& h, bool aDruha) {
@@ -655,37 +674,29 @@ tPrvky::tPoCteni tPrvky::PripravPoCteni(tProjektZaklad* aProjekt, bool (*aVybrat
             }
             p->Inicializace(aProjekt);
             if (aVybrat && aVybrat(*p)) h.vybrane.push_back(p);
-            if (!h.odstranit) {
-                bool ano = false;
-                p->Oprav(h.opravil, ano);
-                if (ano) h.odstranit = p;
-            }
+            bool ano = false;
+            p->Oprav(h.opravil, ano);
+            if (ano) h.odstranit.push_back(p);
             if (aKazdy) aKazdy(p, aDruha);
         }
     };
     tPulka prvni, druha;
     PoPulkach(fPolozky.size(),
               [&](size_t aOd, size_t aPo, bool aDruha) { projdi(aOd, aPo, aDruha ? druha : prvni, aDruha); });
-    // The second half was repaired on the first pass also when the first
-    // one holds an element to remove; Oprav's passes that follow then find
-    // nothing more to repair there, as a repaired element asks for nothing
-    // again.
+    // The two halves make Oprav's first pass.
     prvni.neplatne.insert(prvni.neplatne.end(), druha.neplatne.begin(), druha.neplatne.end());
     prvni.vybrane.insert(prvni.vybrane.end(), druha.vybrane.begin(), druha.vybrane.end());
-    if (!prvni.odstranit) prvni.odstranit = druha.odstranit;
+    prvni.odstranit.insert(prvni.odstranit.end(), druha.odstranit.begin(), druha.odstranit.end());
     prvni.opravil = prvni.opravil || druha.opravil;
     tPoCteni vysledek;
     vysledek.Neplatne = std::move(prvni.neplatne);
     vysledek.Vybrane = std::move(prvni.vybrane);
-    vysledek.Opravil = prvni.odstranit || prvni.opravil;
+    vysledek.Opravil = !prvni.odstranit.empty() || prvni.opravil;
     if (!vysledek.Opravil) return vysledek;
-    // Oprav's pass would go on from the start after a removal, and again
-    // after a pass that repaired
-    if (prvni.odstranit) {
-        Remove(prvni.odstranit);
-        delete prvni.odstranit;
-    }
-    vysledek.Odstranil = Oprav() || prvni.odstranit;
+    // then Oprav's passes that follow a pass that repaired or removed
+    const bool odstranil = !prvni.odstranit.empty();
+    OdeberAUvolni(prvni.odstranit);
+    vysledek.Odstranil = Oprav() || odstranil;
     if (vysledek.Odstranil) {
         // what was found may have gone: found again among those left
         vysledek.Neplatne.clear();

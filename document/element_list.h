@@ -133,6 +133,8 @@ public:
     void RemoveItemsInList(const tPrvky* aList);
     /// The same for the elements given: one occurrence for each entry.
     void RemoveItemsInList(const std::vector<tObjektQv*>& aPrvky);
+    /// Takes the elements given out of the list in one sweep and frees them.
+    void OdeberAUvolni(const std::vector<tObjektQv*>& aPrvky);
     std::vector<tObjektQv*>::const_iterator begin() const { return fPolozky.begin(); }
     std::vector<tObjektQv*>::const_iterator end() const { return fPolozky.end(); }
 
@@ -234,10 +236,10 @@ public:
     /// and the first repair pass of Oprav (an element's conversion, its
     /// initialisation and its repair read only itself and the table, and no
     /// initialisation reads what another element's repair changes). The
-    /// pass stops repairing at the first element that asks to be removed,
-    /// as Oprav's pass does; Oprav's further passes follow when that pass
-    /// repaired or removed anything, and what was found is then found again
-    /// among the elements left. A list of kPrevodNaDvaOd elements or more is
+    /// elements that ask to be removed leave after the pass, as after
+    /// Oprav's; Oprav's further passes follow when that pass repaired or
+    /// removed anything, and what was found is then found again among the
+    /// elements left. A list of kPrevodNaDvaOd elements or more is
     /// walked in two halves at once, the second on a thread of its own.
     /// aKazdy, when given, is called for each element at the end of its
     /// step, with whether it is of the second half (touching only that
@@ -252,8 +254,9 @@ public:
     /// services when the calling thread does; in one call otherwise. A
     /// failure of either half is thrown once both have ended.
     static void PoPulkach(size_t aPocet, const std::function<void(size_t aOd, size_t aPo, bool aDruha)>& aProjdi);
-    /// Repeats repair passes until one changes nothing; removes and frees
-    /// the elements that ask for it. Whether it removed any.
+    /// Repeats repair passes until one changes nothing; the elements that
+    /// ask to be removed leave the list together after the pass that found
+    /// them, and are freed. Whether it removed any.
     bool Oprav();
 
     // ---- searches ----

@@ -34,13 +34,6 @@ tUseckaTerenu* JakoUsecka(tObjektQv* p) {
     return p && p->WhoAmI(nullptr, nullptr) == kKodUseckaTerenu ? static_cast<tUseckaTerenu*>(p) : nullptr;
 }
 
-/// Takes the elements out of the list in one sweep and frees them, the last
-/// first: one by one, each removal shifted the list and its id index.
-void OdeberAUvolni(tPrvky& l, const std::vector<tObjektQv*>& aPrvky) {
-    l.RemoveItemsInList(aPrvky);
-    for (auto it = aPrvky.rbegin(); it != aPrvky.rend(); ++it) delete *it;
-}
-
 }  // namespace
 
 tBarvyTerenu VychoziBarvyTerenu() {
@@ -381,13 +374,14 @@ void tTeren::Get(tStream& s) {
     }
     Prvky.Get(s);
     // Only points, edges and triangles belong in a terrain (the others leave
-    // the list together, freed last first).
+    // the list together: one by one, each removal shifted the list and its
+    // id index).
     std::vector<tObjektQv*> cizi;
     for (tObjektQv* p : Prvky) {
         const uint16_t kod = p->WhoAmI(nullptr, nullptr);
         if (kod < kKodBodTerenu || kod > kKodTrojuhelnikTerenu) cizi.push_back(p);
     }
-    OdeberAUvolni(Prvky, cizi);
+    Prvky.OdeberAUvolni(cizi);
     if (V < 264) BarvyListy = VychoziBarvyTerenu();
     ZjistiMeze();
     ZneplatniSerazeni();
@@ -418,7 +412,7 @@ void tTeren::Oprav(bool& Opravil, bool& Odstranit) {
             if (odstranitTen) odstranit.push_back(Prvky[i]);
         }
         if (!odstranit.empty()) {
-            OdeberAUvolni(Prvky, odstranit);
+            Prvky.OdeberAUvolni(odstranit);
             pruchod = true;
         }
         if (pruchod) Opravil = true;

@@ -12,6 +12,7 @@
 // and its id index in place while they are added.
 #include <gtest/gtest.h>
 
+#include <QScopeGuard>
 #include <algorithm>
 #include <cstring>
 #include <random>
@@ -21,7 +22,9 @@
 #include "document/layers.h"
 #include "document/project_settings.h"
 #include "support/byte_builder.h"
+#include "support/cpu_time.h"
 #include "support/fake_user_interaction.h"
+#include "support/hostile_values.h"
 #include "support/test_elements.h"
 
 namespace {
@@ -575,6 +578,55 @@ TEST_F(ElementList, RepairPassesUntilNothingChanges) {
     EXPECT_EQ(l.Count(), 2);
     EXPECT_EQ(a->fOprav, 0);
     EXPECT_EQ(l[1]->IdPrvku(), 3);
+}
+
+namespace {
+
+/// A retired kind of attached map: the repairs after reading remove it.
+class tVyrazenaMapa : public tTestMapa {
+public:
+    using tTestMapa::tTestMapa;
+    void Oprav(bool& Opravil, bool& Odstranil) override { Odstranil = true; }
+};
+
+}  // namespace
+
+// Each map read looked for its place after the maps at the start of the
+// list, and each removal shifted the list and its id index and started the
+// pass again: 40,000 maps after a point (2.8 MB) took 2.3 s to read and
+// repair, growing with the square of their number.
+TEST_F(ElementList, ManyAttachedMapsAreReadToTheStartAndRemovedWithinASecond) {
+    RegisterElementFactory(kKodTestMapa, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
+        return std::make_unique<tVyrazenaMapa>(pr);
+    });
+    constexpr int n = 60000;
+    tMemoryStream s;
+    s.WriteInt32(n + 1);
+    s.Write(BodZaznam(1).constData(), BodZaznam(1).size());
+    for (int i = 0; i < n; ++i) {
+        tTestMapa m(nullptr);
+        m.SetIdPrvku(i + 2);
+        s.WriteUInt16(kKodTestMapa);
+        m.Put(s);
+    }
+    s.SetPosition(0);
+    tPrvkyOptimalizovane l(nullptr, nullptr, nullptr);
+    const auto uvolni = qScopeGuard([&] { l.FreeObjectsAndClear(); });
+    const tCasProcesoru cas;
+    l.Get(s, true);
+    ASSERT_EQ(l.Count(), n + 1);
+    int poradi = 0;
+    while (poradi < n && l[poradi]->IdPrvku() == poradi + 2) ++poradi;
+    EXPECT_EQ(poradi, n);  // the maps first, in the order read
+    EXPECT_EQ(l[n]->IdPrvku(), 1);
+    EXPECT_EQ(l.NajdiPrvek(n + 1), l[n - 1]);
+    const tPrvky::tPoCteni r = l.PripravPoCteni(nullptr, nullptr);
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_TRUE(r.Odstranil);
+    ASSERT_EQ(l.Count(), 1);
+    EXPECT_EQ(l[0]->IdPrvku(), 1);
+    EXPECT_EQ(l.NajdiPrvek(2), nullptr);
+    EXPECT_EQ(l.NajdiPrvek(1), l[0]);
 }
 
 namespace {
