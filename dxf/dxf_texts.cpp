@@ -332,12 +332,16 @@ void tDxfMtext::Save(tDxfWriter& w) {
     w.WriteDouble(40, Height);
     w.WriteInteger(71, AttachmentPoint);
     DxfWritePoint(w, 11, AxisDirection);
-    QString t = Text;
-    while (t.size() > 250) {
-        w.WriteString(3, t.left(250));
-        t.remove(0, 250);
+    // pieces of 250 characters in codes 3, the rest in code 1; a piece does
+    // not end between the two halves of a character outside the basic plane
+    // (each half alone is no character the file's encoding can hold)
+    qsizetype od = 0;
+    while (Text.size() - od > 250) {
+        const qsizetype n = Text[od + 249].isHighSurrogate() ? 249 : 250;
+        w.WriteString(3, Text.mid(od, n));
+        od += n;
     }
-    w.WriteString(1, t);
+    w.WriteString(1, Text.mid(od));
     if (LineSpacingFactor != 1) w.WriteDouble(44, LineSpacingFactor);
 }
 

@@ -575,6 +575,26 @@ TEST(DxfTexts, ATextOfManyCodesIsDecodedInLinearTime) {
     EXPECT_LT(t.elapsed(), 5000);
 }
 
+TEST(DxfTexts, AParagraphTextIsExportedInPiecesThatKeepEveryCharacterWhole) {
+    // Pieces of 250 characters: one cut between the two halves of a
+    // character outside the basic plane wrote each half as a character of
+    // its own, which the encoding cannot hold.
+    QString text(1000, QLatin1Char('x'));
+    text.replace(249, 2, QString::fromUtf8("\xF0\x9F\x8C\xB3"));
+    text.replace(text.size() - 300, 2, QString::fromUtf8("\xF0\x9F\x8C\xB3"));
+    tDxf d;
+    d.Header.SetDxfVersion(tDxfVersion::Dxf2007);
+    auto m = std::make_unique<tDxfMtext>(&d.Entities, &d);
+    m->Text = text;
+    d.Entities.Add(std::move(m));
+    const QByteArray b = d.SaveToBytes(tDxfVersion::Dxf2007);
+    EXPECT_TRUE(b.contains("\r\n3\r\n" + QByteArray(249, 'x') + "\r\n3\r\n\xF0\x9F\x8C\xB3"));
+    tDxf zpet;
+    Nacti(zpet, b.toStdString());
+    ASSERT_EQ(zpet.Entities.Count(), 1);
+    EXPECT_EQ(static_cast<tDxfMtext*>(zpet.Entities.GetItem(0))->Text, text);
+}
+
 TEST(DxfHatch, PathsPatternLinesAndOutlines) {
     const std::string s = DxfText({"0", "SECTION", "2", "ENTITIES", "0", "HATCH", "2", "X", "70", "0", "91", "1", "92", "2",
                                "72", "1", "73", "1", "93", "2", "10", "0", "20", "0", "42", "1", "10", "2", "20", "0",
