@@ -399,6 +399,17 @@ void tDxf::NeedLoadedFile() {
 
 QByteArray tDxf::SaveToBytes(tDxfVersion aDxfVersion) {
     tAsciiDxfWriter w(QString(), this, aDxfVersion);
+    Zapis(w, aDxfVersion);
+    return w.Bytes();
+}
+
+void tDxf::SaveToStream(tStream& aCil, tDxfVersion aDxfVersion) {
+    tAsciiDxfWriter w(aCil, this, aDxfVersion);
+    Zapis(w, aDxfVersion);
+    w.Vyprazdni();
+}
+
+void tDxf::Zapis(tDxfWriter& w, tDxfVersion aDxfVersion) {
     // entities without a layer are written on layer "0", which the table must hold
     Layers.CreateLayer0();
     Header.Save(w);
@@ -444,12 +455,11 @@ QByteArray tDxf::SaveToBytes(tDxfVersion aDxfVersion) {
     sekce("ENTITIES", [&] { Entities.Save(w); });
     sekce("OBJECTS", [&] { Dictionaries.Save(w); });
     w.WriteString(0, QStringLiteral("EOF"));
-    return w.Bytes();
 }
 
-void tDxf::SaveToFile(const QString& aFile, tDxfVersion aDxfVersion) {
-    const QByteArray b = SaveToBytes(aDxfVersion);
-    SaveFileAtomically(aFile, b);
+void tDxf::SaveToFile(const QString& aFile, tDxfVersion aDxfVersion, tZaloha aZaloha) {
+    SaveFileAtomically(
+        aFile, [&](tStream& s) { SaveToStream(s, aDxfVersion); }, aZaloha);
 }
 
 void tDxf::MarkUsedBlocks() {

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+#include "core/atomic_save.h"
 #include "document/attached_dxf_list.h"
 #include "dxf/dxf_blocks.h"
 #include "dxf/dxf_draw_order.h"
@@ -105,10 +106,14 @@ public:
     void LoadFromMemory(const char* aData, int64_t aSize, QStringList* aNeznameEntity = nullptr);
     /// Loads the file of pFile once.
     void NeedLoadedFile();
-    /// Writes an ASCII DXF of the version.
-    void SaveToFile(const QString& aFile, tDxfVersion aDxfVersion);
+    /// Writes an ASCII DXF of the version (atomically, keeping the previous
+    /// file as its backup unless aZaloha says otherwise), through the
+    /// stream: the drawing's text is never held whole.
+    void SaveToFile(const QString& aFile, tDxfVersion aDxfVersion, tZaloha aZaloha = tZaloha::Ponechat);
     /// The same into memory.
     QByteArray SaveToBytes(tDxfVersion aDxfVersion);
+    /// The same onto a stream, by pieces.
+    void SaveToStream(tStream& aCil, tDxfVersion aDxfVersion);
     void MarkUsedBlocks();
     void RemoveUnusedBlocks();
     /// Placement of the drawing in the plan.
@@ -142,6 +147,8 @@ private:
                bool ObnovitViditelnostVrstev);
     /// Handles for everything the file read gave none, the document's own parts first.
     void DoplnHandlyPoNacteni();
+    /// The whole file of the version through the writer.
+    void Zapis(tDxfWriter& w, tDxfVersion aDxfVersion);
     /// The document's own parts in the order they take their handles.
     std::array<tDxfObject*, 15> Casti();
 };

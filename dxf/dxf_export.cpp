@@ -242,8 +242,7 @@ void NaplnDxfTerenu(tProjekt& P, tTeren& T, const tExportTerenu_Nastaveni& n, tD
 }
 
 void ZapisDxfAtomicky(tDxf& aDxf, const QString& aSoubor, tDxfVersion aVerze) {
-    const QByteArray data = aDxf.SaveToBytes(aVerze);
-    SaveFileAtomically(aSoubor, data, tZaloha::Bez);
+    aDxf.SaveToFile(aSoubor, aVerze, tZaloha::Bez);
 }
 
 void Export_Dxf(tProjekt& P, iOknoProjektu* aOkno, const QString& aJmenoSouboru) {

@@ -9,6 +9,7 @@
 
 #include "core/atomic_save.h"
 #include "core/code_pages.h"
+#include "core/stream.h"
 #include "dxf/dxf_document.h"
 #include "dxf/dxf_tables.h"
 
@@ -497,6 +498,17 @@ tAsciiDxfWriter::tAsciiDxfWriter(const QString& aSoubor, tDxf* aParentDXF, tDxfV
     fData.reserve(32768);
 }
 
+tAsciiDxfWriter::tAsciiDxfWriter(tStream& aCil, tDxf* aParentDXF, tDxfVersion aDxfVersion)
+    : tDxfWriter(aParentDXF, aDxfVersion), fCil(&aCil) {
+    fData.reserve(kKus + 65536);
+}
+
+void tAsciiDxfWriter::Vyprazdni() {
+    if (!fCil || fData.isEmpty()) return;
+    fCil->Write(fData.constData(), fData.size());
+    fData.resize(0);  // (the room stays for the next piece)
+}
+
 void tAsciiDxfWriter::Kod(int16_t GroupCode) {
     char b[16];
     const auto r = std::to_chars(b, b + sizeof b, int(GroupCode));
@@ -510,6 +522,7 @@ void tAsciiDxfWriter::WriteInteger(int16_t GroupCode, int32_t Value) {
     const auto r = std::to_chars(b, b + sizeof b, Value);
     fData.append(b, r.ptr - b);
     fData.append("\r\n", 2);
+    Dopsano();
 }
 
 void tAsciiDxfWriter::FormatDouble(double v, std::string& out) {
@@ -536,6 +549,7 @@ void tAsciiDxfWriter::WriteDouble(int16_t GroupCode, double Value) {
     FormatDouble(Value, s);
     fData.append(s.data(), qsizetype(s.size()));
     fData.append("\r\n", 2);
+    Dopsano();
 }
 
 namespace {
@@ -585,6 +599,7 @@ void tAsciiDxfWriter::WriteString(int16_t GroupCode, const QString& Value) {
     }
     fData.append(EncodeText(s, fDxfVersion >= tDxfVersion::Dxf2007));
     fData.append("\r\n", 2);
+    Dopsano();
 }
 
 void tAsciiDxfWriter::Finish() { SaveFileAtomically(fSoubor, fData); }

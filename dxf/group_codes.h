@@ -19,6 +19,7 @@
 
 class tDxf;
 class tDxfObject;
+class tStream;
 class tDxfEntity;
 class tDxfLayer;
 
@@ -225,16 +226,21 @@ protected:
     tDxfVersion fDxfVersion;
 };
 
-/// Writes ASCII DXF into memory; Finish puts the file in place.
+/// Writes ASCII DXF into memory; Finish puts the file in place. Given a
+/// stream, it writes there by pieces instead (Vyprazdni the rest at the
+/// end): a large drawing's text is never held whole.
 class tAsciiDxfWriter : public tDxfWriter {
 public:
     tAsciiDxfWriter(const QString& aSoubor, tDxf* aParentDXF, tDxfVersion aDxfVersion);
+    tAsciiDxfWriter(tStream& aCil, tDxf* aParentDXF, tDxfVersion aDxfVersion);
     void WriteInteger(int16_t GroupCode, int32_t Value) override;
     void WriteDouble(int16_t GroupCode, double Value) override;
     void WriteString(int16_t GroupCode, const QString& Value) override;
     /// Writes the file (atomically: the previous file stays until the new one is complete).
     void Finish();
     const QByteArray& Bytes() const { return fData; }
+    /// Writes what is left to the stream (with one).
+    void Vyprazdni();
 
     /// The real-number text of a value (15 significant digits, "." always).
     static void FormatDouble(double v, std::string& out);
@@ -244,6 +250,12 @@ public:
 
 private:
     void Kod(int16_t GroupCode);
+    /// After each pair: a full piece goes to the stream.
+    void Dopsano() {
+        if (fCil && fData.size() >= kKus) Vyprazdni();
+    }
+    static constexpr qsizetype kKus = qsizetype(1) << 20;
     QString fSoubor;
+    tStream* fCil = nullptr;
     QByteArray fData;
 };

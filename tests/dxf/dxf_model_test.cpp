@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -10,6 +12,7 @@
 
 #include "canvas/painter_resources.h"
 #include "canvas/point_buffers.h"
+#include "core/stream.h"
 #include "dxf/dxf_blocks.h"
 #include "dxf/dxf_colours.h"
 #include "dxf/dxf_document.h"
@@ -243,6 +246,34 @@ TEST(DxfDocument, NewDocumentHandlesAndUnknownEntities) {
     // an entity added to the loaded drawing never takes a handle the file uses
     auto l = std::make_unique<tDxfLine>(&d.Entities, &d);
     EXPECT_GT(l->Handle, 0x5000u);
+}
+
+TEST(DxfDocument, AFileWrittenByPiecesIsTheFileWrittenWhole) {
+    // The export writes its text to the file a piece at a time: many pieces'
+    // worth of lines and a text of characters in two bytes each, whose pieces
+    // must join as the whole text does.
+    tDxf d;
+    d.CreateStandardValues();
+    d.Header.SetDxfVersion(tDxfVersion::Dxf2007);
+    for (int i = 0; i < 40000; ++i) {
+        auto l = std::make_unique<tDxfLine>(&d.Entities, &d);
+        l->En = {i * 0.125, -i / 3.0, 0};
+        d.Entities.Add(std::move(l));
+    }
+    auto m = std::make_unique<tDxfMtext>(&d.Entities, &d);
+    m->Text = QString::fromUtf8("Žluťoučký kůň ").repeated(100000);
+    d.Entities.Add(std::move(m));
+    const QByteArray cele = d.SaveToBytes(tDxfVersion::Dxf2007);
+    ASSERT_GT(cele.size(), 4 << 20);
+    tMemoryStream s;
+    d.SaveToStream(s, tDxfVersion::Dxf2007);
+    EXPECT_TRUE(s.Data() == cele);
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(QStringLiteral("v.dxf"));
+    d.SaveToFile(soubor, tDxfVersion::Dxf2007);
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == cele);
 }
 
 TEST(DxfDocument, HandlesStayUniqueWhenALoadedDrawingGrows) {
