@@ -61,7 +61,7 @@ tBodTerenu::~tBodTerenu() {
         for (auto& b : t->Bodyp)
             if (b == this) b = nullptr;
     for (int32_t id : SeznamHran)
-        if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id))) {
+        if (auto* u = JakoUseckuTerenu(r->NajdiPrvek(id))) {
             if (u->Bod1 == this) u->Bod1 = nullptr;
             if (u->Bod2 == this) u->Bod2 = nullptr;
         }
@@ -156,9 +156,9 @@ void tBodTerenu::Oprav(bool& Opravil, bool& Odstranil) {
     tPrvky* r = Rodic();
     if (!r) return;
     for (size_t i = 0; i < SeznamHran.size();) {
-        auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(SeznamHran[i]));
+        auto* u = JakoUseckuTerenu(r->NajdiPrvek(SeznamHran[i]));
         const int32_t druhy = u ? u->DejDruhyBod(IdPrvku()) : -1;
-        if (!u || druhy < 0 || !dynamic_cast<tBodTerenu*>(r->NajdiPrvek(druhy))) {
+        if (!u || druhy < 0 || !JakoBodTerenu(r->NajdiPrvek(druhy))) {
             SeznamHran.erase(SeznamHran.begin() + std::ptrdiff_t(i));
             Opravil = true;
         } else
@@ -173,9 +173,9 @@ void tBodTerenu::SeradHrany() {
     klice.reserve(SeznamHran.size());
     for (int32_t id : SeznamHran) {
         double uhel = 0;
-        if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id))) {
+        if (auto* u = JakoUseckuTerenu(r->NajdiPrvek(id))) {
             tBodTerenu* b = u->DejDruhyBodp(IdPrvku());
-            if (!b) b = dynamic_cast<tBodTerenu*>(r->NajdiPrvek(u->DejDruhyBod(IdPrvku())));
+            if (!b) b = JakoBodTerenu(r->NajdiPrvek(u->DejDruhyBod(IdPrvku())));
             if (b) uhel = VectorAngle(b->X - X, b->Y - Y);
         }
         klice.emplace_back(uhel, id);
@@ -193,7 +193,7 @@ int32_t tBodTerenu::DEJIDUSECKY(int32_t aIdBodu) const {
     tPrvky* r = Rodic();
     if (!r) return -1;
     for (int32_t id : SeznamHran)
-        if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id)); u && u->JsemToJa(IdPrvku(), aIdBodu)) return id;
+        if (auto* u = JakoUseckuTerenu(r->NajdiPrvek(id)); u && u->JsemToJa(IdPrvku(), aIdBodu)) return id;
     return -1;
 }
 
@@ -215,7 +215,7 @@ double tBodTerenu::DejUhelNejblizsiUsecky(double px, double py, int32_t aIgnorov
     if (!r) return nejmensi;
     for (int32_t id : SeznamHran) {
         if (id == aIgnorovat) continue;
-        auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id));
+        auto* u = JakoUseckuTerenu(r->NajdiPrvek(id));
         if (!u) continue;
         const tBodTerenu* b = u->DejDruhyBodp(IdPrvku());
         if (!b) continue;
@@ -285,7 +285,7 @@ tUseckaTerenu::~tUseckaTerenu() {
     tPrvky* r = Rodic();
     if (!r) return;
     for (int32_t id : {b1, b2})
-        if (auto* b = dynamic_cast<tBodTerenu*>(r->NajdiPrvek(id)))
+        if (auto* b = JakoBodTerenu(r->NajdiPrvek(id)))
             for (tTrojuhelnikTerenu* t : b->Trojuhelniky) t->UseckyTrojuhelnika().OdstranUsecku(this);
 }
 
@@ -307,8 +307,8 @@ void tUseckaTerenu::Get(tStream& s) {
 
 void tUseckaTerenu::DohledejBody() {
     tPrvky* r = Rodic();
-    Bod1 = r ? dynamic_cast<tBodTerenu*>(r->NajdiPrvek(b1)) : nullptr;
-    Bod2 = r ? dynamic_cast<tBodTerenu*>(r->NajdiPrvek(b2)) : nullptr;
+    Bod1 = r ? JakoBodTerenu(r->NajdiPrvek(b1)) : nullptr;
+    Bod2 = r ? JakoBodTerenu(r->NajdiPrvek(b2)) : nullptr;
 }
 
 void tUseckaTerenu::Inicializace(tProjektZaklad* pr) {
@@ -428,7 +428,7 @@ void tUseckaTerenu::SpocitejSousedy() {
         for (tTrojuhelnikTerenu* tr : Bod1->Trojuhelniky) projdi(tr);
     else if (tPrvky* r = Rodic())
         for (tObjektQv* o : *r)
-            if (auto* tr = dynamic_cast<tTrojuhelnikTerenu*>(o)) projdi(tr);
+            if (auto* tr = JakoTrojuhelnikTerenu(o)) projdi(tr);
     Sousedi = uint8_t(pocet);
     if (pocet == 1) {
         const auto& B = SousedniTrojuhelniky[0]->Body;
@@ -450,7 +450,7 @@ tTrojuhelnikTerenu::~tTrojuhelnikTerenu() {
     for (tBodTerenu* b : Bodyp)
         if (b)
             for (int32_t id : b->SeznamHran)
-                if (auto* u = dynamic_cast<tUseckaTerenu*>(r->NajdiPrvek(id)))
+                if (auto* u = JakoUseckuTerenu(r->NajdiPrvek(id)))
                     for (auto& s : u->SousedniTrojuhelniky)
                         if (s == this) s = nullptr;
     OdregistrujZBodu();
@@ -540,7 +540,7 @@ void tTrojuhelnikTerenu::DohledejBody() {
     OdregistrujZBodu();
     tPrvky* r = Rodic();
     for (size_t i = 0; i < 3; ++i) {
-        Bodyp[i] = r ? dynamic_cast<tBodTerenu*>(r->NajdiPrvek(Body[i])) : nullptr;
+        Bodyp[i] = r ? JakoBodTerenu(r->NajdiPrvek(Body[i])) : nullptr;
         // A triangle with a point twice registers once.
         if (Bodyp[i] &&
             std::find(Bodyp.begin(), Bodyp.begin() + std::ptrdiff_t(i), Bodyp[i]) == Bodyp.begin() + std::ptrdiff_t(i))

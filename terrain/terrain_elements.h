@@ -39,7 +39,7 @@ public:
     tTeren* DejTeren() const;
 };
 
-class tBodTerenu : public tPrvekTerenu {
+class tBodTerenu final : public tPrvekTerenu {
 public:
     explicit tBodTerenu(tProjektZaklad* pr = nullptr) : tPrvekTerenu(pr) {}
     ~tBodTerenu() override;
@@ -108,7 +108,7 @@ private:
     std::array<tUseckaTerenu*, 3> fItems{};
 };
 
-class tUseckaTerenu : public tPrvekTerenu {
+class tUseckaTerenu final : public tPrvekTerenu {
 public:
     explicit tUseckaTerenu(tProjektZaklad* pr = nullptr) : tPrvekTerenu(pr) {}
     ~tUseckaTerenu() override;
@@ -153,7 +153,7 @@ public:
     std::array<tTrojuhelnikTerenu*, 2> SousedniTrojuhelniky{};
 };
 
-class tTrojuhelnikTerenu : public tPrvekTerenu {
+class tTrojuhelnikTerenu final : public tPrvekTerenu {
 public:
     explicit tTrojuhelnikTerenu(tProjektZaklad* pr = nullptr) : tPrvekTerenu(pr) {}
     ~tTrojuhelnikTerenu() override;
@@ -208,6 +208,20 @@ private:
     tVektorF fNormala{};
     bool fNormalaPripravena = false;
 };
+
+/// The element as a terrain point, edge or triangle; nullptr when it is of
+/// another kind or none. Each of the three classes is the only one of its
+/// type code, which is asked instead of a cast: a cast compares class names,
+/// and a terrain's repairs after reading ask it millions of times.
+inline tBodTerenu* JakoBodTerenu(tObjektQv* p) {
+    return p && p->WhoAmI(nullptr, nullptr) == kKodBodTerenu ? static_cast<tBodTerenu*>(p) : nullptr;
+}
+inline tUseckaTerenu* JakoUseckuTerenu(tObjektQv* p) {
+    return p && p->WhoAmI(nullptr, nullptr) == kKodUseckaTerenu ? static_cast<tUseckaTerenu*>(p) : nullptr;
+}
+inline tTrojuhelnikTerenu* JakoTrojuhelnikTerenu(tObjektQv* p) {
+    return p && p->WhoAmI(nullptr, nullptr) == kKodTrojuhelnikTerenu ? static_cast<tTrojuhelnikTerenu*>(p) : nullptr;
+}
 
 /// The crossing test of two segments as the terrain uses it: strictly inside
 /// both (parameters in [1e-6, 0.999999]) and not parallel.

@@ -428,9 +428,9 @@ void tTeren::PoNacteni() {
 
 void tTeren::SpocitejSousedy() {
     for (tObjektQv* p : Prvky)
-        if (auto* t = dynamic_cast<tTrojuhelnikTerenu*>(p)) t->VymazCache();
+        if (auto* t = JakoTrojuhelnikTerenu(p)) t->VymazCache();
     for (tObjektQv* p : Prvky)
-        if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) u->SpocitejSousedy();
+        if (auto* u = JakoUseckuTerenu(p)) u->SpocitejSousedy();
 }
 
 // ---- heights and slopes ----
@@ -440,7 +440,7 @@ void tTeren::SeradTrojuhelniky() {
     TrojuhelnikySerazene.Clear();
     bool prvni = true;
     for (tObjektQv* p : Prvky) {
-        auto* t = dynamic_cast<tTrojuhelnikTerenu*>(p);
+        auto* t = JakoTrojuhelnikTerenu(p);
         if (!t) continue;
         TrojuhelnikySerazene.Polozky.push_back(t);
         t->PripravObalku();
@@ -472,7 +472,7 @@ void tTeren::ZajistiSerazeni() {
 
 void tTeren::VynulujRoviny() {
     for (tObjektQv* p : Prvky)
-        if (auto* t = dynamic_cast<tTrojuhelnikTerenu*>(p)) {
+        if (auto* t = JakoTrojuhelnikTerenu(p)) {
             t->VynulujRovniciRoviny();
             t->VymazCache();
         }
@@ -482,7 +482,7 @@ void tTeren::VynulujRoviny() {
 tTrojuhelnikTerenu* tTeren::VeKteremTrojuhelnikuLezi(double x, double y, bool aSerazene) {
     if (!aSerazene) {
         for (tObjektQv* p : Prvky)
-            if (auto* t = dynamic_cast<tTrojuhelnikTerenu*>(p); t && t->BodJeUvnitr(x, y)) return t;
+            if (auto* t = JakoTrojuhelnikTerenu(p); t && t->BodJeUvnitr(x, y)) return t;
         return nullptr;
     }
     // The grid answers what the downward scan of the sorted list answers: the
@@ -531,7 +531,7 @@ tTrojuhelnikTerenu* tTeren::ZjistiTrojuhelnik(double x, double y, int32_t* LastT
         if (aSerazene)
             t = TrojuhelnikySerazene.NajdiID(*LastTroj);
         else
-            t = dynamic_cast<tTrojuhelnikTerenu*>(Prvky.NajdiPrvek(*LastTroj));
+            t = JakoTrojuhelnikTerenu(Prvky.NajdiPrvek(*LastTroj));
     }
     if (!t || !t->BodJeUvnitr(x, y)) t = VeKteremTrojuhelnikuLezi(x, y, aSerazene);
     if (t) {
@@ -575,7 +575,7 @@ double tTeren::ZjistiSklon(double x, double y, int32_t* LastTroj, bool aSerazene
 void tTeren::ZjistiMezePodleBodu(double& aMin, double& aMax) const {
     bool nasel = false;
     for (tObjektQv* p : Prvky)
-        if (auto* b = dynamic_cast<tBodTerenu*>(p)) {
+        if (auto* b = JakoBodTerenu(p)) {
             if (!nasel) {
                 aMin = aMax = b->Z;
                 nasel = true;
@@ -607,7 +607,7 @@ double tTeren::DejNulovyBod() const {
 
 // ---- queries for editing ----
 
-tBodTerenu* tTeren::Bod(int32_t aId) const { return dynamic_cast<tBodTerenu*>(Prvky.NajdiPrvek(aId)); }
+tBodTerenu* tTeren::Bod(int32_t aId) const { return JakoBodTerenu(Prvky.NajdiPrvek(aId)); }
 
 int32_t tTeren::NajdiBod(double x, double y, tBodTerenu*& aBod, double& aVzdalenost2) const {
     aBod = nullptr;
@@ -649,7 +649,7 @@ bool tTeren::MuzeUsecku(const tBodTerenu* p, const tBodTerenu* q) const {
 
 void tTeren::PosunCelyTeren0(double dx, double dy) {
     for (tObjektQv* p : Prvky)
-        if (auto* b = dynamic_cast<tBodTerenu*>(p)) {
+        if (auto* b = JakoBodTerenu(p)) {
             b->X += dx;
             b->Y += dy;
         }
@@ -658,14 +658,14 @@ void tTeren::PosunCelyTeren0(double dx, double dy) {
 
 void tTeren::OtocCelyTeren0(double aStredX, double aStredY, double aUhel) {
     for (tObjektQv* p : Prvky)
-        if (auto* b = dynamic_cast<tBodTerenu*>(p)) RotatePointAround(aStredX, aStredY, b->X, b->Y, aUhel);
+        if (auto* b = JakoBodTerenu(p)) RotatePointAround(aStredX, aStredY, b->X, b->Y, aUhel);
     VynulujRoviny();
 }
 
 void tTeren::ZmenaVelikostiCelyTeren0(double aKoeficient) {
     if (!(aKoeficient > 0)) return;
     for (tObjektQv* p : Prvky)
-        if (auto* b = dynamic_cast<tBodTerenu*>(p)) {
+        if (auto* b = JakoBodTerenu(p)) {
             b->X *= aKoeficient;
             b->Y *= aKoeficient;
         }
@@ -677,7 +677,7 @@ bool tTeren::ZmenVysky(const std::vector<tBodTerenu*>& aBody, double dz) {
     bool zmena = false;
     if (aBody.empty()) {
         for (tObjektQv* p : Prvky)
-            if (auto* b = dynamic_cast<tBodTerenu*>(p)) {
+            if (auto* b = JakoBodTerenu(p)) {
                 b->Z += dz;
                 zmena = true;
             }
