@@ -395,7 +395,12 @@ void tTeren::Oprav(bool& Opravil, bool& Odstranit) {
         if (auto* p = dynamic_cast<tProjekt*>(Prvky.Projekt()); p && p->Teren.Count() > 0 && p->Teren[0] == this)
             p->Vykres.NadmorskaVyskaNuly = StaryNulovyBod;
     }
-    for (tObjektQv* p : Prvky) p->Inicializace(Prvky.Projekt());
+    // The edges first: each point's sort of its edges then reaches their far
+    // ends through them, without looking each one up again.
+    for (tObjektQv* p : Prvky)
+        if (JakoUseckuTerenu(p)) p->Inicializace(Prvky.Projekt());
+    for (tObjektQv* p : Prvky)
+        if (!JakoUseckuTerenu(p)) p->Inicializace(Prvky.Projekt());
     // Passes until nothing changes. The elements that ask to be removed (an
     // edge or a triangle without its points) leave the list together after
     // the pass that found them: the next pass then drops them from the
