@@ -37,6 +37,7 @@
 #include <cstdio>
 #include <cstring>
 #include <map>
+#include <random>
 #include <fcntl.h>
 #include <malloc.h>
 #include <sys/mman.h>
@@ -79,6 +80,9 @@
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
 #include "platform/heap_settings.h"
+#include "terrain/register_terrain.h"
+#include "terrain/terrain_model.h"
+#include "terrain/terrain_triangulation.h"
 
 namespace {
 
@@ -289,6 +293,75 @@ void BM_OpenLargePlan(benchmark::State& state) {
 // more rounds of the smaller plan, whose times vary more
 BENCHMARK(BM_OpenLargePlan)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(10);
 BENCHMARK(BM_OpenLargePlan)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The file of a project whose terrain holds n points in a square of about
+/// one point per square metre, triangulated; made once and kept in the folder.
+QString SouborTerenu(int n) {
+    InstalujPrvkyTerenu();
+    const QString soubor = Prostredi().Slozka + QStringLiteral("/Teren%1.prj").arg(n);
+    if (QFile::exists(soubor)) return soubor;
+    tProjekt P;
+    auto t = std::make_unique<tTeren>(&P);
+    std::mt19937 g{uint32_t(n)};
+    std::uniform_real_distribution<double> rovnomerne(0, 1);
+    const double strana = std::sqrt(double(n));
+    std::vector<tBodTerenu*> body;
+    for (int i = 0; i < n; ++i) {
+        auto* b = new tBodTerenu(nullptr);
+        b->X = rovnomerne(g) * strana;
+        b->Y = rovnomerne(g) * strana;
+        b->Z = 0.03 * b->X + 2 * std::sin(b->Y / 17);
+        b->SetIdPrvku(t->Prvky.DejVolneIdPrvku());
+        t->Prvky.Add(b, true);
+        body.push_back(b);
+    }
+    // the growth starts at one edge
+    auto* u = new tUseckaTerenu(nullptr);
+    u->b1 = body[0]->IdPrvku();
+    u->b2 = body[1]->IdPrvku();
+    u->SetIdPrvku(t->Prvky.DejVolneIdPrvku());
+    t->Prvky.Add(u, true);
+    u->DohledejBody();
+    body[0]->PridejUseckuDoSeznamu(u->IdPrvku(), true);
+    body[1]->PridejUseckuDoSeznamu(u->IdPrvku(), true);
+    tPrubehPropojeni prubeh;
+    PropojVsechnyBody(*t, {}, prubeh);
+    t->SetIdPrvku(P.Teren.DejVolneIdPrvku());
+    P.Teren.Add(t.release(), true);
+    P.Vykres.VychoziTerenIndex = 0;
+    P.NazevSouboru = soubor;
+    P.ZadalNazevSouboru = true;
+    P.Uloz(false);
+    return soubor;
+}
+
+/// Opening a project of one large triangulated terrain (its points, edges
+/// and triangles, repaired and indexed after reading) against the raw read.
+void BM_OpenTerrainProject(benchmark::State& state) {
+    const QString soubor = SouborTerenu(int(state.range(0)));
+    tSurovaCteni surove(QFile(soubor).size());
+    double projekt = 0;
+    int prvku = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        surove.Mer(soubor, 3);
+        state.ResumeTiming();
+        const auto t0 = std::chrono::steady_clock::now();
+        auto p = OtevriPlan(soubor);
+        const auto* t = p->Teren.Count() > 0 ? dynamic_cast<const tTeren*>(p->Teren[0]) : nullptr;
+        prvku = t ? t->Prvky.Count() : 0;
+        projekt += Sekund(t0);
+        state.PauseTiming();
+        p.reset();
+        state.ResumeTiming();
+    }
+    state.counters["elements"] = prvku;
+    state.counters["file_MB"] = double(QFile(soubor).size()) / 1e6;
+    state.counters["raw_ms"] = surove.Nejlepsi();
+    state.counters["project_ms"] = 1000 * projekt / double(state.iterations());
+    state.counters["ratio"] = 1000 * projekt / double(state.iterations()) / surove.Nejlepsi();
+}
+BENCHMARK(BM_OpenTerrainProject)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 void BM_SaveLargePlan(benchmark::State& state) {
     const int n = int(state.range(0));
