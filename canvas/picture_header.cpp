@@ -252,24 +252,27 @@ std::optional<tRozmer> DeklarovanyRozmer(const QByteArray& aData, FREE_IMAGE_FOR
     return r;
 }
 
-/// Why a run-length coded TGA (image types 9, 10 and 11) may not be
-/// decoded, or null when it may; other types are read as they are. The
-/// image library reads the packets after the header, the image ID and the
-/// colour map through a buffer of their bytes divided by the height, and
-/// reads past it when that is less than a pixel; it writes the pixels of a
-/// packet that runs past the last one beyond its bitmap; and it gives back
-/// a bitmap it has already freed when the packets end before width x height
-/// pixels.
-const char* ChybaRleTga(const tCteni& c) {
+/// Why a TGA may not be decoded, or null when it may. The pixels of an
+/// uncompressed true-colour one (image type 2) must all be within the
+/// bytes: the image library decodes the missing ones from memory it never
+/// filled. Of a run-length coded one (image types 9, 10 and 11) the image
+/// library reads the packets after the header, the image ID and the colour
+/// map through a buffer of their bytes divided by the height, and reads past
+/// it when that is less than a pixel; it writes the pixels of a packet that
+/// runs past the last one beyond its bitmap; and it gives back a bitmap it
+/// has already freed when the packets end before width x height pixels.
+/// Other types are read as they are.
+const char* ChybaTga(const tCteni& c) {
     const char* const kKratka = "data obrázku TGA končí dříve, než obrázek";
     if (!c.Ma(0, 18)) return kKratka;
     const uint32_t typ = c.U8(2);
-    if (typ != 9 && typ != 10 && typ != 11) return nullptr;
+    if (typ != 2 && typ != 9 && typ != 10 && typ != 11) return nullptr;
     const int64_t bajtuBarvy = (int64_t(c.U8(7)) + 7) / 8;
     int64_t at = 18 + int64_t(c.U8(0)) + (c.U8(1) == 1 ? int64_t(c.Le16(5)) * bajtuBarvy : 0);
     const int64_t bajtuPixelu = (int64_t(c.U8(16)) + 7) / 8;
     if (bajtuPixelu == 0) return kKratka;
     const int64_t zacatek = at, vyska = c.Le16(14), pixelu = int64_t(c.Le16(12)) * vyska;
+    if (typ == 2) return c.Ma(at, pixelu * bajtuPixelu) ? nullptr : kKratka;
     int64_t hotovo = 0;
     while (hotovo < pixelu) {
         if (!c.Ma(at, 1)) return kKratka;
@@ -283,6 +286,15 @@ const char* ChybaRleTga(const tCteni& c) {
     if (hotovo > pixelu) return "poslední úsek dat obrázku TGA sahá za jeho poslední pixel";
     if (c.Delka() - zacatek < vyska * bajtuPixelu) return "data obrázku TGA mají méně než jeden pixel na řádek";
     return nullptr;
+}
+
+/// Whether a Koala picture holds its fixed size: the bitmap, both colour
+/// maps and the background, 10,001 bytes, after the load address when it is
+/// the usual one. The image library decodes the bytes missing from memory
+/// it never filled.
+bool CelyKoala(const tCteni& c) {
+    const bool adresa = c.Je(0, "\x00\x60", 2);
+    return c.Ma(0, adresa ? 10003 : 10001);
 }
 
 /// Whether an icon's directory (a 6-byte header, then 16 bytes an image)
@@ -310,10 +322,14 @@ bool OverHlavickuObrazku(const QByteArray& aData, QString& aDuvod, int aFormat) 
     }
     if (fif == FIF_UNKNOWN || !FreeImage_FIFSupportsReading(fif)) return true;
     if (fif == FIF_TARGA) {
-        if (const char* chyba = ChybaRleTga(tCteni(aData))) {
+        if (const char* chyba = ChybaTga(tCteni(aData))) {
             aDuvod = QString::fromUtf8(chyba);
             return false;
         }
+    }
+    if (fif == FIF_KOALA && !CelyKoala(tCteni(aData))) {
+        aDuvod = QString::fromUtf8("data obrázku Koala končí dříve, než obrázek");
+        return false;
     }
     if (fif == FIF_ICO && !CelaIkona(tCteni(aData))) {
         aDuvod = QString::fromUtf8("data ikony ICO končí dříve, než její obrázky");

@@ -8,10 +8,11 @@
 
 /// True when the picture in aData may be decoded: its format tells its
 /// size without decoding and the raster of that size fits the memory a
-/// raster may take (`OverPametRastru`), and a run-length coded TGA holds all
-/// its pixels within the bytes, at least a pixel's bytes a row, and no
-/// packet past its last pixel, and an icon holds its directory and every
-/// image it lists. Otherwise false with the reason in
+/// raster may take (`OverPametRastru`), an uncompressed true-colour TGA
+/// holds all its pixels, a run-length coded TGA holds all its pixels within
+/// the bytes, at least a pixel's bytes a row, and no packet past its last
+/// pixel, a Koala picture holds its fixed size, and an icon holds its
+/// directory and every image it lists. Otherwise false with the reason in
 /// Czech. Bytes the image library does not know pass (the image plugins
 /// check their own). aFormat is the image library's format when the caller
 /// knows it (from the file name), else -1 to tell it from the bytes.

@@ -59,18 +59,30 @@ struct tKresbaObrazku {
     }
 };
 
-/// A run-length coded true-colour TGA of 24 bits, its 18-byte header and then aData.
-QByteArray RleTga(int aSirka, int aVyska, const QByteArray& aData, uint8_t aDelkaId = 0) {
+/// A true-colour TGA, its 18-byte header and then aData: run-length coded
+/// (image type 10) or uncompressed (type 2), of aBitu bits a pixel.
+QByteArray Tga(uint8_t aTyp, int aSirka, int aVyska, const QByteArray& aData, uint8_t aDelkaId = 0,
+               uint8_t aBitu = 24) {
     QByteArray h(18, '\0');
     h[0] = char(aDelkaId);
-    h[2] = 10;
+    h[2] = char(aTyp);
     h[12] = char(aSirka & 0xff);
     h[13] = char(aSirka >> 8);
     h[14] = char(aVyska & 0xff);
     h[15] = char(aVyska >> 8);
-    h[16] = 24;
+    h[16] = char(aBitu);
     return h + aData;
 }
+
+QByteArray RleTga(int aSirka, int aVyska, const QByteArray& aData, uint8_t aDelkaId = 0) {
+    return Tga(10, aSirka, aVyska, aData, aDelkaId);
+}
+
+/// An uncompressed true-colour TGA of 32 bits.
+QByteArray Tga32(int aSirka, int aVyska, const QByteArray& aData) { return Tga(2, aSirka, aVyska, aData, 0, 32); }
+
+/// A Koala picture with the usual load address: aBajtu of its 10,001 bytes.
+QByteArray Koala(int aBajtu) { return QByteArray("\x00\x60", 2) + QByteArray(aBajtu, '\x11'); }
 
 }  // namespace
 
@@ -153,6 +165,14 @@ TEST(ImageObject, APictureIsRefusedBeforeDecodingWhenItsHeaderAsksForTooMuch) {
         // the decoder reads the packets through a buffer of 4 / 13 bytes, that is none
         {"run-length TGA with less than a pixel's bytes a row", RleTga(1, 13, QByteArray("\x8c\x01\x02\x03", 4)),
          "data obrázku TGA mají méně než jeden pixel na řádek"},
+        // the decoder gives the pixels missing from memory it never filled
+        {"uncompressed TGA without its pixel", Tga32(1, 1, {}), "data obrázku TGA končí dříve, než obrázek"},
+        {"uncompressed TGA with a pixel of four", Tga32(2, 2, QByteArray(4, '\xff')),
+         "data obrázku TGA končí dříve, než obrázek"},
+        {"uncompressed TGA with a byte less", Tga(2, 4, 4, QByteArray(47, '\x7f')),
+         "data obrázku TGA končí dříve, než obrázek"},
+        {"Koala picture of a few bytes", Koala(100), "data obrázku Koala končí dříve, než obrázek"},
+        {"Koala picture a byte short", Koala(10000), "data obrázku Koala končí dříve, než obrázek"},
         // the decoder takes the size of the one image from memory it never filled
         {"icon without the directory entry of its one image", QByteArray("\0\0\1\0\1\0", 6),
          "data ikony ICO končí dříve, než její obrázky"},
@@ -193,6 +213,13 @@ TEST(ImageObject, APictureIsRefusedBeforeDecodingWhenItsHeaderAsksForTooMuch) {
         EXPECT_FALSE(z.Chyba()) << z.ChybaText().toStdString();
         EXPECT_EQ(z.Width(), tga[12]);
         EXPECT_EQ(z.Height(), 2);
+    }
+    // all the pixels of an uncompressed TGA, the whole of a Koala picture
+    for (const QByteArray& cely : {Tga32(2, 2, QByteArray(16, '\xff')), Koala(10001)}) {
+        tMemoryStream m(cely);
+        tObrazek z(m);
+        EXPECT_FALSE(z.Chyba()) << z.ChybaText().toStdString();
+        EXPECT_GT(z.Width(), 0);
     }
     for (const char* format : {"PNG", "BMP", "JPEG", "PPM", "TIFF", "ICO"}) {
         SCOPED_TRACE(format);
