@@ -1,8 +1,9 @@
 // Shapefile sets: the byte layout of the main file and the index (header,
 // record headers, offsets in 16-bit words), the attribute columns by value
 // kind, UTF-8 texts that stay UTF-8 and are never cut inside a character,
-// counts that cannot reach beyond their record, a failed table that leaves
-// no set behind; and both directions against GDAL's tools.
+// counts that cannot reach beyond their record, part starts that go back
+// read so that each point belongs to one part at most, a failed table that
+// leaves no set behind; and both directions against GDAL's tools.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -12,8 +13,10 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "core/esri_display.h"
 #include "core/esri_shp.h"
 #include "platform/errors.h"
+#include "support/cpu_time.h"
 
 namespace {
 
@@ -146,6 +149,52 @@ TEST(EsriShp, CountsAreBoundedByTheRecord) {
     // A file cut inside the record.
     tEsriShp r;
     EXPECT_THROW(r.Get(shp.constData(), shp.size() - 8), tQuvError);
+}
+
+TEST(EsriShp, PartStartsThatGoBackDoNotRepeatPoints) {
+    // A polyline written with the starts as given, read back.
+    const auto precti = [](const std::vector<int32_t>& aZacatky, int32_t aBodu) {
+        tEsriShp s;
+        auto l = std::make_unique<tEsriPolyline>(0);
+        l->NumParts = int32_t(aZacatky.size());
+        l->NumPoints = aBodu;
+        l->PartsStart = aZacatky;
+        l->Points.resize(size_t(aBodu));
+        for (int32_t i = 0; i < aBodu; ++i) l->Points[size_t(i)] = {double(i), 0};
+        s.Pridej(std::move(l), false);
+        QByteArray shp, shx;
+        s.Put(shp, shx, nullptr);
+        auto r = std::make_unique<tEsriShp>();
+        r->Get(shp.constData(), shp.size());
+        return r;
+    };
+    struct {
+        const char* co;
+        std::vector<int32_t> zacatky;
+        std::vector<int32_t> bodu;  // of each part, read back
+    } const pripady[] = {
+        {"in order, one empty", {0, 3, 3, 7}, {3, 0, 4, 3}},
+        {"the third going back into the first", {0, 6, 2, 8}, {6, 0, 2, 2}},
+        {"the first part's own start is not used", {6, 2}, {2, 8}},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        const auto r = precti(p.zacatky, 10);
+        const tEsriObject* t = r->Shapes(0);
+        for (size_t k = 0; k < p.bodu.size(); ++k) EXPECT_EQ(t->DejPocetBodu(int32_t(k)), p.bodu[k]) << k;
+        EXPECT_EQ(t->DejBodCary(int32_t(p.bodu.size()) - 1, 0).x, 10 - p.bodu.back());
+    }
+    // 200,000 parts going back and forth over 50,000 points (1.6 MB): the
+    // first part takes them all, and a hit test walks them once.
+    std::vector<int32_t> tam(200000);
+    for (size_t k = 1; k < tam.size(); k += 2) tam[k] = 50000;
+    const auto r = precti(tam, 50000);
+    const tEsriObject* t = r->Shapes(0);
+    EXPECT_EQ(t->DejPocetBodu(0), 50000);
+    EXPECT_EQ(t->DejPocetBodu(2), 0);
+    const tCasProcesoru cas;
+    EXPECT_NEAR(t->HowFar(3, 1, tEsriMatice()), 1, 1e-9);
+    EXPECT_LT(cas.Ms(), 500);
 }
 
 TEST(EsriShp, AttributeColumnsAndUtf8) {
