@@ -80,13 +80,15 @@ bool tUseckaTerenu::DoplnTrojuhelniky() {
     tTeren* t = DejTeren();
     if (!t) return false;
     bool vytvoril = false;
+    // Whether the triangle is there already is asked first: it is a look at
+    // the point's own triangles, the emptiness a walk of every point.
     int32_t c = TerUzavren(*t, b1, b2);
-    if (c >= 0 && t->TrojuhelnikJePrazdny(t->Bod(b1), t->Bod(b2), t->Bod(c)) && !TrojuhelnikExistuje(*t, b1, b2, c)) {
+    if (c >= 0 && !TrojuhelnikExistuje(*t, b1, b2, c) && t->TrojuhelnikJePrazdny(t->Bod(b1), t->Bod(b2), t->Bod(c))) {
         NovyTroj(*t, b1, b2, c);
         vytvoril = true;
     }
     c = TerUzavren(*t, b2, b1);
-    if (c >= 0 && t->TrojuhelnikJePrazdny(t->Bod(b2), t->Bod(b1), t->Bod(c)) && !TrojuhelnikExistuje(*t, b1, b2, c)) {
+    if (c >= 0 && !TrojuhelnikExistuje(*t, b1, b2, c) && t->TrojuhelnikJePrazdny(t->Bod(b2), t->Bod(b1), t->Bod(c))) {
         NovyTroj(*t, b2, b1, c);
         vytvoril = true;
     }

@@ -128,6 +128,23 @@ TEST_F(Teren, TheThirdEdgeClosesOneCounterClockwiseTriangleUnlessAValidPointIsIn
     EXPECT_EQ(PorusenaPravidla(t2), 0);
 }
 
+TEST_F(Teren, APointInsertedIntoANetworkOfSixThousandPointsTakesLittleTime) {
+    std::mt19937 g(3);
+    std::uniform_real_distribution<double> u(0, 300);
+    for (int i = 0; i < 6000; ++i) Bod(u(g), u(g), i % 7);
+    const auto body = Prvky<tBodTerenu>(*T);
+    Usecka(body[0], body[1]);
+    tPrubehPropojeni pr;
+    ASSERT_EQ(PropojVsechnyBody(*T, {}, pr), tVysledekPropojeni::vpHotovo);
+    const size_t trojuhelniku = Prvky<tTrojuhelnikTerenu>(*T).size();
+    // Each edge's faces are closed again after the insertion, and all but
+    // the one the point lies in are there already.
+    const tCasProcesoru cas;
+    Bod(150.5, 150.5, 1)->Changed(tTypZmeny::chVlozil, 0, 0);
+    EXPECT_LT(cas.Ms(), 500);
+    EXPECT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), trojuhelniku - 1);
+}
+
 TEST_F(Teren, JoiningRulesRefuseAuxiliarySelfJoinedAndCrossingPairs) {
     auto* a = Bod(0, 0, 0);
     auto* b = Bod(10, 0, 0);
