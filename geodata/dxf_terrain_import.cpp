@@ -42,13 +42,16 @@ tVysledekImportuZShp ImportujTerenZDxf(tProjekt& aProjekt, iOknoProjektu* aOkno,
     aProjekt.Deselect(aOkno);
     const auto pred = Snimek(aTeren);
     tUndoKrok krok(aProjekt, aOkno);
+    std::vector<tBodTerenu*> nove;
     try {
         ProKazdyBod(aDxf, [&](const tDxfVector& b) {
-            PridejBodImportu(aProjekt, aTeren, b.x, b.y, b.z, std::abs(b.z) <= kDxfBodBezVysky, aVolby, v);
+            nove.push_back(
+                PridejBodImportu(aProjekt, aTeren, b.x, b.y, b.z, std::abs(b.z) <= kDxfBodBezVysky, aVolby, v));
         });
     } catch (const std::exception& e) {
         v.Chyba = ExceptionMessage(e);
     }
+    aTeren.PoVlozeniBodu(nove);
     DokonciImport(aProjekt, aTeren, krok, pred);
     return v;
 }

@@ -45,7 +45,6 @@ tBodTerenu* PridejBodImportu(tProjekt& aProjekt, tTeren& aTeren, double x, doubl
         n->Z = 0;
     }
     tBodTerenu* p = PridejDoTerenu(aProjekt, aTeren, std::move(n));
-    p->Changed(tTypZmeny::chVlozil, 0, 0);
     ++(p->Pomocny ? aVysledek.Pomocnych : aVysledek.Normalnich);
     return p;
 }
@@ -67,6 +66,7 @@ tVysledekImportuZShp ImportujTerenZeShp(tProjekt& aProjekt, iOknoProjektu* aOkno
             for (size_t i = od; i < po; ++i) naCare[i] = true;
     std::map<std::pair<double, double>, tBodTerenu*> podleMista;
     std::vector<tBodTerenu*> bodyIndexu(body.fBody.size(), nullptr);
+    std::vector<tBodTerenu*> nove;
     try {
         for (size_t i = 0; i < body.fBody.size(); ++i) {
             if (!aVolby.ImportovatBody && !(aVolby.ImportovatUsecky && naCare[i])) continue;
@@ -81,7 +81,9 @@ tVysledekImportuZShp ImportujTerenZeShp(tProjekt& aProjekt, iOknoProjektu* aOkno
                 PridejBodImportu(aProjekt, aTeren, b.X, b.Y, b.Z, std::abs(b.Z) <= kBezVysky, aVolby, v);
             podleMista.emplace(misto, p);
             bodyIndexu[i] = p;
+            nove.push_back(p);
         }
+        aTeren.PoVlozeniBodu(std::exchange(nove, {}));
         if (usecky)
             for (const auto& [od, po] : body.fCary) {
                 for (size_t i = od + 1; i < po; ++i) {
@@ -101,6 +103,7 @@ tVysledekImportuZShp ImportujTerenZeShp(tProjekt& aProjekt, iOknoProjektu* aOkno
             }
     } catch (const std::exception& e) {
         // The points added so far stay, in the step, and are reported.
+        aTeren.PoVlozeniBodu(nove);
         v.Chyba = ExceptionMessage(e);
     }
     DokonciImport(aProjekt, aTeren, krok, pred);

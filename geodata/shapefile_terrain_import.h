@@ -40,7 +40,8 @@ struct tVysledekImportuZShp {
 class tBodTerenu;
 /// Adds one imported point to the terrain with a new id: Z = z − the zero's
 /// altitude, or 0 without a height; auxiliary as the options say; counted.
-/// A refusal of the terrain throws.
+/// A refusal of the terrain throws. The caller tells the terrain of its new
+/// points together (`tTeren::PoVlozeniBodu`).
 tBodTerenu* PridejBodImportu(tProjekt& aProjekt, tTeren& aTeren, double x, double y, double z, bool aBezVysky,
                              const tVolbyImportuZShp& aVolby, tVysledekImportuZShp& aVysledek);
 

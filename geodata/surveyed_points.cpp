@@ -350,6 +350,8 @@ tVysledekImportu ImportujBodyJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno, tTer
     tUndoKrok krok(aProjekt, aOkno);
     try {
         std::unordered_map<int32_t, tBodTerenu*> podleCisla;
+        std::vector<tBodTerenu*> nove;
+        nove.reserve(umistene.size());
         for (const tUmisteny& u : umistene) {
             auto n = std::make_unique<tBodTerenu>(&aProjekt);
             n->X = u.X;
@@ -364,10 +366,11 @@ tVysledekImportu ImportujBodyJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno, tTer
                 n->Z = 0;
             }
             tBodTerenu* b = PridejDoTerenu(aProjekt, aTeren, std::move(n));
-            b->Changed(tTypZmeny::chVlozil, 0, 0);
+            nove.push_back(b);
             podleCisla.emplace(b->CisloBodu, b);  // the first point of a number wins
             ++v.Bodu;
         }
+        aTeren.PoVlozeniBodu(nove);
         if (aVolby.ImportovatUsecky && !aVolby.VsechnyJenPomocne)
             for (const tJtskSpojniceObj& s : aSpojnice) {
                 const auto a = podleCisla.find(s.CisloBodu1), b = podleCisla.find(s.CisloBodu2);
@@ -420,6 +423,7 @@ tVysledekImportu ImportujBodyGpx(tProjekt& aProjekt, iOknoProjektu* aOkno, tTere
     const double sirka0 = aProjekt.Vykres.GpsPoziceSirka, delka0 = aProjekt.Vykres.GpsPoziceDelka,
                  nula0 = aProjekt.Vykres.NadmorskaVyskaNuly;
     tUndoKrok krok(aProjekt, aOkno);
+    std::vector<tBodTerenu*> nove;
     try {
         if (aNastavitPozici) {
             double ps = 0, pd = 0;
@@ -455,10 +459,11 @@ tVysledekImportu ImportujBodyGpx(tProjekt& aProjekt, iOknoProjektu* aOkno, tTere
             n->Z = b->VyskaZadana ? b->Vyska - aPosunVyska : 0;
             n->Pomocny = aJenPomocne;
             n->Poznamka = JoinNonEmpty({b->Jmeno, b->Popis, b->Komentar}, QStringLiteral(", "));
-            PridejDoTerenu(aProjekt, aTeren, std::move(n))->Changed(tTypZmeny::chVlozil, 0, 0);
+            nove.push_back(PridejDoTerenu(aProjekt, aTeren, std::move(n)));
             ++v.Bodu;
         }
         if (v.Bodu == 0) throw tQuvError(QStringLiteral("Žádný z bodů nelze umístit do projektu."));
+        aTeren.PoVlozeniBodu(nove);
     } catch (const std::exception& e) {
         OdeberNove(aProjekt, aTeren, pred);
         krok.Zrus();

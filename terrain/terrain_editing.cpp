@@ -2,7 +2,10 @@
 // drawn, moved, changed, inserted and deleted: closing triangles at an edge
 // and the reactions to change notices.
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <memory>
+#include <unordered_set>
 
 #include "core/plane_geometry.h"
 #include "document/element_list.h"
@@ -93,6 +96,52 @@ bool tUseckaTerenu::DoplnTrojuhelniky() {
         vytvoril = true;
     }
     return vytvoril;
+}
+
+void tTeren::PoVlozeniBodu(const std::vector<tBodTerenu*>& aBody) {
+    if (aBody.empty()) return;
+    std::unordered_set<int32_t> nove;
+    // The points that remove a triangle they lie in, by x for the triangles' look-up.
+    std::vector<const tBodTerenu*> podleX;
+    for (tBodTerenu* b : aBody) {
+        b->tObjektQv::Changed(tTypZmeny::chVlozil, 0, 0);
+        b->SeznamHran.clear();
+        nove.insert(b->IdPrvku());
+        if (!b->Pomocny && std::isfinite(b->X) && std::isfinite(b->Y)) podleX.push_back(b);
+    }
+    std::sort(podleX.begin(), podleX.end(), [](const tBodTerenu* a, const tBodTerenu* b) { return a->X < b->X; });
+    constexpr double kNekonecno = std::numeric_limits<double>::infinity();
+    std::vector<tTrojuhelnikTerenu*> odstranit;
+    for (tObjektQv* p : Prvky) {
+        auto* tr = dynamic_cast<tTrojuhelnikTerenu*>(p);
+        if (!tr) continue;
+        tr->VynulujRovniciRoviny();
+        tr->OpravOrientaci();
+        const bool vrchol = std::any_of(tr->Body.begin(), tr->Body.end(), [&](int32_t id) { return nove.count(id); });
+        if (vrchol && !tr->JePrazdny()) {
+            odstranit.push_back(tr);
+            continue;
+        }
+        const auto& v = tr->Bodyp;
+        if (!v[0] || !v[1] || !v[2]) continue;
+        // A triangle without area holds the whole line through it: its points are all asked.
+        const bool maPlochu = SignedDistancePointToLine(v[2]->X, v[2]->Y, v[0]->X, v[0]->Y, v[1]->X, v[1]->Y) != 0;
+        double x0 = std::min({v[0]->X, v[1]->X, v[2]->X}), x1 = std::max({v[0]->X, v[1]->X, v[2]->X});
+        double y0 = std::min({v[0]->Y, v[1]->Y, v[2]->Y}), y1 = std::max({v[0]->Y, v[1]->Y, v[2]->Y});
+        if (!maPlochu) x0 = y0 = -kNekonecno, x1 = y1 = kNekonecno;
+        auto it =
+            std::lower_bound(podleX.begin(), podleX.end(), x0, [](const tBodTerenu* b, double x) { return b->X < x; });
+        for (; it != podleX.end() && (*it)->X <= x1; ++it) {
+            const tBodTerenu* b = *it;
+            if (b->Y < y0 || b->Y > y1 || tr->ObsahujeVrchol(b->IdPrvku()) || !tr->BodJeUvnitr(b->X, b->Y)) continue;
+            odstranit.push_back(tr);
+            break;
+        }
+    }
+    for (tTrojuhelnikTerenu* tr : odstranit) OdstranPrvek(*this, tr);
+    UzavriVsechny(*this);
+    ZneplatniSerazeni();
+    Prekreslit(*this);
 }
 
 void tBodTerenu::Changed(tTypZmeny TypZmeny, double dx, double dy) {

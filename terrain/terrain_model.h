@@ -193,6 +193,11 @@ public:
     /// A new triangle at the end of the list with a new id; aVrcholy gives
     /// it its vertices once the list is its owner.
     void NovyTrojuhelnik(const std::function<void(tTrojuhelnikTerenu&)>& aVrcholy);
+    /// Tells the network of points just added to the list, without edges,
+    /// all at once: the same as the insertion notice of each in turn (the
+    /// triangles they lie in removed, the faces left empty closed), with one
+    /// walk of the terrain instead of one for each point. The imports call it.
+    void PoVlozeniBodu(const std::vector<tBodTerenu*>& aBody);
 
     // fields in declaration order
     double fVykopMinZ = -0.1;

@@ -2,7 +2,8 @@
 // two companion files of connections, GPX waypoints (a waypoint without a
 // position is counted, the reading goes on), the S-JTSK guess, the two ways
 // into the plan, the import as terrain points and edges with bad points
-// counted, and the point list written back.
+// counted, a large survey imported without walking the terrain for each
+// point, and the point list written back.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -13,6 +14,7 @@
 #include "core/jtsk_conversion.h"
 #include "geodata/surveyed_points.h"
 #include "geodata/utm_conversion.h"
+#include "support/cpu_time.h"
 #include "support/locale_guard.h"
 #include "terrain/register_terrain.h"
 #include "terrain/terrain_model.h"
@@ -238,6 +240,19 @@ TEST_F(SurveyedPoints, TextImportMakesPointsAndEdgesAndCountsWhatCannotBePlaced)
     EXPECT_EQ(u[0]->Bod1, b[1]);  // the first point of number 5
     EXPECT_EQ(u[0]->Bod2, b[2]);
     EXPECT_EQ(fP.Vykres.NadmorskaVyskaNuly, 200);
+}
+
+TEST_F(SurveyedPoints, ASurveyOfTwentyThousandPointsImportsWithinASecond) {
+    std::vector<tJtskBodObj> body;
+    for (int i = 0; i < 20000; ++i) body.push_back({double(i + 1), double(i % 200), double(i / 200), 10.0 + i % 5, {}});
+    tVolbyImportuBodu volby;
+    volby.ImportovatUsecky = false;
+    const tCasProcesoru cas;
+    const tVysledekImportu v = ImportujBodyJtsk(fP, nullptr, *T, body, {}, tPrevodBodu{}, volby);
+    EXPECT_LT(cas.Ms(), 1000);
+    ASSERT_TRUE(v.Hotovo) << v.Chyba.toStdString();
+    EXPECT_EQ(v.Bodu, 20000);
+    EXPECT_EQ(Prvky<tBodTerenu>().size(), 20000u);
 }
 
 TEST_F(SurveyedPoints, NothingPlaceableAddsNothing) {

@@ -145,6 +145,41 @@ TEST_F(Teren, APointInsertedIntoANetworkOfSixThousandPointsTakesLittleTime) {
     EXPECT_EQ(Prvky<tTrojuhelnikTerenu>(*T).size(), trojuhelniku - 1);
 }
 
+TEST_F(Teren, PointsToldTogetherLeaveTheNetworkOfEachToldInTurn) {
+    // Two equal networks; the same new points, valid and auxiliary, inside
+    // triangles, on a vertex and outside the network.
+    tTeren& t2 = *new tTeren(&P);
+    P.Teren.Add(&t2, true);
+    for (tTeren* t : {T, &t2}) {
+        std::mt19937 g(7);
+        NahodnaSit(*t, g, [](int i) { return i % 5; });
+    }
+    const size_t trojuhelniku = Prvky<tTrojuhelnikTerenu>(*T).size();
+    std::mt19937 g(11);
+    std::uniform_real_distribution<double> u(-5, 55);
+    const tBodTerenu* vrchol = Prvky<tBodTerenu>(*T)[5];  // the first new point lies on it
+    std::vector<tBodTerenu*> nove;
+    for (int i = 0; i < 60; ++i) {
+        const double x = i == 0 ? vrchol->X : u(g), y = i == 0 ? vrchol->Y : u(g);
+        Bod(x, y, 1, i % 3 == 0)->Changed(tTypZmeny::chVlozil, 0, 0);
+        nove.push_back(Bod(t2, x, y, 1, i % 3 == 0));
+    }
+    t2.PoVlozeniBodu(nove);
+    const auto trojice = [](const tTeren& t) {
+        std::set<std::vector<std::pair<double, double>>> r;
+        for (const tTrojuhelnikTerenu* tr : Prvky<tTrojuhelnikTerenu>(t)) {
+            std::vector<std::pair<double, double>> v;
+            for (const tBodTerenu* b : tr->Bodyp) v.emplace_back(b->X, b->Y);
+            std::sort(v.begin(), v.end());
+            r.insert(v);
+        }
+        return r;
+    };
+    EXPECT_LT(Prvky<tTrojuhelnikTerenu>(t2).size(), trojuhelniku);
+    EXPECT_EQ(trojice(t2), trojice(*T));
+    EXPECT_EQ(PorusenaPravidla(t2), 0);
+}
+
 TEST_F(Teren, JoiningRulesRefuseAuxiliarySelfJoinedAndCrossingPairs) {
     auto* a = Bod(0, 0, 0);
     auto* b = Bod(10, 0, 0);
