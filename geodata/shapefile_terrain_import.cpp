@@ -84,23 +84,26 @@ tVysledekImportuZShp ImportujTerenZeShp(tProjekt& aProjekt, iOknoProjektu* aOkno
             nove.push_back(p);
         }
         aTeren.PoVlozeniBodu(std::exchange(nove, {}));
-        if (usecky)
+        if (usecky && !body.fCary.empty()) {
+            tUseckyImportu hrany(aTeren);
             for (const auto& [od, po] : body.fCary) {
                 for (size_t i = od + 1; i < po; ++i) {
                     tBodTerenu *p = bodyIndexu[i - 1], *q = bodyIndexu[i];
-                    if (!p || !q || p == q || p->Pomocny || q->Pomocny || !aTeren.MuzeUsecku(p, q)) continue;
+                    if (!p || !q || p == q || p->Pomocny || q->Pomocny || !hrany.MuzeUsecku(p, q)) continue;
                     auto n = std::make_unique<tUseckaTerenu>(&aProjekt);
                     n->b1 = p->IdPrvku();
                     n->b2 = q->IdPrvku();
                     n->Bod1 = p;
                     n->Bod2 = q;
                     tUseckaTerenu* e = PridejDoTerenu(aProjekt, aTeren, std::move(n));
+                    hrany.Pridej(e);
                     p->PridejUseckuDoSeznamu(e->IdPrvku(), true);
                     q->PridejUseckuDoSeznamu(e->IdPrvku(), true);
                     e->DoplnTrojuhelniky();
                     ++v.Usecek;
                 }
             }
+        }
     } catch (const std::exception& e) {
         // The points added so far stay, in the step, and are reported.
         aTeren.PoVlozeniBodu(nove);

@@ -371,12 +371,13 @@ tVysledekImportu ImportujBodyJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno, tTer
             ++v.Bodu;
         }
         aTeren.PoVlozeniBodu(nove);
-        if (aVolby.ImportovatUsecky && !aVolby.VsechnyJenPomocne)
+        if (aVolby.ImportovatUsecky && !aVolby.VsechnyJenPomocne && !aSpojnice.empty()) {
+            tUseckyImportu usecky(aTeren);
             for (const tJtskSpojniceObj& s : aSpojnice) {
                 const auto a = podleCisla.find(s.CisloBodu1), b = podleCisla.find(s.CisloBodu2);
                 if (a == podleCisla.end() || b == podleCisla.end() || a->second == b->second) continue;
                 tBodTerenu *p = a->second, *q = b->second;
-                if (p->Pomocny || q->Pomocny || !aTeren.MuzeUsecku(p, q)) continue;
+                if (p->Pomocny || q->Pomocny || !usecky.MuzeUsecku(p, q)) continue;
                 auto n = std::make_unique<tUseckaTerenu>(&aProjekt);
                 n->b1 = p->IdPrvku();
                 n->b2 = q->IdPrvku();
@@ -384,11 +385,13 @@ tVysledekImportu ImportujBodyJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno, tTer
                 n->Bod2 = q;
                 n->Vyhladit = aVolby.Vyhladit;
                 tUseckaTerenu* e = PridejDoTerenu(aProjekt, aTeren, std::move(n));
+                usecky.Pridej(e);
                 p->PridejUseckuDoSeznamu(e->IdPrvku(), true);
                 q->PridejUseckuDoSeznamu(e->IdPrvku(), true);
                 e->DoplnTrojuhelniky();
                 ++v.Usecek;
             }
+        }
         if (aPrevod.PosunVyska > 0)
             ZmenaPozice(aProjekt, krok, aProjekt.Vykres.GpsPoziceSirka, aProjekt.Vykres.GpsPoziceDelka,
                         aPrevod.PosunVyska);

@@ -1,10 +1,13 @@
 #pragma once
 // The steps that every import of points into a terrain shares: a snapshot
 // of the terrain's elements, adding a new element with a new id, taking the
-// new ones out again, and closing the undo step with them.
+// new ones out again, closing the undo step with them, and the joining rules
+// for the edges an import adds.
 #include <memory>
 #include <unordered_set>
 #include <vector>
+
+#include "terrain/terrain_elements.h"
 
 #include "document/project.h"
 #include "document/undo_step.h"
@@ -33,3 +36,27 @@ T* PridejDoTerenu(tProjekt& aProjekt, tTeren& aTeren, std::unique_ptr<T> aPrvek)
     p->Inicializace(&aProjekt);
     return p;
 }
+
+/// The terrain's edges by the cells of a grid over its points, for the
+/// edges an import adds one after another: the terrain's own test of a new
+/// edge walks every edge, and a survey of 20,000 points in rows took 5 s to
+/// join. An edge longer than a few cells is kept apart and asked for every
+/// new edge.
+class tUseckyImportu {
+public:
+    /// The terrain's edges; the points of the terrain do not move while it is used.
+    explicit tUseckyImportu(const tTeren& aTeren);
+    /// `tTeren::MuzeUsecku`: both points valid, not yet joined, and no edge crossing between them.
+    bool MuzeUsecku(const tBodTerenu* p, const tBodTerenu* q) const;
+    /// An edge added to the terrain.
+    void Pridej(const tUseckaTerenu* aUsecka);
+
+private:
+    template <class F>
+    bool ProBunky(double x1, double y1, double x2, double y2, F aBunka) const;
+
+    double fX0 = 0, fY0 = 0, fSirkaBunky = 1, fVyskaBunky = 1;
+    int fStran = 0;
+    std::vector<std::vector<const tUseckaTerenu*>> fBunky;
+    std::vector<const tUseckaTerenu*> fDlouhe;
+};

@@ -2,13 +2,17 @@
 // two companion files of connections, GPX waypoints (a waypoint without a
 // position is counted, the reading goes on), the S-JTSK guess, the two ways
 // into the plan, the import as terrain points and edges with bad points
-// counted, a large survey imported without walking the terrain for each
-// point, and the point list written back.
+// counted, the edges an import joins being those the terrain's own rules
+// join one by one, a large survey imported without walking the terrain for
+// each point or edge, and the point list written back.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <map>
+#include <random>
+#include <set>
 
 #include "document/project.h"
 #include "core/jtsk_conversion.h"
@@ -245,14 +249,76 @@ TEST_F(SurveyedPoints, TextImportMakesPointsAndEdgesAndCountsWhatCannotBePlaced)
 TEST_F(SurveyedPoints, ASurveyOfTwentyThousandPointsImportsWithinASecond) {
     std::vector<tJtskBodObj> body;
     for (int i = 0; i < 20000; ++i) body.push_back({double(i + 1), double(i % 200), double(i / 200), 10.0 + i % 5, {}});
-    tVolbyImportuBodu volby;
-    volby.ImportovatUsecky = false;
-    const tCasProcesoru cas;
-    const tVysledekImportu v = ImportujBodyJtsk(fP, nullptr, *T, body, {}, tPrevodBodu{}, volby);
-    EXPECT_LT(cas.Ms(), 1000);
+    // and with its points joined in rows
+    std::vector<tJtskSpojniceObj> spojnice;
+    for (int i = 1; i < 20000; ++i)
+        if (i % 200) spojnice.push_back({i, i + 1});
+    for (const bool usecky : {false, true}) {
+        SCOPED_TRACE(usecky);
+        SetUp();
+        tVolbyImportuBodu volby;
+        volby.ImportovatUsecky = usecky;
+        const tCasProcesoru cas;
+        const tVysledekImportu v = ImportujBodyJtsk(fP, nullptr, *T, body, spojnice, tPrevodBodu{}, volby);
+        EXPECT_LT(cas.Ms(), 1000);
+        ASSERT_TRUE(v.Hotovo) << v.Chyba.toStdString();
+        EXPECT_EQ(v.Bodu, 20000);
+        EXPECT_EQ(v.Usecek, usecky ? 19900 : 0);
+        EXPECT_EQ(Prvky<tBodTerenu>().size(), 20000u);
+    }
+}
+
+TEST_F(SurveyedPoints, AnImportJoinsThePointsThatTheTerrainsOwnRulesJoinOneByOne) {
+    // 1,500 points and 1,500 connections at random, short and across the
+    // whole survey, some twice or the other way round, after two across it all.
+    std::mt19937 g(5);
+    std::uniform_real_distribution<double> u(-1, 1);
+    std::uniform_int_distribution<int> k(1, 1500), blizko(-3, 3);
+    std::vector<tJtskBodObj> body;  // in rows of 40, a little off the grid
+    for (int i = 1; i <= 1500; ++i)
+        body.push_back({double(i), i % 40 * 2.5 + u(g), i / 40 * 2.5 + u(g), 1.0 + i % 5, {}});
+    std::vector<tJtskSpojniceObj> spojnice{{1, 1479}, {39, 1441}};  // both diagonals first
+    for (int i = 0; i < 1500; ++i) {
+        const int a = k(g), b = i % 10 ? std::clamp(a + blizko(g), 1, 1500) : k(g);
+        spojnice.push_back({a, b});
+        if (i % 50 == 0) spojnice.push_back({b, a});
+    }
+    const tVysledekImportu v = ImportujBodyJtsk(fP, nullptr, *T, body, spojnice, tPrevodBodu{}, {});
     ASSERT_TRUE(v.Hotovo) << v.Chyba.toStdString();
-    EXPECT_EQ(v.Bodu, 20000);
-    EXPECT_EQ(Prvky<tBodTerenu>().size(), 20000u);
+
+    // The same points in another terrain, joined in the same order where the terrain allows it.
+    tTeren& t2 = *new tTeren(&fP);
+    t2.SetIdPrvku(fP.Teren.DejVolneIdPrvku());
+    fP.Teren.Add(&t2, true);
+    tVolbyImportuBodu bezUsecek;
+    bezUsecek.ImportovatUsecky = false;
+    ASSERT_TRUE(ImportujBodyJtsk(fP, nullptr, t2, body, {}, tPrevodBodu{}, bezUsecek).Hotovo);
+    std::map<int32_t, tBodTerenu*> podleCisla;
+    for (tObjektQv* o : t2.Prvky)
+        if (auto* b = dynamic_cast<tBodTerenu*>(o)) podleCisla.emplace(b->CisloBodu, b);
+    const auto hrany = [](const tTeren& t) {
+        std::set<std::pair<int32_t, int32_t>> r;
+        for (const tObjektQv* o : t.Prvky)
+            if (auto* e = dynamic_cast<const tUseckaTerenu*>(o))
+                r.insert(std::minmax(e->Bod1->CisloBodu, e->Bod2->CisloBodu));
+        return r;
+    };
+    for (const tJtskSpojniceObj& s : spojnice) {
+        tBodTerenu *p = podleCisla[s.CisloBodu1], *q = podleCisla[s.CisloBodu2];
+        if (!t2.MuzeUsecku(p, q)) continue;
+        auto* e = new tUseckaTerenu(&fP);
+        e->b1 = p->IdPrvku();
+        e->b2 = q->IdPrvku();
+        e->SetIdPrvku(t2.Prvky.DejVolneIdPrvku());
+        t2.Prvky.Add(e, true);
+        e->DohledejBody();
+        p->PridejUseckuDoSeznamu(e->IdPrvku(), true);
+        q->PridejUseckuDoSeznamu(e->IdPrvku(), true);
+    }
+    const auto vysledek = hrany(*T);
+    EXPECT_EQ(vysledek.size(), size_t(v.Usecek));
+    EXPECT_GT(vysledek.size(), 300u);
+    EXPECT_EQ(vysledek, hrany(t2));
 }
 
 TEST_F(SurveyedPoints, NothingPlaceableAddsNothing) {
