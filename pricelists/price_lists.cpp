@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <algorithm>
 #include <numeric>
+#include <tuple>
 
 #include "core/atomic_save.h"
 #include "core/file_utils.h"
@@ -206,6 +207,7 @@ void tSpecifikaceList::Uloz(const QString& aSoubor) {
 // ---------------------------------------------------------------- price lists
 
 void tCenik::Zmeneno() {
+    fRejstrik.reset();
     if (Rodic) Rodic->Ulozit = true;
 }
 
@@ -257,20 +259,94 @@ void tCenik::Clear() {
     Zmeneno();
 }
 
-int tCenik::Najdi(int16_t aRost, int16_t aSpec, int16_t avOd, int16_t avDo) const {
-    for (int i = 0; i < Count(); ++i) {
+namespace {
+
+uint32_t KlicSkupiny(int16_t aRost, int16_t aSpec) { return uint32_t(uint16_t(aRost)) << 16 | uint16_t(aSpec); }
+
+}  // namespace
+
+const tCenik::tRejstrik& tCenik::Rejstrik() const {
+    if (fRejstrik) return *fRejstrik;
+    auto r = std::make_unique<tRejstrik>();
+    const auto klic = [this](int32_t i) {
         const tPolozkaCeniku& p = fPolozky[size_t(i)];
-        if (p.Rost == aRost && p.Spec == aSpec && p.vOd == avOd && p.vDo == avDo) return i;
+        return std::tuple(KlicSkupiny(p.Rost, p.Spec), p.vOd, p.vDo, i);
+    };
+    r->PodleKlice.resize(fPolozky.size());
+    std::iota(r->PodleKlice.begin(), r->PodleKlice.end(), 0);
+    std::sort(r->PodleKlice.begin(), r->PodleKlice.end(), [&](int32_t a, int32_t b) { return klic(a) < klic(b); });
+
+    // Each group's items come in the order of their ranges' starts: a sweep
+    // along the heights keeps the items whose range has begun, the last of
+    // them on top, and drops those whose range has ended when they come up.
+    std::vector<int32_t> hranice;
+    std::vector<std::pair<int32_t, int32_t>> otevrene;  // (position, range's end + 1), a heap by position
+    for (size_t a = 0; a < r->PodleKlice.size();) {
+        const uint32_t k = std::get<0>(klic(r->PodleKlice[a]));
+        size_t b = a;
+        tRejstrik::tSkupina g;
+        g.Klic = k;
+        g.Od = int32_t(r->Useky.size());
+        hranice.clear();
+        for (; b < r->PodleKlice.size() && std::get<0>(klic(r->PodleKlice[b])) == k; ++b) {
+            const tPolozkaCeniku& p = fPolozky[size_t(r->PodleKlice[b])];
+            g.Posledni = std::max(g.Posledni, r->PodleKlice[b]);
+            if (p.vOd > p.vDo) continue;  // holds no height
+            hranice.push_back(p.vOd);
+            hranice.push_back(int32_t(p.vDo) + 1);
+        }
+        std::sort(hranice.begin(), hranice.end());
+        hranice.erase(std::unique(hranice.begin(), hranice.end()), hranice.end());
+        otevrene.clear();
+        size_t j = a;
+        for (const int32_t v : hranice) {
+            for (; j < b && fPolozky[size_t(r->PodleKlice[j])].vOd <= v; ++j) {
+                const tPolozkaCeniku& p = fPolozky[size_t(r->PodleKlice[j])];
+                if (p.vOd > p.vDo) continue;
+                otevrene.emplace_back(r->PodleKlice[j], int32_t(p.vDo) + 1);
+                std::push_heap(otevrene.begin(), otevrene.end());
+            }
+            while (!otevrene.empty() && otevrene.front().second <= v) {
+                std::pop_heap(otevrene.begin(), otevrene.end());
+                otevrene.pop_back();
+            }
+            const int32_t nalez = otevrene.empty() ? -1 : otevrene.front().first;
+            if (int32_t(r->Useky.size()) == g.Od || r->Useky.back().Polozka != nalez) r->Useky.push_back({v, nalez});
+        }
+        g.Do = int32_t(r->Useky.size());
+        r->Skupiny.push_back(g);
+        a = b;
     }
-    return -1;
+    fRejstrik = std::move(r);
+    return *fRejstrik;
+}
+
+int tCenik::Najdi(int16_t aRost, int16_t aSpec, int16_t avOd, int16_t avDo) const {
+    const tRejstrik& r = Rejstrik();
+    const auto hledany = std::tuple(KlicSkupiny(aRost, aSpec), avOd, avDo);
+    // equal keys are in list order: the first of them is the first in the list
+    const auto it = std::lower_bound(r.PodleKlice.begin(), r.PodleKlice.end(), hledany, [&](int32_t i, const auto& h) {
+        const tPolozkaCeniku& p = fPolozky[size_t(i)];
+        return std::tuple(KlicSkupiny(p.Rost, p.Spec), p.vOd, p.vDo) < h;
+    });
+    if (it == r.PodleKlice.end()) return -1;
+    const tPolozkaCeniku& p = fPolozky[size_t(*it)];
+    return p.Rost == aRost && p.Spec == aSpec && p.vOd == avOd && p.vDo == avDo ? *it : -1;
 }
 
 int tCenik::Vyhledej(int16_t aRost, int16_t aSpec, int16_t aVyska, bool aIgnorovatVysku,
                      tPolozkaCeniku& aPolozka) const {
-    int nalez = -1;
-    for (int i = 0; i < Count(); ++i) {
-        const tPolozkaCeniku& p = fPolozky[size_t(i)];
-        if (p.Rost == aRost && p.Spec == aSpec && (aIgnorovatVysku || (p.vOd <= aVyska && aVyska <= p.vDo))) nalez = i;
+    const tRejstrik& r = Rejstrik();
+    const uint32_t k = KlicSkupiny(aRost, aSpec);
+    const auto g = std::lower_bound(r.Skupiny.begin(), r.Skupiny.end(), k,
+                                    [](const tRejstrik::tSkupina& s, uint32_t h) { return s.Klic < h; });
+    if (g == r.Skupiny.end() || g->Klic != k) return -1;
+    int nalez = g->Posledni;
+    if (!aIgnorovatVysku) {
+        const auto od = r.Useky.begin() + g->Od, po = r.Useky.begin() + g->Do;
+        const auto u =
+            std::upper_bound(od, po, int32_t(aVyska), [](int32_t v, const tRejstrik::tUsek& x) { return v < x.Vyska; });
+        nalez = u == od ? -1 : std::prev(u)->Polozka;
     }
     if (nalez >= 0) aPolozka = fPolozky[size_t(nalez)];
     return nalez;
@@ -301,6 +377,7 @@ void tCenik::Serad(const tDreviny* aBanka) {
         if (a.vDo != b.vDo) return a.vDo < b.vDo;
         return zkratka(a.Spec) < zkratka(b.Spec);
     });
+    fRejstrik.reset();  // the positions moved
 }
 
 // ---------------------------------------------------------------- the collection

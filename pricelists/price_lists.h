@@ -119,8 +119,30 @@ public:
     int Vyhledej(int16_t aRost, int16_t aSpec, int16_t aVyska, bool aIgnorovatVysku, tPolozkaCeniku& aPolozka) const;
 
 private:
+    /// The look-ups' index of the items, made at the first look-up after a
+    /// change: a large project priced from a large price list looked through
+    /// every item for every plant. Look-ups come from one thread.
+    struct tRejstrik {
+        /// A plant's items of one delivery form: their pieces of the height
+        /// axis in fUseky, and the last of them (any range).
+        struct tSkupina {
+            uint32_t Klic = 0;
+            int32_t Posledni = -1;
+            int32_t Od = 0, Do = 0;  ///< its pieces in fUseky
+        };
+        /// From this height on (to the next piece), the last item whose range holds it; -1 none.
+        struct tUsek {
+            int32_t Vyska = 0;
+            int32_t Polozka = -1;
+        };
+        std::vector<int32_t> PodleKlice;  ///< positions by plant, form, range, position
+        std::vector<tSkupina> Skupiny;    ///< by Klic
+        std::vector<tUsek> Useky;
+    };
+    const tRejstrik& Rejstrik() const;
     void Zmeneno();
     std::vector<tPolozkaCeniku> fPolozky;
+    mutable std::unique_ptr<tRejstrik> fRejstrik;
 };
 
 class tCeniky {

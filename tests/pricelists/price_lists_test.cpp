@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <random>
 
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "platform/errors.h"
 #include "pricelists/price_lists.h"
+#include "support/cpu_time.h"
+#include "support/hostile_values.h"
 #include "support/plant_bank_fixture.h"
 #include "support/test_environment.h"
 
@@ -190,6 +193,105 @@ TEST_F(CenikyASpecifikace, TheLastMatchingItemPricesAndPerennialsIgnoreTheHeight
     EXPECT_EQ(c.Najdi(7, 2, 80, 99), -1);
     c.Odstran(9);  // outside: nothing
     EXPECT_EQ(c.Count(), 3);
+    // the look-ups follow the items where a sort moves them
+    c.Pridej(PolozkaCeniku(2, 0, 40, 60, 400));
+    EXPECT_EQ(c.Najdi(2, 0, 40, 60), 3);
+    c.Serad(nullptr);  // by plant index without a bank
+    EXPECT_EQ(c.Najdi(2, 0, 40, 60), 0);
+    EXPECT_EQ(c.Vyhledej(7, 1, 70, false, p), 1);
+    EXPECT_EQ(p.Cena, 100);
+}
+
+namespace {
+
+/// The look-ups as a look through the list gives them: Najdi the first
+/// item of the key, Vyhledej the last item whose range holds the height.
+int NajdiProchazenim(const tCenik& c, int16_t rost, int16_t spec, int16_t od, int16_t doo) {
+    for (int i = 0; i < c.Count(); ++i) {
+        const tPolozkaCeniku p = c.Dej(i);
+        if (p.Rost == rost && p.Spec == spec && p.vOd == od && p.vDo == doo) return i;
+    }
+    return -1;
+}
+
+int VyhledejProchazenim(const tCenik& c, int16_t rost, int16_t spec, int16_t vyska, bool ignorovat) {
+    int nalez = -1;
+    for (int i = 0; i < c.Count(); ++i) {
+        const tPolozkaCeniku p = c.Dej(i);
+        if (p.Rost == rost && p.Spec == spec && (ignorovat || (p.vOd <= vyska && vyska <= p.vDo))) nalez = i;
+    }
+    return nalez;
+}
+
+}  // namespace
+
+// Items of few plants, forms and heights, so that keys repeat, ranges nest,
+// overlap, are empty (from above to) or reach the ends of the 16-bit range;
+// the list changes between look-ups in every way it can.
+TEST_F(CenikyASpecifikace, LookUpsFindTheItemsALookThroughTheListFinds) {
+    std::mt19937 los(7);
+    const int16_t meze[] = {-32768, -1, 0, 5, 10, 20, 32766, 32767};
+    auto vyska = [&] { return los() % 4 == 0 ? meze[los() % 8] : int16_t(los() % 40 - 5); };
+    tCenik c;
+    for (int kolo = 0; kolo < 300; ++kolo) {
+        switch (los() % 6) {
+            case 0: c.Odstran(int(los() % uint32_t(c.Count() + 1))); break;
+            case 1:
+                if (c.Count() > 0)
+                    c.Nahrad(int(los() % uint32_t(c.Count())),
+                             PolozkaCeniku(int16_t(los() % 3), int16_t(los() % 3), vyska(), vyska(), int32_t(kolo)));
+                break;
+            case 2:
+                if (los() % 8 == 0) c.Clear();
+                break;
+            default:
+                c.Pridej(PolozkaCeniku(int16_t(los() % 3 - (los() % 9 == 0 ? 32768 : 0)), int16_t(los() % 3), vyska(),
+                                       vyska(), int32_t(kolo)));
+        }
+        for (int16_t rost : {int16_t(-32768), int16_t(0), int16_t(1), int16_t(2), int16_t(3)})
+            for (int16_t spec = 0; spec < 4; ++spec) {
+                for (const int16_t v : {int16_t(-32768), int16_t(-6), int16_t(-1), int16_t(0), int16_t(3), int16_t(10),
+                                        int16_t(20), int16_t(21), int16_t(34), int16_t(32767)})
+                    for (const bool ignorovat : {false, true}) {
+                        tPolozkaCeniku p;
+                        p.Cena = -5;
+                        const int i = c.Vyhledej(rost, spec, v, ignorovat, p);
+                        ASSERT_EQ(i, VyhledejProchazenim(c, rost, spec, v, ignorovat))
+                            << "round " << kolo << ", plant " << rost << ", form " << spec << ", height " << v;
+                        EXPECT_EQ(p.Cena, i < 0 ? -5 : c.Dej(i).Cena);
+                    }
+                for (int k = 0; k < 6; ++k) {
+                    const int16_t od = vyska(), doo = vyska();
+                    ASSERT_EQ(c.Najdi(rost, spec, od, doo), NajdiProchazenim(c, rost, spec, od, doo));
+                }
+            }
+        for (int i = 0; i < c.Count(); ++i) {
+            const tPolozkaCeniku p = c.Dej(i);
+            ASSERT_EQ(c.Najdi(p.Rost, p.Spec, p.vOd, p.vDo), NajdiProchazenim(c, p.Rost, p.Spec, p.vOd, p.vDo));
+        }
+    }
+}
+
+// A budget looks up the item of every plant: each look-up went through the
+// whole list, and 50,000 plants priced from a list of 300,000 items
+// (5.4 MB) took 7 s.
+TEST_F(CenikyASpecifikace, ManyPlantsArePricedFromALargeListWithinASecond) {
+    tCenik c;
+    for (int i = 0; i < 300000; ++i)
+        c.Pridej(
+            PolozkaCeniku(int16_t(i % 6000), int16_t(i / 6000 % 5), int16_t(i % 7 * 20), int16_t(i % 7 * 20 + 30), i));
+    const tCasProcesoru cas;
+    int oceneno = 0;
+    for (int i = 0; i < 50000; ++i) {
+        tPolozkaCeniku p;
+        oceneno += c.Vyhledej(int16_t(i % 7000), int16_t(i % 5), int16_t(i % 200), i % 11 == 0, p) >= 0;
+        oceneno += c.Najdi(int16_t(i % 7000), int16_t(i % 5), int16_t(i % 7 * 20), int16_t(i % 7 * 20 + 30)) >= 0;
+    }
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_GT(oceneno, 50000);
+    tPolozkaCeniku p;
+    EXPECT_EQ(c.Vyhledej(5, 0, 110, false, p), VyhledejProchazenim(c, 5, 0, 110, false));
+    EXPECT_EQ(c.Najdi(5, 0, 100, 130), NajdiProchazenim(c, 5, 0, 100, 130));
 }
 
 TEST_F(CenikyASpecifikace, SortingFollowsTheLatinNamesThenTheRangeThenTheDeliveryForm) {
