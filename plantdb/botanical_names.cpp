@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "plantdb/plant_databank.h"
 
@@ -93,6 +94,40 @@ int32_t PlantSimilarity(const tDrevina* a, const tDrevina* b) {
 
 // ---- the bank's name services
 
+namespace {
+
+/// The first word of a normalised name.
+QStringView FirstWord(const QString& name) {
+    const qsizetype s = name.indexOf(QLatin1Char(' '));
+    return s < 0 ? QStringView(name) : QStringView(name).left(s);
+}
+
+/// A first word that BotanicalNamesMatch compares other than for equality.
+bool IsSpecialFirstWord(QStringView word) { return word == u"*" || word.contains(QLatin1Char('.')); }
+
+}  // namespace
+
+const tDreviny::tRejstrikNazvu& tDreviny::RejstrikNazvu() {
+    ZajistiSerazeni();
+    if (fRejstrikNazvu) return *fRejstrikNazvu;
+    auto r = std::make_unique<tRejstrikNazvu>();
+    const int n = PocetPolozekCelkem();
+    r->Nazvy.reserve(size_t(n));
+    for (int i = 0; i < n; ++i) {
+        r->Nazvy.push_back(NormalizeBotanicalName(DrevinaLatinName(*fList[fLatKey[i]])));
+        const QString& name = r->Nazvy.back();
+        if (name.isEmpty()) continue;  // matches nothing
+        const QStringView word = FirstWord(name);
+        if (IsSpecialFirstWord(word))
+            r->Zvlastni.push_back(i);
+        else
+            r->PodlePrvnihoSlova.emplace_back(word.toString(), i);
+    }
+    std::sort(r->PodlePrvnihoSlova.begin(), r->PodlePrvnihoSlova.end());
+    fRejstrikNazvu = std::move(r);
+    return *fRejstrikNazvu;
+}
+
 int tDreviny::NajdiNejpodobnejsi(const QString& text) {
     const QString q = NormalizeBotanicalName(text);
     ZajistiSerazeni();
@@ -114,10 +149,34 @@ int tDreviny::NajdiNejpodobnejsi(const QString& text) {
         else
             hi = mid - 1;
     }
-    for (int i = std::min(lo, n - 1); i < n; ++i) {
-        const QString name = NormalizeBotanicalName(DrevinaLatinName(*fList[fLatKey[i]]));
-        if (!name.isEmpty() && BotanicalNamesMatch(q, name)) return fLatKey[i];
+    lo = std::min(lo, n - 1);
+    const tRejstrikNazvu& r = RejstrikNazvu();
+    // The first name from there on that matches. A plain first word of the
+    // text matches only the same word or a special one, an abbreviated one
+    // only the words it begins or a special one; "*" matches every name.
+    const QStringView slovo = FirstWord(q);
+    if (slovo == u"*") {
+        for (int i = lo; i < n; ++i)
+            if (!r.Nazvy[size_t(i)].isEmpty() && BotanicalNamesMatch(q, r.Nazvy[size_t(i)])) return fLatKey[i];
+        return -1;
     }
+    const qsizetype tecka = slovo.indexOf(QLatin1Char('.'));
+    const QStringView zacatek = tecka < 0 ? slovo : slovo.left(tecka);
+    auto od =
+        std::lower_bound(r.PodlePrvnihoSlova.begin(), r.PodlePrvnihoSlova.end(), zacatek,
+                         [](const std::pair<QString, int>& a, QStringView b) { return QStringView(a.first) < b; });
+    std::vector<int> kandidati;
+    for (auto it = od; it != r.PodlePrvnihoSlova.end(); ++it) {
+        if (tecka < 0 ? QStringView(it->first) != zacatek : !it->first.startsWith(zacatek)) break;
+        if (it->second >= lo) kandidati.push_back(it->second);
+    }
+    // the same word's positions are in order already
+    if (tecka >= 0) std::sort(kandidati.begin(), kandidati.end());
+    const auto zvlastni = std::lower_bound(r.Zvlastni.begin(), r.Zvlastni.end(), lo);
+    kandidati.insert(kandidati.end(), zvlastni, r.Zvlastni.end());
+    std::inplace_merge(kandidati.begin(), kandidati.end() - (r.Zvlastni.end() - zvlastni), kandidati.end());
+    for (const int i : kandidati)
+        if (BotanicalNamesMatch(q, r.Nazvy[size_t(i)])) return fLatKey[i];
     return -1;
 }
 

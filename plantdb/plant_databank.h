@@ -201,6 +201,18 @@ private:
         std::optional<QCollatorSortKey> KlicLat, KlicCes;
     };
     std::vector<tKliceJmen> fKliceJmen;
+    /// The Latin names as NajdiNejpodobnejsi compares them, in Latin order,
+    /// and the positions of those that can match a text by the text's first
+    /// word; made at its first search after a sort. Without them an import
+    /// brought every name of the bank after a text it did not find to that
+    /// form again for each of its rows.
+    struct tRejstrikNazvu {
+        std::vector<QString> Nazvy;                              ///< by position in the Latin order
+        std::vector<std::pair<QString, int>> PodlePrvnihoSlova;  ///< a plain first word, by word and position
+        std::vector<int> Zvlastni;  ///< a first word abbreviated or "*": every text may match
+    };
+    const tRejstrikNazvu& RejstrikNazvu();
+    std::unique_ptr<tRejstrikNazvu> fRejstrikNazvu;
     bool fRaditCes = false;
     tRazeniDrevin fLatKey, fCesKey, fAktKey;
     const tRazeniDrevin* fUseKey = &fLatKey;

@@ -139,6 +139,7 @@ void tDreviny::Serad() {
     };
     std::sort(fLatKey.begin(), fLatKey.begin() + n, by(false));
     std::sort(fCesKey.begin(), fCesKey.begin() + n, by(true));
+    fRejstrikNazvu.reset();
     fSeradit = false;
     // The sorted arrays replace the list; rebuild it so that the switches and
     // the filter keep applying to what the searches see.

@@ -7,9 +7,12 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <random>
+#include <string>
 
 #include "plantdb/botanical_names.h"
 #include "plantdb/plant_databank.h"
+#include "support/cpu_time.h"
 #include "support/fake_user_interaction.h"
 #include "support/plant_bank_fixture.h"
 
@@ -84,6 +87,109 @@ TEST(BotanicalNames, BankFindsTheFirstMatchInLatinOrder) {
         {"", -1},
     };
     for (const Case& c : cases) EXPECT_EQ(bank.NajdiNejpodobnejsi(QString::fromUtf8(c.text)), c.index) << c.text;
+}
+
+namespace {
+
+/// The bank's search as a look through the Latin order from the first name
+/// that does not sort before the text's first word.
+int NajdiProchazenim(tDreviny& bank, const QString& text) {
+    auto velka = [](QString t) {
+        for (QChar& c : t)
+            if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - 'a' + 'A');
+        return t;
+    };
+    const QString q = NormalizeBotanicalName(text);
+    const int n = bank.PocetPolozekCelkem();
+    if (n == 0 || q.isEmpty()) return -1;
+    QString prvni = q.left(q.indexOf(QLatin1Char(' ')));
+    if (const qsizetype dot = prvni.indexOf(QLatin1Char('.')); dot >= 0) prvni.truncate(dot);
+    if (prvni == QLatin1String("*")) prvni.clear();
+    const tRazeniDrevin& lat = bank.LatKey();
+    int i = 0;
+    while (i < n && bank.Razeni().compare(velka(DrevinaLatinName(*bank.RStrom_P(lat[i]))), prvni) < 0) ++i;
+    for (i = std::min(i, n - 1); i < n; ++i) {
+        const QString name = NormalizeBotanicalName(DrevinaLatinName(*bank.RStrom_P(lat[i])));
+        if (!name.isEmpty() && BotanicalNamesMatch(q, name)) return lat[i];
+    }
+    return -1;
+}
+
+}  // namespace
+
+// Names of few words, abbreviated, "*", with authors in brackets, ranks and
+// cultivars, in the bank and in the texts; a record renamed after a search.
+TEST(BotanicalNames, TheBankFindsThePlantALookThroughTheLatinOrderFinds) {
+    FakeUser().Reset();
+    const char* const rody[] = {"Acer", "acer",          "Aceraceae", "Ac.", "A.",       "Tilia",  "Til.",    "T.",
+                                "*",    "Chamaecyparis", "Ch.",       "C.",  "Carpinus", "Cistus", "Quercus", ".",
+                                "x",    "(L.)",          "Acer x"};
+    const char* const slova[] = {"cordata", "cord.", "c.",   "platanoides", "*",     "(L.)",
+                                 "'Rubra'", "Mill.", "var.", "x",           "rubra", "'Greenspire'"};
+    std::mt19937 los(11);
+    // a third of the names of few words: in the bank abbreviated, in the
+    // texts also the abbreviations' letters alone, which match them
+    const char* const kratka[] = {"Ac.", "Ch.", "T.", "Til.", "C.", "Ac", "Ch", "T", "Til", "C"};
+    const char* const druhy[] = {"cordata", "c.", "rubra"};
+    auto jmeno = [&](bool banka) {
+        if (los() % 3 == 0)
+            return std::string(kratka[los() % (banka ? 5 : 10)]) +
+                   (los() % 2 ? std::string(" ") + druhy[los() % 3] : std::string());
+        std::string t = rody[los() % std::size(rody)];
+        for (uint32_t k = los() % 3; k > 0; --k) t += std::string(" ") + slova[los() % std::size(slova)];
+        return t;
+    };
+    std::vector<tDrevina> rostliny;
+    for (int i = 0; i < 300; ++i) rostliny.push_back(TestPlant(uint16_t(i + 1), 0, jmeno(true).c_str()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dreviny.dat"));
+    WriteTestFile(path, TestBankBytes(rostliny));
+    tDreviny bank(path);
+    {
+        // in Czech order "CH" comes after "H": an abbreviation finds "Cistus" first
+        const QString cesta = dir.filePath(QStringLiteral("Ceske.dat"));
+        WriteTestFile(cesta, TestBankBytes({TestPlant(1, 0, "Chamaecyparis"), TestPlant(2, 0, "Hedera"),
+                                            TestPlant(3, 0, "Cistus")}));
+        tDreviny ceska(cesta);
+        for (const auto& [text, index] : {std::pair("C.", 2), std::pair("Ch.", 0), std::pair("H.", 1)})
+            EXPECT_EQ(ceska.NajdiNejpodobnejsi(QString::fromLatin1(text)), index) << text;
+    }
+    for (int kolo = 0; kolo < 3; ++kolo) {
+        for (int i = 0; i < 1500; ++i) {
+            const QString text = QString::fromStdString(jmeno(false));
+            ASSERT_EQ(bank.NajdiNejpodobnejsi(text), NajdiProchazenim(bank, text)) << text.toStdString();
+        }
+        tDrevina d = *bank.RStrom_P(kolo);
+        SetDrevinaLatinName(d, QStringLiteral("Acer rubra"));
+        bank.WStrom(kolo, d);
+        EXPECT_EQ(NormalizeBotanicalName(DrevinaLatinName(*bank.RStrom_P(kolo))), QStringLiteral("ACER RUBRA"));
+    }
+}
+
+// A text the bank lacks was compared with every name after its place, each
+// brought to the compared form again: 3,000 rows of "Acer sp." imported
+// against a bank of 6,000 plants took 11 s.
+TEST(BotanicalNames, TextsTheBankLacksAreSoughtWithinASecond) {
+    FakeUser().Reset();
+    std::vector<tDrevina> rostliny;
+    for (int i = 0; i < tDreviny::kMaxPocet; ++i) {
+        std::string rod;
+        for (int x = i / 10, k = 0; k < 4; ++k, x /= 26) rod += char((k == 0 ? 'A' : 'a') + x % 26);
+        rostliny.push_back(TestPlant(uint16_t(i + 1), 0, (rod + " species" + std::to_string(i % 10)).c_str()));
+    }
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Dreviny.dat"));
+    WriteTestFile(path, TestBankBytes(rostliny));
+    tDreviny bank(path);
+    EXPECT_EQ(bank.NajdiNejpodobnejsi(QStringLiteral("Baaa species10")), -1);  // sorted, ready
+    const tCasProcesoru cas;
+    int nalezeno = 0;
+    for (int i = 0; i < 3000; ++i) {
+        nalezeno += bank.NajdiNejpodobnejsi(QStringLiteral("Aaaa sp. %1").arg(i)) >= 0;
+        nalezeno += bank.NajdiNejpodobnejsi(QStringLiteral("Baaa species%1").arg(i % 10)) >= 0;
+    }
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_EQ(nalezeno, 3000);
 }
 
 TEST(BotanicalNames, NameParts) {

@@ -13,7 +13,6 @@
 #include "platform/errors.h"
 #include "pricelists/price_lists.h"
 #include "support/cpu_time.h"
-#include "support/hostile_values.h"
 #include "support/plant_bank_fixture.h"
 #include "support/test_environment.h"
 

@@ -24,3 +24,13 @@ private:
     }
     double fOd;
 };
+
+/// The CPU time a hostile case may take to draw, hit-test or read (ms): a
+/// second, three under the address checker, which slows the drawing three
+/// to five times (the faults these cases keep out took from 39 s to running
+/// out of memory).
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kCasNepratelskehoPripaduMs = 3000;
+#else
+inline constexpr int kCasNepratelskehoPripaduMs = 1000;
+#endif

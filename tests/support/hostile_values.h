@@ -61,15 +61,6 @@ inline void PripravPlatno(tPlatno& k, QImage& img, double x, double y, double st
     PripravPlatnoNaObrazek(k, img, x, y, img.width() / strana);
 }
 
-/// The CPU time a hostile case may take to draw or hit-test (ms): a second, three
-/// under the address checker, which slows the drawing three to five times
-/// (the faults these cases keep out took from 39 s to running out of memory).
-#if defined(__SANITIZE_ADDRESS__)
-inline constexpr int kCasNepratelskehoPripaduMs = 3000;
-#else
-inline constexpr int kCasNepratelskehoPripaduMs = 1000;
-#endif
-
 /// Runs the drawing close up (2 m across) and whole (200 km across) around
 /// (x, y), each redraw checked against the time limit.
 inline void KresliAMer(tProjekt& pr, double x, double y, const char* nazev,
