@@ -210,7 +210,7 @@ void tDxfHotoveObjekty::PridejVyrobce(const QString& aIdVyrobce, const QString& 
 }
 
 void tDxfHotoveObjekty::NaplnDatabazi() {
-    fObjekty.clear();
+    Vymaz();
     for (const tSouborVyrobku& s : kSouboryVyrobku) {
         const QString id = QString::fromLatin1(s.IdVyrobce);
         const tDxfInterniPolozkyJedenVyrobce* v = fVyrobci.NajdiVyrobce(id);
@@ -260,16 +260,15 @@ bool tDxfHotoveObjekty::NactiRadek(const QString& aRadek, const QString& aIdVyro
     o->RefBod3D_Z = s[26].trimmed().isEmpty() ? 0 : Cislo(s[26]);
     o->RefBod3D_X = zaklad3DX + o->RefBod2D_X - zaklad2DX;
     o->RefBod3D_Y = zaklad3DY + o->RefBod2D_Y - zaklad2DY;
+    const std::pair klic(Velka(o->IdVyrobce), Velka(o->IdVyrobku));
+    if (!fPodleKodu.contains(klic)) fPodleKodu.insert(klic, o.get());
     fObjekty.push_back(std::move(o));
     return true;
 }
 
 const tDxfHotovyObjekt* tDxfHotoveObjekty::DejHotovyObjekt(const QString& aIdVyrobce,
                                                            const QString& aIdVyrobku) const {
-    const QString v = Velka(aIdVyrobce), k = Velka(aIdVyrobku);
-    for (const auto& o : fObjekty)
-        if (Velka(o->IdVyrobce) == v && Velka(o->IdVyrobku) == k) return o.get();
-    return nullptr;
+    return fPodleKodu.value(std::pair(Velka(aIdVyrobce), Velka(aIdVyrobku)), nullptr);
 }
 
 void tDxfHotoveObjekty::DejKodyVyrobku(const QString& aIdVyrobce, const QString& aFiltr, QStringList& aKam) const {

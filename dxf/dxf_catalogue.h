@@ -5,6 +5,7 @@
 // the impact area, names, descriptions, preview pictures and product pages.
 // The drawings are read on first use and kept per manufacturer until no open
 // project uses the product.
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -168,7 +169,10 @@ public:
     /// Appends the products of one line of a product file; false when the line is no product.
     /// Throws for a number that does not convert.
     bool NactiRadek(const QString& aRadek, const QString& aIdVyrobce);
-    void Vymaz() { fObjekty.clear(); }
+    void Vymaz() {
+        fObjekty.clear();
+        fPodleKodu.clear();
+    }
 
     int Count() const { return int(fObjekty.size()); }
     const tDxfHotovyObjekt* GetItem(int i) const { return fObjekty.at(size_t(i)).get(); }
@@ -197,6 +201,10 @@ private:
                         bool* aChyba);
 
     std::vector<std::unique_ptr<tDxfHotovyObjekt>> fObjekty;
+    /// The first product of each manufacturer and code, both upper-cased: the
+    /// product dialog looks up every code it lists, and each drawn product
+    /// its own.
+    QHash<std::pair<QString, QString>, const tDxfHotovyObjekt*> fPodleKodu;
 };
 
 /// The program's catalogue.

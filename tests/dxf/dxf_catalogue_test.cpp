@@ -12,6 +12,7 @@
 #include "dxf/dxf_catalogue.h"
 #include "dxf/dxf_document.h"
 #include "dxf/dxf_lines.h"
+#include "support/cpu_time.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_environment.h"
 
@@ -242,6 +243,36 @@ TEST_F(DxfCatalogue, AMissingOrBrokenDrawingWarnsOnceAndIsDrawnFromWhatWasRead) 
     k.DejDxfPro2D(k.GetItem(0), true, l);
     k.DejDxfPro3D(k.GetItem(0));
     EXPECT_EQ(FakeUser().fWarnings.size(), 2);
+}
+
+// The product dialog looks up every code it lists: each look-up went through
+// the products and upper-cased each of them, and a product file of 20,000
+// products (1.2 MB) took 45 s to list.
+TEST_F(DxfCatalogue, TheFirstProductOfACodeIsFoundInAnyCaseAmongManyWithinASecond) {
+    QByteArray b;
+    for (int i = 0; i < 10000; ++i)
+        b += RadekKatalogu({{11, QByteArray("vh-" + QByteArray::number(i % 9000)).constData()},
+                            {12, QByteArray::number(i).constData()}})
+                 .toUtf8() +
+             "\n";
+    Zapis("Velmaro01.dat", b);
+    k.NactiSoubor(Cesta("Velmaro01.dat"), QStringLiteral("Velmaro"));
+    ASSERT_EQ(k.Count(), 10000);
+    QStringList kody;
+    k.DejKodyVyrobku(QStringLiteral("Velmaro"), QString(), kody);
+    const tCasProcesoru cas;
+    int nalezeno = 0;
+    for (const QString& kod : kody) {
+        const tDxfHotovyObjekt* o = k.DejHotovyObjekt(QStringLiteral("VELMARO"), kod.toUpper());
+        ASSERT_NE(o, nullptr) << kod.toStdString();
+        nalezeno += o->Nazev == kod.mid(3);  // the first of a repeated code
+    }
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_EQ(nalezeno, 10000);
+    EXPECT_EQ(k.DejHotovyObjekt(QStringLiteral("Brisko"), QStringLiteral("vh-1")), nullptr);
+    EXPECT_EQ(k.DejHotovyObjekt(QStringLiteral("Velmaro"), QStringLiteral("vh-9000")), nullptr);
+    k.Vymaz();
+    EXPECT_EQ(k.DejHotovyObjekt(QStringLiteral("Velmaro"), QStringLiteral("vh-1")), nullptr);
 }
 
 TEST_F(DxfCatalogue, ManufacturersAreFoundInAnyCaseAndRegisteredExactly) {
