@@ -2,6 +2,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <initializer_list>
 #include <utility>
@@ -135,13 +137,44 @@ void tZavlahyDbPostrikovace::Uloz(const QString& aSoubor) const {
     });
 }
 
+namespace {
+
+/// The text as a comparison without regard to case sees it: each UTF-16
+/// unit folded, a low surrogate with the high one before it. Two texts that
+/// compare equal that way have the same folded text.
+QString SlozenaVelikost(const QString& aText) {
+    QString t(aText.size(), Qt::Uninitialized);
+    char16_t predchozi = 0;
+    for (qsizetype i = 0; i < aText.size(); ++i) {
+        const char16_t c = aText[i].unicode();
+        char32_t u = c;
+        if (QChar::isLowSurrogate(c) && QChar::isHighSurrogate(predchozi)) u = QChar::surrogateToUcs4(predchozi, c);
+        predchozi = c;
+        t[i] = QChar(char16_t(QChar::toCaseFolded(u)));
+    }
+    return t;
+}
+
+}  // namespace
+
 QStringList tZavlahyDbPostrikovace::DejVyrobce() const {
+    // A maker is new when no earlier one compares equal to it without regard
+    // to case or in capitals: looked up in tables rather than through the
+    // makers so far, which took 20 s for a catalogue of 10,000 makers.
     QStringList v;
+    QSet<QString> velka;
+    QHash<QString, QList<qsizetype>> podleSlozene;
     for (const auto& p : fPolozky) {
-        const bool uz = std::any_of(v.begin(), v.end(), [&](const QString& x) {
-            return x.compare(p->fVyrobce, Qt::CaseInsensitive) == 0 || x.toUpper() == p->fVyrobce.toUpper();
-        });
-        if (!uz) v.push_back(p->fVyrobce);
+        const QString& vyrobce = p->fVyrobce;
+        const QString vv = vyrobce.toUpper(), slozena = SlozenaVelikost(vyrobce);
+        if (velka.contains(vv)) continue;
+        QList<qsizetype>& stejne = podleSlozene[slozena];
+        if (std::any_of(stejne.begin(), stejne.end(),
+                        [&](qsizetype i) { return v[i].compare(vyrobce, Qt::CaseInsensitive) == 0; }))
+            continue;
+        stejne.push_back(v.size());
+        velka.insert(vv);
+        v.push_back(vyrobce);
     }
     std::stable_sort(v.begin(), v.end(), [](const QString& a, const QString& b) {
         return CompareTextProgram(a.toUpper(), b.toUpper()) < 0;

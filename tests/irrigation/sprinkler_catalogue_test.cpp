@@ -5,13 +5,17 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <random>
 
 #include "core/code_pages.h"
+#include "core/program_collation.h"
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "irrigation/sprinkler_catalogue.h"
 #include "platform/errors.h"
 #include "support/byte_builder.h"
+#include "support/cpu_time.h"
 #include "support/test_environment.h"
 
 namespace {
@@ -72,6 +76,42 @@ TEST(KatalogPostrikovacu, MakersAreDistinctAndSortedWithoutRegardToCase) {
     auto vyber = db.Vyber(QStringLiteral("A"), {});
     ASSERT_EQ(vyber.size(), 2u);
     EXPECT_EQ(vyber[0], db[1]);
+}
+
+// Makers of letters whose small, capital and folded forms differ in kind
+// (sharp s, Kelvin sign, final sigma, dotted and dotless i, a letter beyond
+// the basic plane, a lone surrogate): the list holds the first of each maker
+// as a look through the makers before it finds it.
+TEST(KatalogPostrikovacu, MakersAreThoseALookThroughTheEarlierOnesFinds) {
+    const char16_t znaky[] = {u'a',   u'A',   u's',   u'S',   u'k',   u'K',   u'i',   u'I',   0x00DF, 0x1E9E, 0x017F,
+                              0x212A, 0x03A3, 0x03C3, 0x03C2, 0x0130, 0x0131, 0x00E9, 0x00C9, 0xD801, 0xDC00, 0xDC28};
+    std::mt19937 los(5);
+    tZavlahyDbPostrikovace db;
+    QStringList ocekavane;
+    for (int i = 0; i < 3000; ++i) {
+        QString v;
+        for (uint32_t k = 1 + los() % 3; k > 0; --k) v += QChar(znaky[los() % std::size(znaky)]);
+        const bool uz = std::any_of(ocekavane.begin(), ocekavane.end(), [&](const QString& x) {
+            return x.compare(v, Qt::CaseInsensitive) == 0 || x.toUpper() == v.toUpper();
+        });
+        if (!uz) ocekavane.push_back(v);
+        db.Pridej(Polozka(v, QStringLiteral("m")));
+    }
+    std::stable_sort(ocekavane.begin(), ocekavane.end(), [](const QString& a, const QString& b) {
+        return CompareTextProgram(a.toUpper(), b.toUpper()) < 0;
+    });
+    EXPECT_EQ(db.DejVyrobce(), ocekavane);
+}
+
+// Each maker was compared with every maker before it: a catalogue of 10,000
+// makers (1.4 MB) took 20 s to list them each time a sprinkler dialog opened.
+TEST(KatalogPostrikovacu, TenThousandMakersAreListedWithinASecond) {
+    tZavlahyDbPostrikovace db;
+    for (int i = 0; i < 10000; ++i) db.Pridej(Polozka(QStringLiteral("Výrobce %1").arg(i % 9000), QStringLiteral("m")));
+    const tCasProcesoru cas;
+    const QStringList v = db.DejVyrobce();
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_EQ(v.size(), 9000);
 }
 
 TEST(KatalogPostrikovacu, FileRoundTripsByteForByte) {
