@@ -478,6 +478,7 @@ void tTextury::Uloz(int32_t Index, std::unique_ptr<tTextura> aTextura) {
     try {
         if (Index < 0) RaiseError(QStringLiteral("Neplatný index textury (%1).").arg(Index));
         if (Index >= Count()) fSeznam.resize(size_t(Index) + 1);
+        if (!aTextura) fVolnaOd = std::min(fVolnaOd, Index);
         fSeznam[size_t(Index)] = std::move(aTextura);
     } catch (...) {
         aTextura.reset();
@@ -510,7 +511,10 @@ void tTextury::PridejTexturu(int32_t Index, const QString& aSoubor, const QStrin
     if (sirka <= 0) sirka = 0.4;
     double vyska = aVyskaM < 0 ? sirka : aVyskaM;
     const QString nazev = aNazev.isEmpty() ? jmeno : aNazev;
-    if (Index >= 0 && Index < Count()) fSeznam[size_t(Index)].reset();
+    if (Index >= 0 && Index < Count()) {
+        fSeznam[size_t(Index)].reset();
+        fVolnaOd = std::min(fVolnaOd, Index);
+    }
     auto t = std::make_unique<tTextura>(Index, cesta, aKategorie, nazev, sirka, vyska);
     Uloz(Index, std::move(t));
 }
@@ -531,12 +535,16 @@ void tTextury::PridejKuru(int32_t Index, const QString& aSoubor) {
 
 int32_t tTextury::PridejVlastni(std::unique_ptr<tTextura> aTextura) {
     if (Count() < kPrvniVlastni) fSeznam.resize(size_t(kPrvniVlastni));
-    for (int32_t i = kPrvniVlastni; i < Count(); ++i)
+    // the search goes on from where the last one ended: a list of many user
+    // textures registered one by one would be walked again for each of them
+    for (int32_t i = std::max(fVolnaOd, kPrvniVlastni); i < Count(); ++i)
         if (!fSeznam[size_t(i)]) {
             fSeznam[size_t(i)] = std::move(aTextura);
+            fVolnaOd = i + 1;
             return i;
         }
     fSeznam.push_back(std::move(aTextura));
+    fVolnaOd = Count();
     return Count() - 1;
 }
 
@@ -558,11 +566,13 @@ tTextura* tTextury::DejExtTexturu(const QByteArray& aExterniTexturaUid) const {
 void tTextury::OdstranVsechnyVlastni() {
     for (auto& t : fSeznam)
         if (t && t->ID().Umisteni() == kUmisteniVlastni) t.reset();
+    fVolnaOd = kPrvniVlastni;
 }
 
 void tTextury::OdstranVsechnyVlastniZProjektu(const tProjekt* aProjekt) {
     for (auto& t : fSeznam)
         if (t && t->ID().Umisteni() == kUmisteniProjekt && t->ID().Projekt() == aProjekt) t.reset();
+    fVolnaOd = kPrvniVlastni;
 }
 
 void tTextury::UvolniImg() {
@@ -598,7 +608,10 @@ void tTextury::ZmensiVelikostNahledu() {
         }
 }
 
-void tTextury::Clear() { fSeznam.clear(); }
+void tTextury::Clear() {
+    fSeznam.clear();
+    fVolnaOd = kPrvniVlastni;
+}
 
 namespace {
 std::unique_ptr<tTextury>& KatalogTextur() {

@@ -257,6 +257,8 @@ private:
     void Uloz(int32_t Index, std::unique_ptr<tTextura> aTextura);
 
     std::vector<std::unique_ptr<tTextura>> fSeznam;
+    /// The slots from kPrvniVlastni up to this one are all taken.
+    int32_t fVolnaOd = kPrvniVlastni;
     int32_t fVelikostNahleduPx = 96;
 };
 

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSet>
 #include <algorithm>
 
 #include "canvas/texture_catalogue.h"
@@ -157,9 +158,14 @@ tDefiniceVlastniTextury* tDefiniceVlastnichTextur::NajdiPodleUid(const QByteArra
 }
 
 QStringList tDefiniceVlastnichTextur::DejKategorie() const {
+    // each name once, in the order first met (the sort is not stable)
     QStringList k;
+    QSet<QString> videne;
     for (const auto& d : fSeznam)
-        if (!k.contains(d->Kategorie)) k.append(d->Kategorie);
+        if (!videne.contains(d->Kategorie)) {
+            videne.insert(d->Kategorie);
+            k.append(d->Kategorie);
+        }
     std::sort(k.begin(), k.end(), [](const QString& a, const QString& b) { return CompareTextProgram(a, b) < 0; });
     return k;
 }

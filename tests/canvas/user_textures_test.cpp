@@ -6,13 +6,16 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include "canvas/material.h"
+#include "canvas/texture_catalogue.h"
 #include "canvas/user_textures.h"
 #include "core/byte_utils.h"
 #include "core/stream.h"
 #include "platform/errors.h"
+#include "support/cpu_time.h"
 #include "support/record_round_trip.h"
 
 namespace {
@@ -145,4 +148,43 @@ TEST(UserTextures, UniqueNames) {
     slozka.Soubor("dlazba-2.bmp", "x");
     EXPECT_EQ(DejJedinecnyNazevVlastniTextury("/elsewhere/Dlazba.jpg"), "Dlazba-3.jpg");
     EXPECT_TRUE(ExistujeSouborBezPripony(slozka.dir.filePath("DLAZBA.tif")));
+}
+
+// A list of many definitions (a file of a few MB) is listed by category and
+// registered in the catalogue at once: each category was looked for among
+// those found before, and each registration walked the user slots from the
+// first, so 100,000 definitions (4.6 MB) took 32 s to list and 2.3 s to
+// register.
+TEST(UserTextures, ManyDefinitionsAreListedAndRegisteredWithinASecond) {
+    tSlozkaTextur slozka;
+    constexpr int n = 100000;
+    {
+        tDefiniceVlastnichTextur l;
+        for (int i = 0; i < n; ++i) {
+            auto d = std::make_unique<tDefiniceVlastniTextury>();
+            d->Kategorie = QString::number(i % (n / 2));
+            l.Add(std::move(d));
+        }
+        l.Uloz("Textury2.dat");
+    }
+    tDefiniceVlastnichTextur r;
+    r.Nacti("Textury2.dat");
+    ASSERT_EQ(r.Count(), n);
+    const tCasProcesoru cas;
+    const QStringList k = r.DejKategorie();
+    EXPECT_LT(cas.Ms(), 1000);
+    ASSERT_EQ(k.size(), n / 2);
+    EXPECT_EQ(k.front(), "0");
+    EXPECT_EQ(k.back(), "9999");  // in the order of texts
+
+    const auto vycisti = qScopeGuard([] { Textury().Clear(); });
+    Textury().Clear();
+    const tCasProcesoru registrace;
+    r.DoplnDoTextur();
+    EXPECT_LT(registrace.Ms(), 1000);
+    EXPECT_EQ(Textury().Count(), tTextury::kPrvniVlastni + n);
+    // a freed slot is taken again before the end
+    Textury().OdstranVsechnyVlastni();
+    auto jedna = std::make_unique<tTextura>(QByteArray(20, '\x01'), "a.png", "", "A", 1, -1);
+    EXPECT_EQ(Textury().PridejVlastni(std::move(jedna)), tTextury::kPrvniVlastni);
 }
