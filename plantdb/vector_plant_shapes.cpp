@@ -22,6 +22,11 @@
 namespace {
 
 constexpr int kNejvicBoduPolygonu = 1000;
+/// The most crossings of edges a shape's polygons may have together. The
+/// tessellator's work grows faster than their number: one polygon of 1,000
+/// vertices drawn as a star crosses itself 500,000 times and took 12 s and
+/// 330 MB to triangulate; a drawn picture crosses itself seldom.
+constexpr int64_t kNejviceKrizeni = 10000;
 
 [[noreturn]] void Poskozeny(const QString& aNazev) {
     RaiseError(QString::fromUtf8("Soubor s tvarem dřeviny %1 je zřejmě poškozen.").arg(aNazev));
@@ -120,6 +125,47 @@ void GLAPIENTRY TesSpoj(GLdouble aXyz[3], void*[4], GLfloat[4], void** aVysledek
     auto& p = *static_cast<tPrevod*>(aData);
     p.Nove.push_back({{aXyz[0], aXyz[1], aXyz[2]}});
     *aVysledek = p.Nove.back().xyz;
+}
+
+/// The crossings and touches of the polygon's edges other than at the
+/// vertex two neighbours share, counted until they pass aMez. The edges are
+/// taken in the order of their lowest y, and each is tried against those
+/// that start within its height only.
+int64_t PocetKrizeni(const std::vector<std::array<GLdouble, 3>>& aBody, int64_t aMez) {
+    const int n = int(aBody.size());
+    struct tHrana {
+        int k;
+        double x1, y1, x2, y2, xmin, xmax, ymin, ymax;
+    };
+    std::vector<tHrana> hrany;
+    hrany.reserve(size_t(n));
+    for (int k = 0; k < n; ++k) {
+        const auto& a = aBody[size_t(k)];
+        const auto& b = aBody[size_t((k + 1) % n)];
+        if (a[0] == b[0] && a[1] == b[1]) continue;  // a repeated vertex crosses nothing of its own
+        hrany.push_back({k, a[0], a[1], b[0], b[1], std::min(a[0], b[0]), std::max(a[0], b[0]), std::min(a[1], b[1]),
+                         std::max(a[1], b[1])});
+    }
+    std::sort(hrany.begin(), hrany.end(), [](const tHrana& a, const tHrana& b) { return a.ymin < b.ymin; });
+    // the coordinates are whole numbers of 16 bits: the products are exact
+    auto strana = [](double ax, double ay, double bx, double by, double px, double py) {
+        const double v = (bx - ax) * (py - ay) - (by - ay) * (px - ax);
+        return (v > 0) - (v < 0);
+    };
+    int64_t pocet = 0;
+    for (size_t i = 0; i < hrany.size(); ++i) {
+        const tHrana& e = hrany[i];
+        for (size_t j = i + 1; j < hrany.size() && hrany[j].ymin <= e.ymax; ++j) {
+            const tHrana& f = hrany[j];
+            const int d = std::abs(e.k - f.k);
+            if (d == 1 || d == n - 1 || f.xmin > e.xmax || f.xmax < e.xmin) continue;
+            if (strana(e.x1, e.y1, e.x2, e.y2, f.x1, f.y1) * strana(e.x1, e.y1, e.x2, e.y2, f.x2, f.y2) <= 0 &&
+                strana(f.x1, f.y1, f.x2, f.y2, e.x1, e.y1) * strana(f.x1, f.y1, f.x2, f.y2, e.x2, e.y2) <= 0 &&
+                ++pocet > aMez)
+                return pocet;
+        }
+    }
+    return pocet;
 }
 
 }  // namespace
@@ -245,12 +291,18 @@ void tVDFtvar::PrevedNaGl() {
     gluTessCallback(tes, GLU_TESS_END_DATA, reinterpret_cast<tFn>(&TesKonec));
     gluTessCallback(tes, GLU_TESS_COMBINE_DATA, reinterpret_cast<tFn>(&TesSpoj));
     std::vector<std::array<GLdouble, 3>> body;
+    int64_t krizeni = 0;
     for (const tPolygon& pg : polygony) {
         if (pg.Pocet < 3) continue;
         body.resize(size_t(pg.Pocet));
         for (int j = 0; j < pg.Pocet; ++j) {
             const uint8_t* v = d + pg.Zacatek + 5 * j;
             body[size_t(j)] = {double(int16_t(v[1] | (v[2] << 8))), double(int16_t(v[3] | (v[4] << 8))), 0.0};
+        }
+        krizeni += PocetKrizeni(body, kNejviceKrizeni - krizeni);
+        if (krizeni > kNejviceKrizeni) {
+            glPocetPolygonu = -1;
+            break;
         }
         p.Kod = pg.Kod;
         gluTessBeginPolygon(tes, &p);

@@ -3,7 +3,8 @@
 // band 0, the crown bottom line 120, or 121 for trunk parts); a file cut
 // anywhere, polygon data beyond what the header announces, a polygon of
 // more than 1000 vertices, a colour code that does not exist or polygon
-// data before the header give the damaged-file message; a long colour
+// data before the header, or polygons whose edges cross more than 10,000
+// times together give the damaged-file message; a long colour
 // chunk reads 210 bytes and skips the rest; a band of half-width 0 puts its
 // vertices on the axis. "TVARY.DAT" loads the upper-cased names under their
 // numbers, skips comments, reports a shape that fails and a number that
@@ -18,6 +19,7 @@
 #include "plantdb/vector_plant_shapes.h"
 #include "platform/errors.h"
 #include "support/byte_builder.h"
+#include "support/cpu_time.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 #include "support/vector_shape_fixture.h"
@@ -142,6 +144,54 @@ TEST(VectorPlantShapes, ALongColourChunkReads210BytesAndSkipsTheRestAndUnknownCh
     EXPECT_EQ(t.Kody[1].fix, 5);
     EXPECT_EQ(t.Pasy[11], 40);  // the chunks after it read in their places
     EXPECT_EQ(t.glPocetPolygonu, 2);
+}
+
+namespace {
+
+/// The test shape with its polygons replaced by stars of 1,000 vertices, one
+/// per step: each vertex is the step's next on a circle, so each edge
+/// crosses up to 2 (step - 1) others.
+tVDFtvar Hvezdy(const std::vector<int>& aKroky) {
+    tVDFtvar t = TestovaciTvarVdf();
+    constexpr int n = 1000;
+    tByteBuilder d;
+    for (int krok : aKroky) {
+        d.U16(n).U16(0).U16(0).U8(1).U8(0);
+        for (int j = 0; j < n; ++j) {
+            const double a = 2 * M_PI * ((int64_t(j) * krok) % n) / n;
+            d.U8(0).I16(int16_t(std::lround(5000 * std::cos(a)))).I16(int16_t(std::lround(5000 * std::sin(a))));
+        }
+    }
+    t.Data = d.Data();
+    t.Hlavicka.PocetPolygonu = uint16_t(aKroky.size());
+    t.Hlavicka.PocetBodu = uint16_t(n * aKroky.size());
+    return t;
+}
+
+}  // namespace
+
+// The tessellator's work grows faster than the crossings of the edges: one
+// star of 1,000 vertices (5 kB) took 12 s and 330 MB to read. Polygons that
+// cross themselves more than 10,000 times together are a damaged shape.
+TEST(VectorPlantShapes, PolygonsCrossingThemselvesThousandsOfTimesAreADamagedShape) {
+    struct tPripad {
+        std::vector<int> kroky;
+        bool cte;
+    } pripady[] = {
+        // the crossings near the circle partly vanish with the rounding
+        {{3}, true},      // about 1,000 crossings
+        {{9}, true},      // about 7,900
+        {{12}, false},    // over 10,000
+        {{6, 6}, false},  // about 5,400 each
+        {{499}, false},   // about 500,000
+        {{499, 499, 499}, false},
+    };
+    for (const tPripad& p : pripady) {
+        const tCasProcesoru cas;
+        const QString chyba = ChybaCteni(VdfFileBytes(Hvezdy(p.kroky)));
+        EXPECT_LT(cas.Ms(), 1000) << p.kroky.front();
+        EXPECT_EQ(chyba, p.cte ? QString() : kPoskozeny) << p.kroky.front() << " x " << p.kroky.size();
+    }
 }
 
 TEST(VectorPlantShapes, ABandOfHalfWidthZeroPutsItsVerticesOnTheAxis) {
