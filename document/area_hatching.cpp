@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <numbers>
 #include <vector>
 
@@ -203,6 +204,37 @@ void NastavVlastniBarvu(tPlatno& Kde, tObjektQv* ObjektQv, const tCaraBgra& aCar
 
 }  // namespace
 
+void DashHatchSegmentOnTarget(tDataSrafovaniObj& Buffer, double x1, double y, double x2) {
+    const tPlatno* kde = Buffer.fKde;
+    if (kde && kde->LimX2 > kde->LimX1 && kde->LimY2 > kde->LimY1 && std::fabs(kde->fKX) > 0) {
+        // The hatch line at y runs through the plan points (t co - y si, y co + t si);
+        // t is kept where both lie within the rectangle and its margin.
+        const double pixel = 1 / std::fabs(kde->fKX);
+        const double okraj = (2 * double(kde->UniCanvas ? kde->UniCanvas->XXPen.GetWidth() : 1) + 8) * pixel;
+        double od = x1, po = x2;
+        auto omez = [&](double k, double q, double lo, double hi) {
+            if (k == 0) {
+                if (q < lo || q > hi) po = -std::numeric_limits<double>::infinity();
+                return;
+            }
+            const double a = (lo - q) / k, b = (hi - q) / k;
+            od = std::max(od, std::min(a, b));
+            po = std::min(po, std::max(a, b));
+        };
+        omez(Buffer.fCo, -y * Buffer.fSi, kde->LimX1 - okraj, kde->LimX2 + okraj);
+        omez(Buffer.fSi, y * Buffer.fCo, kde->LimY1 - okraj, kde->LimY2 + okraj);
+        if (!(od < po)) return;  // wholly out of sight (or not a number)
+        const auto n = Buffer.fCarky.size();
+        if (n > 0 && Buffer.fDelkaCarek > 0 && Buffer.fDelkaCarek / double(n) < pixel / 4) {
+            Buffer.PridejUseckuDoBufferu(od, y, po, y);
+            return;
+        }
+        DashHatchSegment(Buffer, od, y, po);
+        return;
+    }
+    DashHatchSegment(Buffer, x1, y, x2);
+}
+
 void tSrafovaniVPudoryseObj::VysrafujZadanouOblast(tPlatno& Kde, int32_t PocetBodu, const tVectorD2* Body,
                                                    tObjektQv* ObjektQv, TAlphaColor PodlozeniPouzitbarvu) const {
     if (!Kde.UniCanvas || !Body || PocetBodu < 3) return;
@@ -254,7 +286,7 @@ void tSrafovaniVPudoryseObj::VykresliCarySrafy(tPlatno& Kde, const tSrafovaniKom
                                                const tVectorD2* Body) const {
     tDataSrafovaniObj buffer(&Kde);
     const tHatchPolygonCallback carky = [&buffer](tPlatno*, tDataSrafovaniZakladniObj*, int32_t, double x1, double y,
-                                                  double x2, double) { DashHatchSegment(buffer, x1, y, x2); };
+                                                  double x2, double) { DashHatchSegmentOnTarget(buffer, x1, y, x2); };
     std::vector<tBod> otocene(static_cast<size_t>(PocetBodu));
     bool prvni = true;
     double minulyUhel = 0;

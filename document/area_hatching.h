@@ -145,3 +145,13 @@ void DashHatchSegment(tBuffer& Buffer, double x1, double y, double x2) {
         }
     }
 }
+
+class tDataSrafovaniObj;
+
+/// DashHatchSegment for the hatch drawer of a target: only the part of the
+/// piece that can show on the target (its visible rectangle and a margin of
+/// a few pens' widths) is cut into dashes, and where the pattern's entries
+/// are on average shorter than a quarter of a pixel that part is buffered
+/// whole, as a line finer than the pixels would look. A target without a
+/// visible rectangle (LimX2 <= LimX1) takes the whole piece.
+void DashHatchSegmentOnTarget(tDataSrafovaniObj& Buffer, double x1, double y, double x2);

@@ -605,7 +605,7 @@ void tDxfHatch::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M0, tPlat
     const std::vector<tVectorD2>& obrys = obrysy[0];
     std::vector<tBod> otocene(obrys.size());
     const tHatchPolygonCallback carky = [&kreslic](tPlatno*, tDataSrafovaniZakladniObj*, int32_t, double x1, double y,
-                                                   double x2, double) { DashHatchSegment(kreslic, x1, y, x2); };
+                                                   double x2, double) { DashHatchSegmentOnTarget(kreslic, x1, y, x2); };
     bool prvni = true;
     double minuly = 0;
     for (const auto& cara : Patterns) {

@@ -4,6 +4,8 @@
 // unknown kind; the canvas opacity and pen come back as they were. A
 // polyline element hatches its lines as one outline in plan coordinates, so
 // a later line is a hole: the hole stays empty in the fill (reference image).
+// Only the part of a pattern's lines that can be seen is cut into dashes,
+// and dashes far finer than a pixel draw as a line.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -12,6 +14,8 @@
 #include "canvas/hatch_patterns.h"
 #include "canvas/painter_canvas.h"
 #include "document/area_hatching.h"
+#include "support/cpu_time.h"
+#include "support/painter_picture_target.h"
 #include "support/recording_canvas.h"
 #include "support/reference_image.h"
 #include "support/test_elements.h"
@@ -242,6 +246,36 @@ TEST_F(AreaHatchingDrawing, AHatchedAreaWithAHoleOnAnImage) {
         }
     EXPECT_GT(podlozeni, 100);
     EXPECT_TRUE(MatchesReference(img, QStringLiteral("area_hatching/pattern_with_hole.png"), 8));
+}
+
+// Each scan piece was cut into its dashes along its whole length, seen or
+// not: lines 0.1 m apart of dashes 0.1 mm long over a square of 100 m took
+// 35 s to draw whole and 5.5 s to draw 1 m of it. Only what can be seen is
+// cut, and dashes far finer than a pixel draw as the line they look like.
+TEST_F(AreaHatchingDrawing, AFinePatternOverALargeAreaDrawsWhatCanBeSeenWithinASecond) {
+    const tDocasnyVzor vzory(
+        {"*JEMNY,fine", "0, 0,0, 0,0.101, 0.0001,-0.0001", "*CARKY,dashed", "30, 0,0, 0,0.2, 0.01,-0.01"});
+    const tVectorD2 ctverec[4] = {{0, 0}, {100, 0}, {100, 100}, {0, 100}};
+    for (const char* nazev : {"JEMNY", "CARKY"})
+        for (double strana : {100.0, 1.0}) {
+            tSrafovaniVPudoryseObj sr;
+            sr.Typ = tSrafovaniVPudoryseObj::kVzor;
+            sr.NazevSrafy = QString::fromLatin1(nazev);
+            QImage img(320, 240, QImage::Format_ARGB32_Premultiplied);
+            img.fill(Qt::white);
+            tPlatno kde;
+            PripravPlatnoNaObrazek(kde, img, 50, 50, img.width() / strana);
+            kde.UniCanvas->XXPen.SetColor(0x000000);
+            const tCasProcesoru cas;
+            kde.UniCanvas->BeginDraw();
+            sr.VysrafujZadanouOblast(kde, 4, ctverec, nullptr, 0);
+            kde.UniCanvas->EndDraw();
+            EXPECT_LT(cas.Ms(), 1000) << nazev << " " << strana;
+            int cerne = 0;
+            for (int x = 0; x < img.width(); ++x) cerne += qGray(img.pixel(x, 120)) < 128;
+            for (int y = 0; y < img.height(); ++y) cerne += qGray(img.pixel(160, y)) < 128;
+            EXPECT_GT(cerne, 0) << nazev << " " << strana;  // the lines are there
+        }
 }
 
 TEST_F(AreaHatchingDrawing, ThePreviewFillsThePictureInsideItsFrame) {
