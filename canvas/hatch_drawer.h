@@ -39,6 +39,7 @@ public:
     double fCo = 1;
     bool fUhelJeZadany = false;
     double fAktOriginX = 0;  ///< dash origin along the current hatch line, set by the caller per line
+    int64_t fPocetKroku = 0;  ///< the work done for the caller's limit (DashHatchSegmentOnTarget)
 };
 
 /// Collects the dashes and dots of a hatching in hatch coordinates, turns

@@ -204,7 +204,21 @@ void NastavVlastniBarvu(tPlatno& Kde, tObjektQv* ObjektQv, const tCaraBgra& aCar
 
 }  // namespace
 
+namespace {
+
+/// Counts the steps of cutting [x1, x2] into the buffer's dashes.
+void PocitejKroky(tDataSrafovaniObj& Buffer, double x1, double x2) {
+    const auto n = Buffer.fCarky.size();
+    if (n == 0 || !(Buffer.fDelkaCarek > 0)) return;
+    const double k = (x2 - x1) / Buffer.fDelkaCarek * double(n);
+    // the walk takes no more than kMaxKusuCarek steps (and none for a piece not a number)
+    if (k > 0) Buffer.fPocetKroku += int64_t(std::min(k, kMaxKusuCarek));
+}
+
+}  // namespace
+
 void DashHatchSegmentOnTarget(tDataSrafovaniObj& Buffer, double x1, double y, double x2) {
+    if (++Buffer.fPocetKroku > kNejviceKrokuSrafy) return;
     const tPlatno* kde = Buffer.fKde;
     if (kde && kde->LimX2 > kde->LimX1 && kde->LimY2 > kde->LimY1 && std::fabs(kde->fKX) > 0) {
         // The hatch line at y runs through the plan points (t co - y si, y co + t si);
@@ -229,9 +243,11 @@ void DashHatchSegmentOnTarget(tDataSrafovaniObj& Buffer, double x1, double y, do
             Buffer.PridejUseckuDoBufferu(od, y, po, y);
             return;
         }
+        PocitejKroky(Buffer, od, po);
         DashHatchSegment(Buffer, od, y, po);
         return;
     }
+    PocitejKroky(Buffer, x1, x2);
     DashHatchSegment(Buffer, x1, y, x2);
 }
 
@@ -290,8 +306,9 @@ void tSrafovaniVPudoryseObj::VykresliCarySrafy(tPlatno& Kde, const tSrafovaniKom
     std::vector<tBod> otocene(static_cast<size_t>(PocetBodu));
     bool prvni = true;
     double minulyUhel = 0;
-    for (int32_t i = 0; i < aVzor.Count(); ++i) {
+    for (int32_t i = 0; i < aVzor.Count() && buffer.fPocetKroku <= kNejviceKrokuSrafy; ++i) {
         const tSrafovaniJednaCara& r = *aVzor.GetItem(i);
+        buffer.fPocetKroku += kKrokuZaRodinuSrafy;
         const double uhel = r.UhelStupnu + UhelSrafDeg;
         buffer.SetUhelStupne(uhel);
         buffer.NastavCarky(r.Carky(), r.DelkaCarek(), Meritko);

@@ -148,10 +148,20 @@ void DashHatchSegment(tBuffer& Buffer, double x1, double y, double x2) {
 
 class tDataSrafovaniObj;
 
+/// The most work one hatching of an area does, in steps along its dash
+/// lists: a scan piece counts one step more, seen or not, and a line family
+/// kKrokuZaRodinuSrafy (turning the outline and sorting its edges for it).
+/// The families of a pattern are drawn in turn until they pass it: 20,000
+/// families (400 kB of pattern text) took 16 s to draw over 10 m, where the
+/// patterns of the program take a few hundred thousand steps.
+inline constexpr int64_t kNejviceKrokuSrafy = 3000000;
+inline constexpr int64_t kKrokuZaRodinuSrafy = 8;
+
 /// DashHatchSegment for the hatch drawer of a target: only the part of the
 /// piece that can show on the target (its visible rectangle and a margin of
 /// a few pens' widths) is cut into dashes, and where the pattern's entries
 /// are on average shorter than a quarter of a pixel that part is buffered
 /// whole, as a line finer than the pixels would look. A target without a
-/// visible rectangle (LimX2 <= LimX1) takes the whole piece.
+/// visible rectangle (LimX2 <= LimX1) takes the whole piece. The steps are
+/// counted in the drawer's fPocetKroku; past kNejviceKrokuSrafy nothing is drawn.
 void DashHatchSegmentOnTarget(tDataSrafovaniObj& Buffer, double x1, double y, double x2);

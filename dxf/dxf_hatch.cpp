@@ -609,6 +609,8 @@ void tDxfHatch::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M0, tPlat
     bool prvni = true;
     double minuly = 0;
     for (const auto& cara : Patterns) {
+        if (kreslic.fPocetKroku > kNejviceKrokuSrafy) break;
+        kreslic.fPocetKroku += kKrokuZaRodinuSrafy;
         const double uhel = cara->UhelStupnu - R;
         kreslic.SetUhelStupne(uhel);
         kreslic.NastavCarky(cara->Carky(), s);

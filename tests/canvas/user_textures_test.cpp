@@ -172,7 +172,7 @@ TEST(UserTextures, ManyDefinitionsAreListedAndRegisteredWithinASecond) {
     ASSERT_EQ(r.Count(), n);
     const tCasProcesoru cas;
     const QStringList k = r.DejKategorie();
-    EXPECT_LT(cas.Ms(), 1000);
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
     ASSERT_EQ(k.size(), n / 2);
     EXPECT_EQ(k.front(), "0");
     EXPECT_EQ(k.back(), "9999");  // in the order of texts
@@ -181,7 +181,7 @@ TEST(UserTextures, ManyDefinitionsAreListedAndRegisteredWithinASecond) {
     Textury().Clear();
     const tCasProcesoru registrace;
     r.DoplnDoTextur();
-    EXPECT_LT(registrace.Ms(), 1000);
+    EXPECT_LT(registrace.Ms(), kCasNepratelskehoPripaduMs);
     EXPECT_EQ(Textury().Count(), tTextury::kPrvniVlastni + n);
     // a freed slot is taken again before the end
     Textury().OdstranVsechnyVlastni();

@@ -5,7 +5,8 @@
 // polyline element hatches its lines as one outline in plan coordinates, so
 // a later line is a hole: the hole stays empty in the fill (reference image).
 // Only the part of a pattern's lines that can be seen is cut into dashes,
-// and dashes far finer than a pixel draw as a line.
+// and dashes far finer than a pixel draw as a line; a pattern of thousands
+// of line families draws them in turn up to a limit of work.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -270,12 +271,36 @@ TEST_F(AreaHatchingDrawing, AFinePatternOverALargeAreaDrawsWhatCanBeSeenWithinAS
             kde.UniCanvas->BeginDraw();
             sr.VysrafujZadanouOblast(kde, 4, ctverec, nullptr, 0);
             kde.UniCanvas->EndDraw();
-            EXPECT_LT(cas.Ms(), 1000) << nazev << " " << strana;
+            EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs) << nazev << " " << strana;
             int cerne = 0;
             for (int x = 0; x < img.width(); ++x) cerne += qGray(img.pixel(x, 120)) < 128;
             for (int y = 0; y < img.height(); ++y) cerne += qGray(img.pixel(160, y)) < 128;
             EXPECT_GT(cerne, 0) << nazev << " " << strana;  // the lines are there
         }
+}
+
+// Every line family of a pattern was drawn, however many: 10,000 families
+// (400 kB of pattern text) took 16 s to draw over 10 m. The families are
+// drawn in turn until their work passes a limit.
+TEST_F(AreaHatchingDrawing, APatternOfThousandsOfFamiliesDrawsWithinASecond) {
+    QStringList definice{"*RODINY,many"};
+    for (int i = 0; i < 20000; ++i) definice << QStringLiteral("45, 0,%1, 0,0.05, 0.1,-0.1").arg(i * 1e-4);
+    const tDocasnyVzor vzory(definice);
+    const tVectorD2 ctverec[4] = {{0, 0}, {10, 0}, {10, 10}, {0, 10}};
+    tSrafovaniVPudoryseObj sr;
+    sr.Typ = tSrafovaniVPudoryseObj::kVzor;
+    sr.NazevSrafy = QStringLiteral("RODINY");
+    QImage img(320, 240, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::white);
+    tPlatno kde;
+    PripravPlatnoNaObrazek(kde, img, 5, 5, img.width() / 12.0);
+    kde.UniCanvas->XXPen.SetColor(0x000000);
+    const tCasProcesoru cas;
+    kde.UniCanvas->BeginDraw();
+    sr.VysrafujZadanouOblast(kde, 4, ctverec, nullptr, 0);
+    kde.UniCanvas->EndDraw();
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_LT(qGray(img.pixel(160, 120)), 128);  // the families drawn cover the area
 }
 
 TEST_F(AreaHatchingDrawing, ThePreviewFillsThePictureInsideItsFrame) {

@@ -189,7 +189,7 @@ TEST(VectorPlantShapes, PolygonsCrossingThemselvesThousandsOfTimesAreADamagedSha
     for (const tPripad& p : pripady) {
         const tCasProcesoru cas;
         const QString chyba = ChybaCteni(VdfFileBytes(Hvezdy(p.kroky)));
-        EXPECT_LT(cas.Ms(), 1000) << p.kroky.front();
+        EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs) << p.kroky.front();
         EXPECT_EQ(chyba, p.cte ? QString() : kPoskozeny) << p.kroky.front() << " x " << p.kroky.size();
     }
 }
