@@ -44,6 +44,7 @@
 #include <unistd.h>
 
 #include "bench/large_plan_file.h"
+#include "bench/random_terrain.h"
 #include "bench/two_plant_bank.h"
 #include "canvas/canvas_settings.h"
 #include "canvas/drawing_target.h"
@@ -250,25 +251,35 @@ private:
     char* fDotceny = nullptr;
 };
 
+/// One round of an opening: the raw reads first (not timed), then the
+/// opening with aPo on the project (timed), the project freed (not timed).
+/// The opening's seconds.
+template <class F>
+double KoloOtevreni(benchmark::State& state, const QString& soubor, tSurovaCteni& surove, F&& aPo) {
+    state.PauseTiming();
+    surove.Mer(soubor, 3);
+    state.ResumeTiming();
+    const auto t0 = std::chrono::steady_clock::now();
+    auto p = OtevriPlan(soubor);
+    aPo(*p);
+    const double t = Sekund(t0);
+    state.PauseTiming();
+    p.reset();
+    state.ResumeTiming();
+    return t;
+}
+
 void BM_OpenLargePlan(benchmark::State& state) {
     const int n = int(state.range(0));
     const QString soubor = SouborPlanu(n);
     tSurovaCteni surove(QFile(soubor).size());
     double projekt = 0, nejlepsi = 1e30, prvni = -1;
     for (auto _ : state) {
-        state.PauseTiming();
-        surove.Mer(soubor, 3);
-        state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        auto p = OtevriPlan(soubor);
-        benchmark::DoNotOptimize(p->VsechnyPrvky.Count());
-        const double t = Sekund(t0);
+        const double t =
+            KoloOtevreni(state, soubor, surove, [](tProjekt& p) { benchmark::DoNotOptimize(p.VsechnyPrvky.Count()); });
         projekt += t;
         nejlepsi = std::min(nejlepsi, t);
         if (prvni < 0) prvni = t;
-        state.PauseTiming();
-        p.reset();
-        state.ResumeTiming();
     }
     const double mb = double(QFile(soubor).size()) / 1e6;
     // the opening's mean against the fastest raw read: the honest ratio
@@ -301,29 +312,7 @@ QString SouborTerenu(int n) {
     const QString soubor = Prostredi().Slozka + QStringLiteral("/Teren%1.prj").arg(n);
     if (QFile::exists(soubor)) return soubor;
     tProjekt P;
-    auto t = std::make_unique<tTeren>(&P);
-    std::mt19937 g{uint32_t(n)};
-    std::uniform_real_distribution<double> rovnomerne(0, 1);
-    const double strana = std::sqrt(double(n));
-    std::vector<tBodTerenu*> body;
-    for (int i = 0; i < n; ++i) {
-        auto* b = new tBodTerenu(nullptr);
-        b->X = rovnomerne(g) * strana;
-        b->Y = rovnomerne(g) * strana;
-        b->Z = 0.03 * b->X + 2 * std::sin(b->Y / 17);
-        b->SetIdPrvku(t->Prvky.DejVolneIdPrvku());
-        t->Prvky.Add(b, true);
-        body.push_back(b);
-    }
-    // the growth starts at one edge
-    auto* u = new tUseckaTerenu(nullptr);
-    u->b1 = body[0]->IdPrvku();
-    u->b2 = body[1]->IdPrvku();
-    u->SetIdPrvku(t->Prvky.DejVolneIdPrvku());
-    t->Prvky.Add(u, true);
-    u->DohledejBody();
-    body[0]->PridejUseckuDoSeznamu(u->IdPrvku(), true);
-    body[1]->PridejUseckuDoSeznamu(u->IdPrvku(), true);
+    auto t = bench_terrain::Teren(bench_terrain::Body(n, false), &P);
     tPrubehPropojeni prubeh;
     PropojVsechnyBody(*t, {}, prubeh);
     t->SetIdPrvku(P.Teren.DejVolneIdPrvku());
@@ -342,19 +331,11 @@ void BM_OpenTerrainProject(benchmark::State& state) {
     tSurovaCteni surove(QFile(soubor).size());
     double projekt = 0;
     int prvku = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        surove.Mer(soubor, 3);
-        state.ResumeTiming();
-        const auto t0 = std::chrono::steady_clock::now();
-        auto p = OtevriPlan(soubor);
-        const auto* t = p->Teren.Count() > 0 ? dynamic_cast<const tTeren*>(p->Teren[0]) : nullptr;
-        prvku = t ? t->Prvky.Count() : 0;
-        projekt += Sekund(t0);
-        state.PauseTiming();
-        p.reset();
-        state.ResumeTiming();
-    }
+    for (auto _ : state)
+        projekt += KoloOtevreni(state, soubor, surove, [&](tProjekt& p) {
+            const auto* t = p.Teren.Count() > 0 ? dynamic_cast<const tTeren*>(p.Teren[0]) : nullptr;
+            prvku = t ? t->Prvky.Count() : 0;
+        });
     state.counters["elements"] = prvku;
     state.counters["file_MB"] = double(QFile(soubor).size()) / 1e6;
     state.counters["raw_ms"] = surove.Nejlepsi();
