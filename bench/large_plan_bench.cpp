@@ -59,6 +59,8 @@
 #include "document/element_types.h"
 #include "document/project.h"
 #include "document/project_drawing.h"
+#include "dxf/dxf_document.h"
+#include "dxf/dxf_export.h"
 #include "elements/annotation/drawing_dimension.h"
 #include "elements/annotation/drawn_line.h"
 #include "elements/annotation/free_text.h"
@@ -372,6 +374,38 @@ void BM_SaveLargePlan(benchmark::State& state) {
     QFile::remove(surovy);
 }
 BENCHMARK(BM_SaveLargePlan)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+/// The DXF export of the plan with the export dialog's defaults: the
+/// drawing filled from the elements, then written (its size, the entities
+/// and the peak of the process's memory, which is the export's when the
+/// row runs alone).
+void BM_ExportLargePlanDxf(benchmark::State& state) {
+    const int n = int(state.range(0));
+    auto p = OtevriPlan(SouborPlanu(n));
+    const QString soubor = Prostredi().Slozka + QStringLiteral("/Export%1.dxf").arg(n);
+    double naplneni = 0, zapis = 0;
+    int entit = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        tDxf d;
+        d.CreateStandardValues();
+        d.Header.SetDxfVersion(tDxfVersion::Dxf2007);
+        PridejVrstvyProjektu(d, p->Vrstvy);
+        NaplnDxfProjektu(*p, nullptr, tMoznostiExportuDxf{}, d);
+        naplneni += Sekund(t0);
+        entit = d.Entities.Count();
+        t0 = std::chrono::steady_clock::now();
+        ZapisDxfAtomicky(d, soubor, tDxfVersion::Dxf2007);
+        zapis += Sekund(t0);
+    }
+    state.counters["fill_ms"] = 1000 * naplneni / double(state.iterations());
+    state.counters["write_ms"] = 1000 * zapis / double(state.iterations());
+    state.counters["file_MB"] = double(QFile(soubor).size()) / 1e6;
+    state.counters["entities"] = entit;
+    state.counters["peak_MB"] = double(StavKb("VmHWM:")) / 1024;
+    QFile::remove(soubor);
+}
+BENCHMARK(BM_ExportLargePlanDxf)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 /// A 1920 x 1080 view of the plan: pixels per metre and the plan point at
 /// the view's lower left corner.
