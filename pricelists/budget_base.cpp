@@ -49,17 +49,17 @@ struct tKlicRozpoctu {
 // ---------------------------------------------------------------- mulch
 
 const tMulcovaniPolozka* tMulcovaniPolozky::NajdiMaterial(const QString& aMaterial) const {
-    const QString hledany = VelkaAscii(aMaterial);
-    for (const tMulcovaniPolozka& m : fList)
-        if (VelkaAscii(m.Material()) == hledany) return &m;
-    return nullptr;
+    const auto it = fPodleNazvu.constFind(VelkaAscii(aMaterial));
+    return it == fPodleNazvu.cend() ? nullptr : &fList[size_t(*it)];
 }
 
 void tMulcovaniPolozky::Pridej(const QString& aMaterial, double aPlocha, double aObjem) {
-    if (const tMulcovaniPolozka* m = NajdiMaterial(aMaterial)) {
-        const_cast<tMulcovaniPolozka*>(m)->Pricti(aPlocha, aObjem);
+    const QString klic = VelkaAscii(aMaterial);
+    if (const auto it = fPodleNazvu.constFind(klic); it != fPodleNazvu.cend()) {
+        fList[size_t(*it)].Pricti(aPlocha, aObjem);
         return;
     }
+    fPodleNazvu.insert(klic, Count());
     fList.emplace_back(aMaterial, aPlocha, aObjem);
 }
 

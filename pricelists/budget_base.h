@@ -4,6 +4,7 @@
 // delivery form, plan number and size, each priced from the price lists)
 // and the totals of its mulching material, and its outputs as text and as a
 // spreadsheet.
+#include <QHash>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -54,10 +55,16 @@ public:
     void Pridej(const QString& aMaterial, double aPlocha, double aObjem);
     int Count() const { return int(fList.size()); }
     const tMulcovaniPolozka& Dej(int i) const { return fList[size_t(i)]; }
-    void Clear() { fList.clear(); }
+    void Clear() {
+        fList.clear();
+        fPodleNazvu.clear();
+    }
 
 private:
     std::vector<tMulcovaniPolozka> fList;
+    /// Each entry's position by its case-folded name: a project of many
+    /// materials looked each element's up through all of them.
+    QHash<QString, int> fPodleNazvu;
 };
 
 class tPolozkyPodkladu {

@@ -21,6 +21,7 @@
 #include "pricelists/budget_base.h"
 #include "pricelists/budget_report.h"
 #include "support/budget_garden.h"
+#include "support/cpu_time.h"
 #include "support/outside_program.h"
 
 namespace {
@@ -149,6 +150,28 @@ TEST(PodkladyProRozpocet, MulchOfEveryElementSummedByMaterial) {
     int dlazba = 0;
     for (tObjektQv* p : g.z.pr.VsechnyPrvky) dlazba += dynamic_cast<tZpevnenaPlocha*>(p) != nullptr;
     EXPECT_EQ(dlazba, 1);
+}
+
+// Each element's mulch was looked for through every material before it: a
+// project of 20,000 plants each mulched with its own material took 7.3 s.
+TEST(PodkladyProRozpocet, ManyMulchMaterialsAreSummedWithinASecond) {
+    tRozpoctovaZahrada g;
+    for (int i = 0; i < 20000; ++i) {
+        tRostlina* l = g.Lipa(220);
+        l->r->MulcovaniNazevMaterialu = (i % 2 ? QStringLiteral("KURA %1") : QStringLiteral("kura %1")).arg(i / 2);
+        l->r->MulcovaniPolomer = 0.5;
+        l->r->MulcovaniTloustka = 50;
+    }
+    tPolozkyPodkladu b;
+    b.Nastav(&g.z.pr, tPodkladyProRozpocet_Nastaveni());
+    const tCasProcesoru cas;
+    b.Priprav();
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    ASSERT_EQ(b.Mulcovani.Count(), 10003);
+    EXPECT_EQ(b.Mulcovani.Dej(3).Material(), QStringLiteral("kura 0"));
+    EXPECT_EQ(b.Mulcovani.Dej(3).Pocet(), 2);
+    EXPECT_EQ(b.Mulcovani.Dej(10002).Material(), QStringLiteral("kura 9999"));
+    EXPECT_EQ(b.Mulcovani.NajdiMaterial(QStringLiteral("Kura 77")), &b.Mulcovani.Dej(80));
 }
 
 TEST(PodkladyProRozpocet, AProjectWithoutNewPlantingsGivesTheHeaderAndTheMulch) {
