@@ -1,5 +1,6 @@
 #include "inventory/inventory_import.h"
 
+#include <QHash>
 #include <QPointF>
 #include <algorithm>
 #include <cmath>
@@ -262,9 +263,14 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
     const tNumberFormat f = UserNumberFormat();
     // The measuring lines the rows are placed along get the rows' points:
     // the step backs up each line before its first point.
-    std::vector<tMerickaPrimka*> primky;
+    // A row's line is the first of the plan's lines of its name (trimmed,
+    // a to z in capitals), looked up by that name.
+    QHash<QString, tMerickaPrimka*> primky;
     for (tObjektQv* p : P.VsechnyPrvky)
-        if (auto* m = dynamic_cast<tMerickaPrimka*>(p)) primky.push_back(m);
+        if (auto* m = dynamic_cast<tMerickaPrimka*>(p)) {
+            const QString nazev = VelkaAZ(m->Nazev.trimmed());
+            if (!primky.contains(nazev)) primky.insert(nazev, m);
+        }
     P.Deselect(aOkno);
     tUndoKrok krok(P, aOkno);
     std::vector<tObjektQv*> nove;
@@ -355,12 +361,7 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
                 body.emplace_back(vychod, sever);
             }
         } else if (const QString nazevPrimky = bunka(tPoleInventarizace::Primka); !nazevPrimky.isEmpty()) {
-            const QString hledany = VelkaAZ(nazevPrimky);
-            for (tMerickaPrimka* m : primky)
-                if (VelkaAZ(m->Nazev.trimmed()) == hledany) {
-                    primka = m;
-                    break;
-                }
+            primka = primky.value(VelkaAZ(nazevPrimky), nullptr);
             if (primka) {
                 lokalni = body;
                 for (QPointF& b : body) b = NaPlan(primka, b);

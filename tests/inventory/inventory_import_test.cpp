@@ -27,6 +27,7 @@
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"
 #include "support/all_element_kinds.h"
+#include "support/cpu_time.h"
 #include "support/fake_command_services.h"
 #include "support/fake_plant_services.h"
 #include "support/inventory_sheet.h"
@@ -260,6 +261,31 @@ TEST_F(InventoryImport, RowsAlongAMeasuringLineArePlacedByStationAndOffsetAndMar
         osa = osy[0];
         EXPECT_EQ(osa->PocetBoduMerickePrimky(), 0);
     }
+}
+
+// Each row looked for its measuring line through the plan's lines, each name
+// upper-cased again: 10,000 rows along the last of 10,000 lines took 4.4 s,
+// growing with the product of their numbers.
+TEST_F(InventoryImport, RowsFindTheirLineAmongManyWithinASecond) {
+    const tVsechnyDruhyPrvku druhy;  // the undo step copies the line through its record
+    std::vector<tMerickaPrimka*> osy;
+    for (int i = 0; i < 6000; ++i) {
+        osy.push_back(PridejOsuA1());
+        osy.back()->Nazev = QStringLiteral(" L%1 ").arg(std::min(i, 5998));  // the last name twice: the first takes it
+    }
+    std::vector<tInventarniRadekListu> radky;
+    for (int i = 0; i < 6000; ++i) {
+        auto r = InventarniStrom(i % 30);
+        r.resize(13);
+        r[12] = QStringLiteral("l5998");
+        radky.push_back(r);
+    }
+    const tCasProcesoru cas;
+    const QStringList p = Importuj(radky, [](tSloupceInventarizace& s) { s[size_t(tPoleInventarizace::Primka)] = 13; });
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    ASSERT_EQ(p.size(), 6000);
+    EXPECT_EQ(osy[5998]->PocetBoduMerickePrimky(), 6000);
+    EXPECT_EQ(osy[5999]->PocetBoduMerickePrimky(), 0);
 }
 
 TEST_F(InventoryImport, AGroupOfTwoPointsAlongAMeasuringLineWithoutARectangleIsAStripAlongTheLine) {
