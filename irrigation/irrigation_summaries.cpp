@@ -65,10 +65,15 @@ T& tZavlahySouhrn<T>::Radek(const T& aKlic, bool& aNovy) {
     const int i = Najdi(aKlic);
     aNovy = i < 0;
     if (!aNovy) return *fRadky[size_t(i)];
+    // Its place in the sorted rows, after those that do not sort after it:
+    // where sorting the table again would put it, without doing so for each
+    // new row.
     auto r = std::make_unique<T>(aKlic);
     T* p = r.get();
-    fRadky.push_back(std::move(r));
-    Serad();
+    const auto kam = std::upper_bound(fRadky.begin(), fRadky.end(), p, [](const T* a, const std::unique_ptr<T>& b) {
+        return a->CompareWith(b.get()) < 0;
+    });
+    fRadky.insert(kam, std::move(r));
     return *p;
 }
 

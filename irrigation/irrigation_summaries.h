@@ -68,7 +68,7 @@ public:
     void Serad();
 
 protected:
-    /// The row with the key, made (and the table sorted) when there was none.
+    /// The row with the key, made in its place when there was none.
     T& Radek(const T& aKlic, bool& aNovy);
     std::vector<std::unique_ptr<T>> fRadky;
 };
