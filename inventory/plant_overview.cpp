@@ -51,7 +51,51 @@ QStringList tPrehledRostlinProjektu::VzoryNazvu(const QString& aNazvy) {
     return vzory;
 }
 
-bool tPrehledRostlinProjektu::ProslaFiltrem(const tRostlinyFiltr& f, const QStringList& aVzory, const tRostlinaObj& r,
+namespace {
+
+/// The first word of a normalised name or pattern.
+QStringView PrvniSlovo(const QString& aText) {
+    const qsizetype s = aText.indexOf(QLatin1Char(' '));
+    return s < 0 ? QStringView(aText) : QStringView(aText).left(s);
+}
+
+}  // namespace
+
+tVzoryNazvu::tVzoryNazvu(QStringList aVzory) : fVzory(std::move(aVzory)) {
+    // A plain first word matches the same word, an abbreviated one the words
+    // its letters begin, "*" every word (BotanicalNamesMatch).
+    for (int i = 0; i < fVzory.size(); ++i) {
+        const QStringView slovo = PrvniSlovo(fVzory[i]);
+        const qsizetype tecka = slovo.indexOf(QLatin1Char('.'));
+        if (slovo == u"*")
+            fVzdy.push_back(i);
+        else if (tecka < 0)
+            fCela[slovo.toString()].push_back(i);
+        else {
+            fZkracena[slovo.left(tecka).toString()].push_back(i);
+            fNejdelsiZkratka = std::max(fNejdelsiZkratka, tecka);
+        }
+    }
+}
+
+bool tVzoryNazvu::Splnuje(const QString& aNazev) const {
+    const auto shoda = [&](const QList<int>& aVzory) {
+        return std::any_of(aVzory.begin(), aVzory.end(), [&](int i) { return BotanicalNamesMatch(fVzory[i], aNazev); });
+    };
+    const QStringView slovo = PrvniSlovo(aNazev);
+    // a name abbreviated or "*" itself, or without a word, is matched by its patterns one by one
+    if (slovo.isEmpty() || slovo == u"*" || slovo.contains(QLatin1Char('.')))
+        return std::any_of(fVzory.begin(), fVzory.end(),
+                           [&](const QString& v) { return BotanicalNamesMatch(v, aNazev); });
+    if (shoda(fVzdy)) return true;
+    if (const auto it = fCela.constFind(slovo.toString()); it != fCela.cend() && shoda(*it)) return true;
+    for (qsizetype k = 0; k <= std::min(slovo.size(), fNejdelsiZkratka); ++k)
+        if (const auto it = fZkracena.constFind(slovo.left(k).toString()); it != fZkracena.cend() && shoda(*it))
+            return true;
+    return false;
+}
+
+bool tPrehledRostlinProjektu::ProslaFiltrem(const tRostlinyFiltr& f, const tVzoryNazvu& aVzory, const tRostlinaObj& r,
                                             const tDrevina* aDrevina) {
     if (f.VyskaOd != 0 && r.Vyska < f.VyskaOd) return false;
     if (f.VyskaDo != 0 && r.Vyska > f.VyskaDo) return false;
@@ -61,18 +105,16 @@ bool tPrehledRostlinProjektu::ProslaFiltrem(const tRostlinyFiltr& f, const QStri
     if (f.VekDo != 0 && r.Vek > f.VekDo) return false;
     if (f.SadHodnoty.any() && !f.SadHodnoty.test(r.DejInventarizaci().SadHodnota)) return false;
     if (f.DidHodnoty.any() && !f.DidHodnoty.test(r.DejInventarizaci().DidaktickaHodnota)) return false;
-    if (aVzory.isEmpty()) return true;
+    if (aVzory.Prazdne()) return true;
     if (!aDrevina) return false;
-    const QString nazev = NormalizeBotanicalName(DrevinaLatinName(*aDrevina));
-    return std::any_of(aVzory.begin(), aVzory.end(),
-                       [&nazev](const QString& v) { return BotanicalNamesMatch(v, nazev); });
+    return aVzory.Splnuje(NormalizeBotanicalName(DrevinaLatinName(*aDrevina)));
 }
 
 void tPrehledRostlinProjektu::Sestav(tProjekt& aProjekt, bool aFiltrovat, const tDreviny* aBanka) {
     fProjekt = &aProjekt;
     fPolozky.clear();
     fCelkem = 0;
-    const QStringList vzory = VzoryNazvu(aProjekt.RostlinyFiltr.Nazvy);
+    const tVzoryNazvu vzory(VzoryNazvu(aProjekt.RostlinyFiltr.Nazvy));
     const tPrvky& prvky = aProjekt.VsechnyPrvky;
     for (int i = 0; i < prvky.Count(); ++i) {
         tObjektQv* p = prvky[i];

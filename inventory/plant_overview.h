@@ -4,6 +4,8 @@
 // filter and sorted by Latin name (Czech collation), with its ten cells per
 // row and its tab-separated copy. The window is the main window's; the
 // command opens it through an installed service.
+#include <QHash>
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <vector>
@@ -15,6 +17,25 @@ class tRostlinyFiltr;
 class iOknoProjektu;
 class tDreviny;
 struct tDrevina;
+
+/// The name patterns of a plant filter by what the first word of each asks
+/// of a name's first word, so that a name is matched only with the patterns
+/// that can match it: the overview tested every plant with every line of
+/// the filter.
+class tVzoryNazvu {
+public:
+    explicit tVzoryNazvu(QStringList aVzory);
+    bool Prazdne() const { return fVzory.isEmpty(); }
+    /// Whether one of the patterns matches the name (normalised).
+    bool Splnuje(const QString& aNazev) const;
+
+private:
+    QStringList fVzory;
+    QHash<QString, QList<int>> fCela;      ///< by their plain first word
+    QHash<QString, QList<int>> fZkracena;  ///< by the letters before the dot of an abbreviated one
+    QList<int> fVzdy;                      ///< "*" first: every name
+    qsizetype fNejdelsiZkratka = 0;
+};
 
 /// One listed element with its plant data and the record it names (nil when none).
 struct tPolozkaPrehleduRostlin {
@@ -36,7 +57,7 @@ public:
     /// empty lines and lines starting with "-" or ";" are headings.
     static QStringList VzoryNazvu(const QString& aNazvy);
     /// Whether the plant passes the filter's size, age, value and name conditions.
-    static bool ProslaFiltrem(const tRostlinyFiltr& aFiltr, const QStringList& aVzory, const tRostlinaObj& aRostlina,
+    static bool ProslaFiltrem(const tRostlinyFiltr& aFiltr, const tVzoryNazvu& aVzory, const tRostlinaObj& aRostlina,
                               const tDrevina* aDrevina);
 
     /// Cell of the grid: row 0 the header, rows from 1 the elements.
