@@ -18,3 +18,11 @@ using tSegmentCallback = void (*)(tPlatno* Kde, void* Ctx, int Poradi, double x1
 /// make it run for ever.
 void FlattenQuadraticBezier(tPlatno* Kde, void* Ctx, int Index, double x0, double y0, double cx, double cy,
                             double ex, double ey, double Tolerance, tSegmentCallback Callback);
+
+/// The same for a drawing on the target: a piece whose control triangle lies
+/// wholly outside the target's visible rectangle (and a margin) is not split
+/// further but passed as its chord, so a curve reaching far beyond what can
+/// be seen is not cut into pieces finer than a pixel there. A target without
+/// a visible rectangle splits as above.
+void FlattenVisibleQuadraticBezier(tPlatno& Kde, void* Ctx, int Index, double x0, double y0, double cx, double cy,
+                                   double ex, double ey, double Tolerance, tSegmentCallback Callback);

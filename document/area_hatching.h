@@ -152,7 +152,7 @@ class tDataSrafovaniObj;
 /// lists: a scan piece counts one step more, seen or not, and a line family
 /// kKrokuZaRodinuSrafy (turning the outline and sorting its edges for it).
 /// The families of a pattern are drawn in turn until they pass it: 20,000
-/// families (400 kB of pattern text) took 16 s to draw over 10 m, where the
+/// families (400 kB of pattern text) took 18 s to draw over 10 m, where the
 /// patterns of the program take a few hundred thousand steps.
 inline constexpr int64_t kNejviceKrokuSrafy = 3000000;
 inline constexpr int64_t kKrokuZaRodinuSrafy = 8;

@@ -85,7 +85,7 @@ void ProjdiKrivku(const std::vector<tVectorD2>& v, tPlatno* Kde, double Toleranc
         const tVectorD2 C = V(i);
         const int32_t j = i + 1 > n ? n : i + 1;
         const tVectorD2 E = (i < n - 1 || uzavrena) ? Stred(C, V(j)) : V(j);
-        FlattenQuadraticBezier(Kde, Ctx, 0, S.X, S.Y, C.X, C.Y, E.X, E.Y, Tolerance, Callback);
+        FlattenVisibleQuadraticBezier(*Kde, Ctx, 0, S.X, S.Y, C.X, C.Y, E.X, E.Y, Tolerance, Callback);
         S = E;
         ++i;
     } while (i < n);

@@ -262,25 +262,18 @@ TEST_F(AreaHatchingDrawing, AFinePatternOverALargeAreaDrawsWhatCanBeSeenWithinAS
             tSrafovaniVPudoryseObj sr;
             sr.Typ = tSrafovaniVPudoryseObj::kVzor;
             sr.NazevSrafy = QString::fromLatin1(nazev);
-            QImage img(320, 240, QImage::Format_ARGB32_Premultiplied);
-            img.fill(Qt::white);
-            tPlatno kde;
-            PripravPlatnoNaObrazek(kde, img, 50, 50, img.width() / strana);
-            kde.UniCanvas->XXPen.SetColor(0x000000);
+            tCernaNaBilem o(50, 50, strana);
             const tCasProcesoru cas;
-            kde.UniCanvas->BeginDraw();
-            sr.VysrafujZadanouOblast(kde, 4, ctverec, nullptr, 0);
-            kde.UniCanvas->EndDraw();
+            o.kde.UniCanvas->BeginDraw();
+            sr.VysrafujZadanouOblast(o.kde, 4, ctverec, nullptr, 0);
+            o.kde.UniCanvas->EndDraw();
             EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs) << nazev << " " << strana;
-            int cerne = 0;
-            for (int x = 0; x < img.width(); ++x) cerne += qGray(img.pixel(x, 120)) < 128;
-            for (int y = 0; y < img.height(); ++y) cerne += qGray(img.pixel(160, y)) < 128;
-            EXPECT_GT(cerne, 0) << nazev << " " << strana;  // the lines are there
+            EXPECT_GT(o.TmavychNaKrizi(), 0) << nazev << " " << strana;  // the lines are there
         }
 }
 
-// Every line family of a pattern was drawn, however many: 10,000 families
-// (400 kB of pattern text) took 16 s to draw over 10 m. The families are
+// Every line family of a pattern was drawn, however many: 20,000 families
+// (400 kB of pattern text) took 18 s to draw over 10 m. The families are
 // drawn in turn until their work passes a limit.
 TEST_F(AreaHatchingDrawing, APatternOfThousandsOfFamiliesDrawsWithinASecond) {
     QStringList definice{"*RODINY,many"};
@@ -290,17 +283,13 @@ TEST_F(AreaHatchingDrawing, APatternOfThousandsOfFamiliesDrawsWithinASecond) {
     tSrafovaniVPudoryseObj sr;
     sr.Typ = tSrafovaniVPudoryseObj::kVzor;
     sr.NazevSrafy = QStringLiteral("RODINY");
-    QImage img(320, 240, QImage::Format_ARGB32_Premultiplied);
-    img.fill(Qt::white);
-    tPlatno kde;
-    PripravPlatnoNaObrazek(kde, img, 5, 5, img.width() / 12.0);
-    kde.UniCanvas->XXPen.SetColor(0x000000);
+    tCernaNaBilem o(5, 5, 12);
     const tCasProcesoru cas;
-    kde.UniCanvas->BeginDraw();
-    sr.VysrafujZadanouOblast(kde, 4, ctverec, nullptr, 0);
-    kde.UniCanvas->EndDraw();
+    o.kde.UniCanvas->BeginDraw();
+    sr.VysrafujZadanouOblast(o.kde, 4, ctverec, nullptr, 0);
+    o.kde.UniCanvas->EndDraw();
     EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
-    EXPECT_LT(qGray(img.pixel(160, 120)), 128);  // the families drawn cover the area
+    EXPECT_LT(qGray(o.img.pixel(160, 120)), 128);  // the families drawn cover the area
 }
 
 TEST_F(AreaHatchingDrawing, ThePreviewFillsThePictureInsideItsFrame) {

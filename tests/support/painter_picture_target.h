@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
 
 /// The target draws onto the rectangle r of the device at aPixeluNaMetr
 /// device pixels a plan metre, the plan point (x0, y0) at the rectangle's
@@ -39,3 +40,22 @@ inline void PripravPlatnoNaObrazek(tPlatno& k, QImage& img, double x, double y, 
     k.RastrKrat = 1;
     k.ZakladniVelikostSymbolu = k.TransPrj(6);
 }
+
+/// A white picture of 320 x 240 with a target on it showing aStrana plan
+/// metres across centred on (x, y), its pen black: for the drawings that are
+/// timed and then looked at.
+struct tCernaNaBilem {
+    QImage img{320, 240, QImage::Format_ARGB32_Premultiplied};
+    tPlatno kde;
+    tCernaNaBilem(double x, double y, double aStrana) {
+        PripravPlatnoNaObrazek(kde, img, x, y, img.width() / aStrana);
+        kde.UniCanvas->XXPen.SetColor(0x000000);
+    }
+    /// The pixels of the middle row and column darker than mid grey.
+    int TmavychNaKrizi() const {
+        int n = 0;
+        for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, img.height() / 2)) < 128;
+        for (int y = 0; y < img.height(); ++y) n += qGray(img.pixel(img.width() / 2, y)) < 128;
+        return n;
+    }
+};

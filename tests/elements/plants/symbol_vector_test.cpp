@@ -3,16 +3,18 @@
 // apply only with own colours, element hatching colours always, and both are
 // restored after each element; hatched circles fill 20- to 5000-gons, hatched
 // polylines and curves fill only when closed; curves run through the
-// midpoints of their control polygon; a symbol off the visible area draws
-// nothing. The editing operations: hit distances, clicks that add vertices
-// at the nearer end, dragging and merging, degenerate and closed tests,
-// snapping with its preference for vertices, and the list's snapping.
+// midpoints of their control polygon, and are not split where they run out
+// of sight; a symbol off the visible area draws nothing. The editing operations: hit distances, clicks that add
+// vertices at the nearer end, dragging and merging, degenerate and closed tests, snapping with its preference for
+// vertices, and the list's snapping.
 #include <gtest/gtest.h>
 
 #include <cmath>
 
 #include "document/area_hatching.h"
 #include "elements/plants/vector_symbol.h"
+#include "support/cpu_time.h"
+#include "support/painter_picture_target.h"
 #include "symbol_test_target.h"
 
 namespace {
@@ -154,6 +156,24 @@ TEST_F(VectorSymbol, CurvesRunThroughTheMidpointsOfTheirControlPolygon) {
     EXPECT_EQ(p.cv.fVyplne, QStringList{QStringLiteral("fill %1 points colour ff000000 opacity 1").arg(loop.size())});
     ASSERT_EQ(p.Volani().size(), 1);
     EXPECT_TRUE(p.Volani()[0].startsWith("PolyLine 0.5,1 "));
+}
+
+// A curve was cut into chords of a pixel wherever it ran: 200,000 vertices
+// zigzagging a thousand kilometres beyond a plant of 1 m (3.2 MB of the
+// library) took 3.1 s to draw for each plant. Pieces out of sight are not
+// split.
+TEST(VectorSymbolDrawing, ACurveReachingFarBeyondWhatIsSeenDrawsWithinASecond) {
+    tNormalniZnacka z;
+    auto k = std::make_unique<tElementKrivka>();
+    for (int i = 0; i < 200000; ++i) k->Body.push_back({i % 2 ? 1e6 : -1e6, i % 4 < 2 ? 1e6 : -1e6});
+    z.Elementy.push_back(std::move(k));
+    tCernaNaBilem o(0, 0, 10);
+    const tCasProcesoru cas;
+    o.kde.UniCanvas->BeginDraw();
+    z.Zobraz(o.kde, 0, 0, 1, true, true, nullptr, false, 0);
+    o.kde.UniCanvas->EndDraw();
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_GT(o.TmavychNaKrizi(), 0);  // the curve crosses what is seen
 }
 
 TEST_F(VectorSymbol, HandlesWhileEditing) {
