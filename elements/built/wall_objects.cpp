@@ -205,8 +205,8 @@ void tObjektNaZdi::PripravOtvory(tMglDynAxyz_D_List& Kam, const tBod& Zacatek, c
     if (!(L > 0)) return;
     const double ux = (Konec.xx - Zacatek.xx) / L, uy = (Konec.yy - Zacatek.yy) / L;
     const double W = SirkaObjektuCelkem(), H = VyskaObjektuCelkem();
-    // copies beyond the side cannot be cut; a count from a file is no reason to walk far past it
-    const int32_t nx = std::clamp(PocetX, 0, 1000), ny = std::clamp(PocetY, 0, 1000);
+    // copies beyond the side cannot be cut; a count from a file is no reason to walk past the dialog's largest
+    const int32_t nx = std::clamp(PocetX, 0, kNejviceKopii), ny = std::clamp(PocetY, 0, kNejviceKopii);
     for (int32_t i = 0; i < nx; ++i)
         for (int32_t j = 0; j < ny; ++j) {
             const double x0 = LevyDolniX + i * KrokX, y0 = LevyDolniY + j * KrokY + RelVyska;
@@ -238,7 +238,7 @@ void tObjektNaZdi::Zobraz(tPlatno& Kde, const tObjektQv& Prvek, double VyskaOd, 
     if (PudorysZnazornit == tZobrazeniOtvoruVPudorysu::zopNezobrazit || !Kde.UniCanvas) return;
     if (PudorysZnazornit == tZobrazeniOtvoruVPudorysu::zopAutomaticky) {
         bool rez = false;
-        for (int32_t j = 0; j < std::min(PocetY, 1000) && !rez; ++j)
+        for (int32_t j = 0; j < std::min(PocetY, kNejviceKopii) && !rez; ++j)
             rez = LevyDolniY + j * KrokY + Vyska >= VyskaOd && LevyDolniY + j * KrokY <= VyskaDo;
         if (!rez) return;
     }
@@ -247,7 +247,7 @@ void tObjektNaZdi::Zobraz(tPlatno& Kde, const tObjektQv& Prvek, double VyskaOd, 
     const double L = std::hypot(A.xx - B.xx, A.yy - B.yy);
     tUniCanvas& cv = *Kde.UniCanvas;
     if (Vybrano) cv.XXPen.SetStyle(tRPen::psDash);
-    for (int32_t i = 0; i < std::min(PocetX, 1000); ++i) {
+    for (int32_t i = 0; i < std::min(PocetX, kNejviceKopii); ++i) {
         const double t1 = std::clamp((LevyDolniX + RamSirkaVlevo + i * KrokX) / L, 0.0, 1.0);
         const double t2 = std::clamp(t1 + Sirka / L, 0.0, 1.0);
         const double x1 = B.xx + (A.xx - B.xx) * t1, y1 = B.yy + (A.yy - B.yy) * t1;
@@ -266,8 +266,8 @@ void tObjektNaZdi::ZobrazNahled(tPlatno& Kde, double x, double y, bool VsechnyKo
     if (!Kde.UniCanvas) return;
     tUniCanvas& cv = *Kde.UniCanvas;
     const double W = SirkaObjektuCelkem(), H = VyskaObjektuCelkem();
-    const int32_t nx = VsechnyKopie ? std::clamp(PocetX, 1, 1000) : 1;
-    const int32_t ny = VsechnyKopie ? std::clamp(PocetY, 1, 1000) : 1;
+    const int32_t nx = VsechnyKopie ? std::clamp(PocetX, 1, kNejviceKopii) : 1;
+    const int32_t ny = VsechnyKopie ? std::clamp(PocetY, 1, kNejviceKopii) : 1;
     const bool vypln = VyplnMaterial->Typ == tTypMaterialu::tmBarva && VyplnMaterial->Srafy != 1;
     for (int32_t i = 0; i < nx; ++i)
         for (int32_t j = 0; j < ny; ++j) {
@@ -284,13 +284,13 @@ void tObjektNaZdi::ZobrazNahled(tPlatno& Kde, double x, double y, bool VsechnyKo
             if (W != Sirka || H != Vyska) cv.Rectangle(ox, oy, ox + Sirka, oy + Vyska);
             if (gx2 <= gx1 || gy2 <= gy1) continue;
             if (gx1 != ox || gy1 != oy || gx2 != ox + Sirka || gy2 != oy + Vyska) cv.Rectangle(gx1, gy1, gx2, gy2);
-            const std::vector<double> sv =
-                PaneEnds(gx2 - gx1, std::min(PrickyPocetSvislych, 20), PrickyTloustkaSvisle, PrickyPoziceSvisle);
+            const std::vector<double> sv = PaneEnds(gx2 - gx1, std::min(PrickyPocetSvislych, kNejvicePricek),
+                                                    PrickyTloustkaSvisle, PrickyPoziceSvisle);
             for (size_t k = 0; k + 1 < sv.size(); ++k) {
                 cv.Line(gx1 + sv[k], gy1, gx1 + sv[k], gy2);
                 cv.Line(gx1 + sv[k] + PrickyTloustkaSvisle, gy1, gx1 + sv[k] + PrickyTloustkaSvisle, gy2);
             }
-            const std::vector<double> vo = PaneEnds(gy2 - gy1, std::min(PrickyPocetVodorovnych, 20),
+            const std::vector<double> vo = PaneEnds(gy2 - gy1, std::min(PrickyPocetVodorovnych, kNejvicePricek),
                                                     PrickyTloustkaVodorovne, PrickyPoziceVodorovne);
             for (size_t k = 0; k + 1 < vo.size(); ++k) {
                 cv.Line(gx1, gy1 + vo[k], gx2, gy1 + vo[k]);

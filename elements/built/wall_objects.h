@@ -22,6 +22,13 @@ public:
     tObjektNaZdi(const tObjektNaZdi&) = delete;
     tObjektNaZdi& operator=(const tObjektNaZdi&) = delete;
 
+    /// The most copies in each direction and muntins of each kind that are
+    /// drawn, the largest the dialog gives; a file or the clipboard may
+    /// hold more, which are kept as they are. (A thousand copies each way
+    /// took 65 s to draw in the dialog's view of the side.)
+    static constexpr int32_t kNejviceKopii = 100;
+    static constexpr int32_t kNejvicePricek = 20;
+
     virtual void Get(tStream& s);
     virtual void Put(tStream& s) const;
     /// Every field, the materials copied.

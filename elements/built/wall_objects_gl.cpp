@@ -86,8 +86,8 @@ void tObjektNaZdi::Zobraz_GL(tPlatno& Kde, const tMaterial& ZakladniMaterial, do
     const double W = SirkaObjektuCelkem(), H = VyskaObjektuCelkem(), L = DelkaStrany;
     const double t = RamTloustka, h = VnitrekHloubka;
     tStenyObjektu f(Kde);
-    // copies beyond the side are skipped; a count from a file is no reason to walk far past it
-    const int32_t nx = std::clamp(PocetX, 0, 1000), ny = std::clamp(PocetY, 0, 1000);
+    // copies beyond the side are skipped; a count from a file is no reason to walk past the dialog's largest
+    const int32_t nx = std::clamp(PocetX, 0, kNejviceKopii), ny = std::clamp(PocetY, 0, kNejviceKopii);
     for (int32_t i = 0; i < nx; ++i)
         for (int32_t j = 0; j < ny; ++j) {
             const double x0 = LevyDolniX + i * KrokX, y0 = LevyDolniY + j * KrokY + RelVyska;
@@ -156,9 +156,9 @@ void tObjektNaZdi::Zobraz_GL(tPlatno& Kde, const tMaterial& ZakladniMaterial, do
             if (mR > 0) f.Celo(fx1, xb, fy0, fy1, -h);
             if (mT > 0) f.Celo(xa, xb, fy1, yb, -h);
             if (mB > 0) f.Celo(xa, xb, ya, fy0, -h);
-            // as many muntins as PaneEnds places: a count from a file may be any number
-            const int32_t ns = std::clamp(PrickyPocetSvislych, 0, 10000),
-                          nh = std::clamp(PrickyPocetVodorovnych, 0, 10000);
+            // no more muntins than the dialog gives: a count from a file may be any number
+            const int32_t ns = std::clamp(PrickyPocetSvislych, 0, kNejvicePricek),
+                          nh = std::clamp(PrickyPocetVodorovnych, 0, kNejvicePricek);
             const double sv = u < ns * PrickyTloustkaSvisle ? 0 : PrickyTloustkaSvisle;
             const double sh = v < nh * PrickyTloustkaVodorovne ? 0 : PrickyTloustkaVodorovne;
             const bool svisle = ns > 0 && sv > 0, vodorovne = nh > 0 && sh > 0;

@@ -4,7 +4,8 @@
 // entry or of a newer version is reported, keeps the entries read before
 // it and is never written over; an older file is read with its own layout
 // (8-bit names, no muntin positions, no door fields); after every load the
-// version code is the current one again.
+// version code is the current one again. An object keeps counts of copies
+// and muntins beyond the dialog's, and no more than the dialog's are drawn.
 #include <QDir>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -16,8 +17,10 @@
 #include "elements/built/wall_object_archive.h"
 #include "elements/built/wall_objects.h"
 #include "support/byte_builder.h"
+#include "support/cpu_time.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
+#include "support/painter_picture_target.h"
 #include "support/test_environment.h"
 
 namespace {
@@ -196,4 +199,32 @@ TEST_F(WallObjectArchiveTest, AnOlderFileIsReadWithEightBitNamesAndWithoutTheLat
     EXPECT_EQ(o.PudorysZnazornit, tZobrazeniOtvoruVPudorysu(1));
     EXPECT_EQ(o.PudorysZpusobOteviraniDveri, tZpusobOteviraniDveri::zodZadne);
     EXPECT_EQ(LoadedFileVersion(), kCurrentFileVersionCode);
+}
+
+// An object's copies were drawn as many as a file gave, up to a thousand
+// each way: the dialog's view of the side took 65 s to draw one such object
+// with twenty muntins each way, a clipboard record of 0.5 kB. No more are
+// drawn than the dialog gives; the record keeps its counts.
+TEST(WallObjectCopies, CopiesBeyondTheDialogsLargestAreKeptButNotDrawn) {
+    tObjektNaZdi vzor;
+    vzor.PocetX = vzor.PocetY = 1000;
+    vzor.KrokX = vzor.KrokY = 0.001;
+    vzor.PrickyPocetSvislych = vzor.PrickyPocetVodorovnych = 0;
+    tMemoryStream s;
+    vzor.Put(s);
+    s.SetPosition(0);
+    tObjektNaZdi o;
+    o.Get(s);
+    EXPECT_EQ(o.PocetX, 1000);
+    EXPECT_EQ(o.PocetY, 1000);
+    tCernaNaBilem c(0.5, 0.5, 3);
+    const tCasProcesoru cas;
+    c.kde.UniCanvas->BeginDraw();
+    o.ZobrazNahled(c.kde, 0, 0, true);
+    c.kde.UniCanvas->EndDraw();
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_GT(c.TmavychNaKrizi(), 0);
+    tMemoryStream zpet;
+    o.Put(zpet);
+    EXPECT_EQ(zpet.Data(), s.Data());
 }
