@@ -27,7 +27,7 @@ void tDruhyCar_Zaklad::NactiDefinici(const QString& aVstupHlavicka, const QStrin
     fDelkaCarek = 0;
     const double nasobit = aNasobit == 0 ? 1.0 : double(aNasobit);
     const QStringList data = aVstupData.trimmed().split(u',');
-    if (data.size() < 3 || data[0].trimmed().toUpper() != QStringLiteral("A"))
+    if (data.size() < 3 || data.size() - 1 > kNejviceCarek || data[0].trimmed().toUpper() != QStringLiteral("A"))
         RaiseError(QStringLiteral("Chybná definice druhu čáry (%1).").arg(fJmeno));
     for (qsizetype i = 1; i < data.size(); ++i)
         PridejCarku(float(StrToFloatDotOrComma(data[i].trimmed()) * nasobit));

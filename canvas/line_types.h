@@ -32,8 +32,14 @@ public:
     /// One period of the pattern: the sum of the absolute values.
     float DelkaCarek() const { return fDelkaCarek; }
 
+    /// The most values a data line may hold. Every line drawn in the type
+    /// hands its pattern to the device: a type of 400,000 values (4 MB of
+    /// definition) took 5 ms for each line, seconds for a plan; the delivered
+    /// types hold a few.
+    static constexpr qsizetype kNejviceCarek = 1000;
+
     /// Fills the line type from a header line "*NAME,comment" and a data line
-    /// "A,value,value,...". Throws tQuvError for a bad data line and
+    /// "A,value,value,..." of at most kNejviceCarek values. Throws tQuvError for a bad data line and
     /// tConversionError for a value that is not a number.
     void NactiDefinici(const QString& aVstupHlavicka, const QString& aVstupData, float aNasobit);
     int32_t PocetCarek() const { return int32_t(fCarky.size()); }

@@ -1,6 +1,7 @@
 // Line types: a definition is a "*" header and an "A" data line; values are
 // scaled, dots-only gets a unit gap, the comment is the header's second field
-// (the name when there is none); a bad data line ends the load with its name
+// (the name when there is none); a bad data line (or one of more than 1000
+// values) ends the load with its name
 // while earlier types stay findable by name without regard to case; codes
 // bind by name and an unknown name leaves its code unbound; files are always
 // Windows-1250 with any line end; a damaged file (cut, overflowing number,
@@ -52,15 +53,21 @@ TEST(LineType, Definitions) {
 }
 
 TEST(LineType, BadDataLines) {
-    for (const char* data : {"A,0.5", "B,1,-1", "1,-1,1", ""}) {
+    // more values than a type may hold: each line drawn would hand them all to the device
+    const QString dlouha = QStringLiteral("A") + QStringLiteral(",0.01,-0.01").repeated(501);
+    for (const QString& data :
+         {QStringLiteral("A,0.5"), QStringLiteral("B,1,-1"), QStringLiteral("1,-1,1"), QString(), dlouha}) {
         tDruhyCar_Zaklad d;
         try {
-            d.NactiDefinici("*SPATNA,x", QString::fromLatin1(data), 1);
-            ADD_FAILURE() << data;
+            d.NactiDefinici("*SPATNA,x", data, 1);
+            ADD_FAILURE() << data.left(20).toStdString();
         } catch (const tQuvError& e) {
-            EXPECT_EQ(e.Message(), "Chybná definice druhu čáry (SPATNA).") << data;
+            EXPECT_EQ(e.Message(), "Chybná definice druhu čáry (SPATNA).") << data.left(20).toStdString();
         }
     }
+    tDruhyCar_Zaklad nejdelsi;
+    nejdelsi.NactiDefinici("*DLOUHA", QStringLiteral("A") + QStringLiteral(",0.01,-0.01").repeated(500), 1);
+    EXPECT_EQ(nejdelsi.Carky().size(), size_t(tDruhyCar_Zaklad::kNejviceCarek));
     tDruhyCar_Zaklad d;
     EXPECT_THROW(d.NactiDefinici("*X", "A,1,-1x", 1), tConversionError);
 }
