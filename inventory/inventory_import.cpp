@@ -275,13 +275,31 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
     tUndoKrok krok(P, aOkno);
     std::vector<tObjektQv*> nove;
     std::vector<tMerickaPrimka*> zmenenePrimky;
+    // Rows whose columns of the import are all empty hold no tree: each run
+    // of them gets one line (a sheet whose last value stands a million rows
+    // below its trees would otherwise give two error lines for every row between).
+    int prazdneOd = -1;
+    auto konecPrazdnych = [&](int aPosledni) {
+        if (prazdneOd < 0) return;
+        tProtokolRadku pr(protokol, prazdneOd);
+        pr.Upozorneni(aPosledni == prazdneOd ? U("Prázdný řádek přeskočen")
+                                             : U("Prázdné řádky %1 až %2 přeskočeny").arg(prazdneOd).arg(aPosledni));
+        prazdneOd = -1;
+    };
     for (int r = 0; r <= aList.PocetRadku() - 2; ++r) {
         const int radek = r + 2;
-        tProtokolRadku pr(protokol, radek);
         auto bunka = [&](tPoleInventarizace p) {
             const int s = aSloupce[size_t(p)];
             return s > 0 ? aList.Bunka(s, radek).trimmed() : QString();
         };
+        if (std::all_of(aSloupce.begin(), aSloupce.end(),
+                        [&](int s) { return s <= 0 || aList.Bunka(s, radek).trimmed().isEmpty(); })) {
+            if (prazdneOd < 0) prazdneOd = radek;
+            if (aPrubeh) aPrubeh(r + 1);
+            continue;
+        }
+        konecPrazdnych(radek - 1);
+        tProtokolRadku pr(protokol, radek);
         tRostlinaObj data;
         data.Par &= ~tRostlinaObj::kNovaVysadba;  // a surveyed tree exists already
         tInventarizaceRostliny& inv = data.InventarizaceProZapis();
@@ -400,6 +418,7 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
         }
         if (aPrubeh) aPrubeh(r + 1);
     }
+    konecPrazdnych(aList.PocetRadku());
     for (tMerickaPrimka* m : zmenenePrimky) {
         m->SeradBodyMerickePrimky();
         m->Changed(tTypZmeny::chPresunBodu, 0, 0);

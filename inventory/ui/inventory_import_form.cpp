@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDatabase>
@@ -335,9 +336,16 @@ void TImportInventarizaceForm::aImportovatExecute() {
     QStringList protokol;
     {
         tWaitCursor kurzor;
-        protokol = ImportujInventarizaci(*pProjekt, pOkno, *Excel, s, v, *banka, [this](int n) {
+        // the bar is repainted a few times a second, not for each of a sheet's rows
+        QElapsedTimer odPrekresleni;
+        odPrekresleni.start();
+        const int radku = Excel->PocetRadku() - 1;
+        protokol = ImportujInventarizaci(*pProjekt, pOkno, *Excel, s, v, *banka, [&](int n) {
             ePrubeh->setValue(n);
-            repaint();
+            if (n >= radku || odPrekresleni.elapsed() >= 40) {
+                repaint();
+                odPrekresleni.restart();
+            }
         });
     }
     eProtokol->setPlainText(protokol.join(QLatin1Char('\n')));

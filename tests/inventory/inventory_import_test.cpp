@@ -171,6 +171,38 @@ TEST_F(InventoryImport, BadRowsAreReportedAndSkipped) {
     EXPECT_EQ(Prvky<tRostlina>().size(), 2u);
 }
 
+// Rows whose columns are all empty hold no tree: a run of them is one line
+// of the protocol, also when a stray value stands far below the trees (two
+// error lines a row made a protocol of millions of lines).
+TEST_F(InventoryImport, EmptyRowsAreOneLineForEachRun) {
+    std::vector<tInventarniRadekListu> r(300000);
+    r[0] = InventarniStrom(0);
+    r[3] = InventarniStrom(1);  // sheet rows 3 and 4 empty
+    r[4] = InventarniStrom(2);
+    r[6].resize(12);
+    r[6][11] = QStringLiteral(" ");  // blanks only: empty
+    r.back().resize(12);
+    r.back()[11] = QStringLiteral("x");  // a stray note at sheet row 300001
+    const QStringList p = Importuj(r);
+    const QStringList cekane = {
+        QString::fromUtf8("    2 - OK - Rostlina přidána (Acer platanoides -> Acer platanoides)"),
+        QString::fromUtf8("    3 - Upozornění: Prázdné řádky 3 až 4 přeskočeny"),
+        QString::fromUtf8("    5 - OK - Rostlina přidána (Tilia cordata -> Tilia cordata)"),
+        QString::fromUtf8("    6 - OK - Rostlina přidána (Quercus robur -> Quercus robur)"),
+        QString::fromUtf8("    7 - Upozornění: Prázdné řádky 7 až 300000 přeskočeny"),
+        QString::fromUtf8("300001 - CHYBA - Chybí souřadnice i GPS pozice"),
+        QString::fromUtf8("300001 - CHYBA - Chybí název taxonu"),
+    };
+    ASSERT_EQ(p.size(), cekane.size()) << p.mid(0, 20).join('\n').toStdString();
+    EXPECT_EQ(p, cekane);
+    EXPECT_EQ(Prvky<tRostlina>().size(), 3u);
+    // one empty row alone
+    fP = std::make_unique<tProjekt>();
+    const QStringList p2 = Importuj({InventarniStrom(0), {}, InventarniStrom(1)});
+    ASSERT_EQ(p2.size(), 3);
+    EXPECT_EQ(p2[1], QString::fromUtf8("    3 - Upozornění: Prázdný řádek přeskočen"));
+}
+
 // A GPS degree off the globe (or 0, not entered) is reported like one that
 // cannot be read, so no plant is placed from it.
 TEST_F(InventoryImport, GpsDegreesOffTheGlobeAreReported) {

@@ -27,6 +27,7 @@
 #include "plantdb/element_photos.h"
 #include "plantsurvey/ui/camera_window.h"
 #include "plantdb/ui/image_viewer_form.h"
+#include "support/cpu_time.h"
 #include "support/event_pump.h"
 #include "support/fake_shell_open.h"
 #include "support/synthetic_camera.h"
@@ -271,6 +272,43 @@ TEST_F(InventoryMainWindowTest, ImportedTreesAreListedEditedAndSaved) {
 
 // "CD-ROM Orvandis...": the folder typed in the main window becomes the
 // encyclopaedia's, whose pages a plant's name then leads to.
+// A stray note in the sheet's last row (1,048,576) under three trees: the
+// rows between are one line of the protocol, and the bar is not repainted
+// for each of them (it was: 12 s and 2 million lines).
+TEST_F(InventoryMainWindowTest, AStrayValueAtTheSheetsLastRowLeavesAShortProtocolSoon) {
+    const QString list = fBankaDir.filePath(QStringLiteral("inventura.xlsx"));
+    std::vector<tInventarniRadekListu> radky(1048575);
+    for (int i = 0; i < 3; ++i) radky[size_t(i)] = InventarniStrom(i);
+    radky.back().resize(12);
+    radky.back()[11] = QStringLiteral("x");
+    ASSERT_TRUE(ZapisInventarniList(list, radky));
+    bool videno = false;
+    QStringList protokol;
+    double cas = 0;
+    PriModalnimDialogu<TImportInventarizaceForm>(
+        fCasovace,
+        [&](TImportInventarizaceForm& d) {
+            d.eSoubor->setText(list);
+            QTest::mouseClick(d.bOtevrit, Qt::LeftButton);
+            ASSERT_EQ(d.AktKrok, 2);
+            const double od = ThreadCpuSeconds();
+            QTest::mouseClick(d.bImportovat, Qt::LeftButton);
+            cas = (ThreadCpuSeconds() - od) * 1e3;
+            EXPECT_EQ(d.AktKrok, 4);
+            protokol = d.eProtokol->toPlainText().split(QLatin1Char('\n'));
+            QTest::mouseClick(d.bStorno, Qt::LeftButton);
+        },
+        videno);
+    A("aImportInventarizace")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_LT(cas, 2 * kCasNepratelskehoPripaduMs);
+    ASSERT_EQ(protokol.size(), 6) << protokol.mid(0, 10).join('\n').toStdString();
+    EXPECT_EQ(protokol[3], QString::fromUtf8("    5 - Upozornění: Prázdné řádky 5 až 1048575 přeskočeny"));
+    EXPECT_EQ(protokol[4], QString::fromUtf8("1048576 - CHYBA - Chybí souřadnice i GPS pozice"));
+    EXPECT_EQ(Stromy().size(), 3u);
+}
+
 TEST_F(InventoryMainWindowTest, TheEncyclopaediaFolderTypedInTheDataMenuIsKept) {
     tEncyklopedie& e = ZdrojeFotek().Orvandis;
     const QString puvodni = e.Adresar;
