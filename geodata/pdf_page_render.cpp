@@ -2,6 +2,7 @@
 
 #include <QBuffer>
 #include <QImageWriter>
+#include <QLocale>
 #include <cmath>
 
 #include "core/raster_memory_limit.h"
@@ -66,7 +67,18 @@ QImage PdfPageToBitmap(const tPdfDokument& aPdf, int aStrana, int aDpi, int aSir
         aChyba = QString::fromUtf8("Stránku %1 nelze vykreslit v tak velkém rozměru.").arg(aStrana + 1);
         return {};
     }
-    QImage obr = aPdf.VykresliStranku(aStrana, int(w), int(h), aPoznamky);
+    // The drawing itself may take besides its raster what one raster may take.
+    const int64_t mez = NejvetsiPametRastru();
+    bool presazena = false;
+    QImage obr = aPdf.VykresliStranku(aStrana, int(w), int(h), aPoznamky, mez, &presazena);
+    if (presazena) {
+        aChyba = QString::fromUtf8(
+                     "Stránku %1 dokumentu PDF nelze vykreslit: její kreslení potřebuje více než %2 MB "
+                     "paměti, které jsou k dispozici. Dokument je nejspíš poškozený.")
+                     .arg(aStrana + 1)
+                     .arg(QLocale().toString(double(mez) / 1e6, 'f', 1));
+        return {};
+    }
     if (obr.isNull()) {
         aChyba = QString::fromUtf8("Stránku %1 dokumentu PDF se nepodařilo vykreslit.").arg(aStrana + 1);
         return {};

@@ -4,6 +4,7 @@
 // a given pixel size on a white background. Backed by the poppler library.
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <memory>
 
 namespace Poppler {
@@ -23,8 +24,13 @@ public:
     bool VelikostStranky(int aIndex, double& aSirkaPt, double& aVyskaPt) const;
     /// Page aIndex drawn over the whole aSirkaPx x aVyskaPx raster, with the
     /// annotations when aPoznamky; a null image when it cannot be drawn.
-    /// The caller checks the size against the memory first.
-    QImage VykresliStranku(int aIndex, int aSirkaPx, int aVyskaPx, bool aPoznamky) const;
+    /// The caller checks the size against the memory first. The drawing
+    /// stops with a null image (and aPametPresazena true) once the process
+    /// has grown by more than aNejvicePameti bytes besides the raster: a page
+    /// of a million nested graphics states (2 MB) takes gigabytes inside the
+    /// library.
+    QImage VykresliStranku(int aIndex, int aSirkaPx, int aVyskaPx, bool aPoznamky, int64_t aNejvicePameti = INT64_MAX,
+                           bool* aPametPresazena = nullptr) const;
 
 private:
     explicit tPdfDokument(std::unique_ptr<Poppler::Document> aDokument);

@@ -49,3 +49,12 @@ tVolnaPamet VolnaPametPocitace() {
     p.AdresniProstor = std::max<int64_t>(prostor - UsedAddressSpace(), 0);
     return p;
 }
+
+int64_t RezidentniPametProcesu() {
+    FILE* f = std::fopen("/proc/self/statm", "r");
+    if (!f) return 0;
+    long long velikost = 0, rezidentni = 0;
+    const int n = std::fscanf(f, "%lld %lld", &velikost, &rezidentni);
+    std::fclose(f);
+    return n == 2 ? int64_t(rezidentni) * int64_t(sysconf(_SC_PAGESIZE)) : 0;
+}

@@ -10,3 +10,7 @@ struct tVolnaPamet {
 /// Read from the system now (/proc/meminfo "MemAvailable", the process's
 /// address-space limit less what it uses; no limit: the whole 47-bit space).
 tVolnaPamet VolnaPametPocitace();
+
+/// The process's resident memory in bytes (/proc/self/statm), 0 when unknown:
+/// what a piece of work has taken so far, for work that may run away.
+int64_t RezidentniPametProcesu();

@@ -11,6 +11,7 @@
 #include "core/raster_memory_limit.h"
 #include "geodata/pdf_page_render.h"
 #include "platform/pdf_document.h"
+#include "platform/system_memory.h"
 #include "support/file_bytes.h"
 #include "support/pdf_fixture.h"
 
@@ -107,6 +108,55 @@ TEST_F(PdfStranky, AMissingPageAndAHugeResolutionAreRefusedBeforeDrawing) {
         EXPECT_TRUE(PdfPageToBitmap(*fPdf, 0, 10000, 0, 0, false, chyba).isNull());
         EXPECT_FALSE(chyba.isEmpty());
     }
+}
+
+/// A one-page PDF whose content is aObsah, written with its cross references.
+QByteArray PdfSObsahem(const QByteArray& aObsah) {
+    QByteArray pdf("%PDF-1.4\n");
+    std::vector<qsizetype> mista;
+    auto objekt = [&](const QByteArray& telo) {
+        mista.push_back(pdf.size());
+        pdf += QByteArray::number(qsizetype(mista.size())) + " 0 obj\n" + telo + "\nendobj\n";
+    };
+    objekt("<< /Type /Catalog /Pages 2 0 R >>");
+    objekt("<< /Type /Pages /Kids [3 0 R] /Count 1 >>");
+    objekt("<< /Type /Page /Parent 2 0 R /MediaBox [0 0 200 200] /Contents 4 0 R >>");
+    objekt("<< /Length " + QByteArray::number(aObsah.size()) + " >>\nstream\n" + aObsah + "\nendstream");
+    const qsizetype xref = pdf.size();
+    pdf += "xref\n0 5\n0000000000 65535 f \n";
+    for (qsizetype m : mista) pdf += QByteArray::number(m).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<< /Size 5 /Root 1 0 R >>\nstartxref\n" + QByteArray::number(xref) + "\n%%EOF\n";
+    return pdf;
+}
+
+// A page of 300,000 nested graphics states (600 kB) takes well over a
+// gigabyte inside the library: the drawing stops once it has taken what
+// the memory allows, with a message, and the process has not grown by much more.
+TEST(PdfSoubory, APageWhoseDrawingTakesMoreMemoryThanThereIsStopsWithAMessage) {
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("vnorene.pdf"));
+    const QByteArray ctverec("0 0 1 rg 10 10 100 100 re f");
+    QByteArray obsah;
+    for (int i = 0; i < 300000; ++i) obsah += "q ";
+    obsah += ctverec;
+    ASSERT_TRUE(WriteFileBytes(soubor, PdfSObsahem(obsah)));
+    QString chyba;
+    const std::unique_ptr<tPdfDokument> pdf = tPdfDokument::Otevri(soubor, chyba);
+    ASSERT_NE(pdf, nullptr) << chyba.toStdString();
+    const tOmezeniPametiRastru omezeni(100 * 1000 * 1000);
+    const int64_t pred = RezidentniPametProcesu();
+    EXPECT_TRUE(PdfPageToBitmap(*pdf, 0, 72, 0, 0, false, chyba).isNull());
+    EXPECT_LT(RezidentniPametProcesu() - pred, int64_t(400) * 1000 * 1000);
+    EXPECT_EQ(chyba, QString::fromUtf8("Stránku 1 dokumentu PDF nelze vykreslit: její kreslení potřebuje více než "
+                                       "%1 MB paměti, které jsou k dispozici. Dokument je nejspíš poškozený.")
+                         .arg(QLocale().toString(100.0, 'f', 1)));
+    // the same drawing of a page of a few states is whole
+    ASSERT_TRUE(WriteFileBytes(soubor, PdfSObsahem("q q q " + ctverec + " Q Q Q")));
+    const std::unique_ptr<tPdfDokument> maly = tPdfDokument::Otevri(soubor, chyba);
+    ASSERT_NE(maly, nullptr);
+    const QImage obr = PdfPageToBitmap(*maly, 0, 72, 0, 0, false, chyba);
+    ASSERT_FALSE(obr.isNull()) << chyba.toStdString();
+    EXPECT_EQ(obr.pixelColor(50, 150), QColor(0, 0, 255));
 }
 
 TEST(PdfSoubory, FilesThatAreNoPdfAreNamedInTheMessage) {
