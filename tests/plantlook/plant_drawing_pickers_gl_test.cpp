@@ -18,6 +18,7 @@
 #include "plantlook/ui/plant_drawing_pickers.h"
 #include "plantlook/vector_plant_drawings.h"
 #include "view3d/view3d_scene.h"
+#include "support/dialog_test_steps.h"
 
 namespace pickers_gl_test {
 
@@ -42,7 +43,7 @@ TEST_F(FlowerPickerGl, TheDeliveredDrawingsShowInFlowerInThePlantsColours) {
     ASSERT_EQ(f.KresbyId.size(), 5u);
     EXPECT_EQ(f.KresbyId[size_t(f.grKresby->Vybrana())], int32_t(0x80000002u));
     const QImage obr = f.grab().toImage();
-    obr.save(QDir::temp().filePath(QStringLiteral("florvane_flower_picker.png")));
+    UlozSnimek(obr, QStringLiteral("florvane_flower_picker.png"));
     const QImage bunka = f.NahledKresby(0, QSize(100, 100), false);
     if (PocetBarvy(bunka, qRgb(204, 255, 204), 0) == 100 * 100) GTEST_SKIP() << "no OpenGL preview on this display";
     // the clump in its leaf green and its flower colour on the light green background
@@ -107,7 +108,7 @@ TEST(ShapePickerGl, EveryDeliveredShapeShowsWithThePlantsCrown) {
         EXPECT_TRUE(f.aPouzit->isEnabled());
         f.show();
         Obnov();
-        f.grab().save(QDir::temp().filePath(QStringLiteral("florvane_shape_picker.png")));
+        UlozSnimek(f, QStringLiteral("florvane_shape_picker.png"));
         f.aPouzitExecute();
         EXPECT_EQ(f.vyb_id, f.Seznam.back()->id);
     }

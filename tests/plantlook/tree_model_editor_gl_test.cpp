@@ -89,11 +89,6 @@ protected:
         }
         QApplication::processEvents();
     }
-    static QString Slozka() {
-        const QString s = QDir::tempPath() + QStringLiteral("/florvane_tree_editor");
-        QDir().mkpath(s);
-        return s;
-    }
 
     tLocaleGuard fLocale{QLocale(QLocale::Czech, QLocale::CzechRepublic)};
     QTemporaryDir fData, fZaklad;
@@ -298,20 +293,20 @@ TEST_F(TreeModelEditorGl, ThePreviewShowsABroadleafTreeWithItsCrownAndGrid) {
     const int dole = int(h * 0.70), nahore = int(h * 0.40);
     EXPECT_GT(sirka(dole), 0);
     EXPECT_GT(sirka(nahore), 3 * sirka(dole));
-    olisteny.save(Slozka() + QStringLiteral("/preview.png"));
+    UlozSnimek(olisteny, QStringLiteral("tree_editor_preview.png"));
     f.aZobrazitKorunu->setChecked(true);
     f.aZobrazitMrizku->setChecked(true);
     EXPECT_NE(f.SnimekNahledu(), olisteny);
     UlozSnimek(f, QStringLiteral("tree_model_editor.png"));
-    f.grab().save(Slozka() + QStringLiteral("/editor.png"));
+    UlozSnimek(f, QStringLiteral("tree_editor_editor.png"));
     f.Stranky->setCurrentIndex(4);
-    f.grab().save(Slozka() + QStringLiteral("/editor_foliage.png"));
+    UlozSnimek(f, QStringLiteral("tree_editor_editor_foliage.png"));
     f.Stranky->setCurrentIndex(2);
-    f.grab().save(Slozka() + QStringLiteral("/editor_attractors.png"));
+    UlozSnimek(f, QStringLiteral("tree_editor_editor_attractors.png"));
     f.Stranky->setCurrentIndex(0);
-    f.grab().save(Slozka() + QStringLiteral("/editor_textures.png"));
+    UlozSnimek(f, QStringLiteral("tree_editor_editor_textures.png"));
     f.Stranky->setCurrentIndex(5);
-    f.grab().save(Slozka() + QStringLiteral("/editor_settings.png"));
+    UlozSnimek(f, QStringLiteral("tree_editor_editor_settings.png"));
     f.Stranky->setCurrentIndex(1);
     KontrolaRozvrzeni(f);
     // a younger tree is smaller in the preview

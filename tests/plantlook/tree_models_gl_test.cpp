@@ -25,6 +25,7 @@
 #include "support/test_environment.h"
 #include "plantlook/computed_tree_cache.h"
 #include "plantlook/tree_model_habits.h"
+#include "support/dialog_test_steps.h"
 
 namespace stromy_gl_test {
 
@@ -140,7 +141,7 @@ protected:
     QImage Precti(const QString& nazev) {
         glFinish();
         QImage o = GlReadColourImage(kSirkaStromu, kVyskaStromu);
-        o.save(QDir::temp().filePath(nazev + QStringLiteral(".png")));
+        UlozSnimek(o, nazev + QStringLiteral(".png"));
         return o;
     }
 

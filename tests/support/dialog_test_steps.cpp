@@ -32,10 +32,14 @@ QStringList PopiskySAmpersandem(QWidget& aOkno) {
 }
 
 void UlozSnimek(QWidget& aOkno, const QString& aSoubor) {
+    if (!qEnvironmentVariableIsEmpty("FLORVANE_SCREENSHOTS")) UlozSnimek(aOkno.grab().toImage(), aSoubor);
+}
+
+void UlozSnimek(const QImage& aObrazek, const QString& aSoubor) {
     const QString slozka = qEnvironmentVariable("FLORVANE_SCREENSHOTS");
     if (slozka.isEmpty()) return;
     QDir().mkpath(slozka);
-    aOkno.grab().save(slozka + QLatin1Char('/') + aSoubor);
+    aObrazek.save(slozka + QLatin1Char('/') + aSoubor);
 }
 
 void PriDialoguSouboru(QObject& aVlastnik, const QString& aSoubor, bool& aVideno) {

@@ -5,6 +5,7 @@
 // the second element, the check that every control of a shown window lies
 // inside it with its labels whole, and the screenshot saved when
 // FLORVANE_SCREENSHOTS names a folder.
+#include <QImage>
 #include <QApplication>
 #include <QDialog>
 #include <QString>
@@ -58,3 +59,5 @@ QStringList PopiskySAmpersandem(QWidget& aOkno);
 /// Saves the window's picture as aSoubor in the folder FLORVANE_SCREENSHOTS
 /// names; nothing when it is not set.
 void UlozSnimek(QWidget& aOkno, const QString& aSoubor);
+/// The same for a picture the test made.
+void UlozSnimek(const QImage& aObrazek, const QString& aSoubor);

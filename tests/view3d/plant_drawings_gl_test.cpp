@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 
 #include "canvas/drawing_target.h"
 #include "canvas/gl_context.h"
@@ -22,6 +23,7 @@
 #include "view3d/view3d_scene.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
+#include "support/dialog_test_steps.h"
 
 using namespace view3d_test;
 
@@ -91,12 +93,13 @@ protected:
 
 TEST_F(PlantDrawings3D, TheDrawingsStandWhereThePlantsAreInTheirColours) {
     const QImage kresby = Pohled();
-    kresby.save(QDir::temp().filePath(QStringLiteral("florvane_plant_drawings_3d.png")));
+    UlozSnimek(kresby, QStringLiteral("florvane_plant_drawings_3d.png"));
     NoveKresbyCache().OdstranVse();
     Vdf2Cache().Clear();
-    Vdf2Cache().NastavSlozku(QDir::temp().filePath(QStringLiteral("florvane-no-drawings")));
+    const QTemporaryDir bezKreseb;  // a folder without drawings
+    Vdf2Cache().NastavSlozku(bezKreseb.filePath(QStringLiteral("zadne")));
     const QImage bez = Pohled();
-    bez.save(QDir::temp().filePath(QStringLiteral("florvane_plant_drawings_3d_none.png")));
+    UlozSnimek(bez, QStringLiteral("florvane_plant_drawings_3d_none.png"));
     // the upper half, where the crowns stand against the sky, changed widely
     EXPECT_GT(PocetRozdilnych(kresby, bez, QRect(0, 0, kSirka, kVyska)), 3000);
     // the perennial stands as its drawing, flowering in its magenta, instead of the clump

@@ -34,6 +34,7 @@
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
 #include "view3d/view3d_scene.h"
+#include "support/dialog_test_steps.h"
 
 using namespace view3d_test;
 
@@ -166,7 +167,7 @@ protected:
         bool prerusil = false;
         Prekresli_GL_Persp(z.pr, k, r, r, r, p, false, prerusil, 24, nullptr, false);
         QImage o = GlReadColourImage(kSirkaVysadby, kVyskaVysadby);
-        o.save(QDir::temp().filePath(nazev + QStringLiteral(".png")));
+        UlozSnimek(o, nazev + QStringLiteral(".png"));
         return o;
     }
     static int Zelenych(const QImage& o) {

@@ -13,6 +13,7 @@
 
 #include "document/project.h"
 #include "view3d/ui/shadow_settings_dialog.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 
@@ -36,7 +37,7 @@ TEST_F(ShadowSettings, TheEquinoxAtFiftyNorthInCentralEuropeanTime) {
     EXPECT_EQ(d.Casy[3]->text(), QStringLiteral("06:01"));
     EXPECT_EQ(d.Casy[4]->text(), QStringLiteral("18:12"));
     EXPECT_FALSE(d.Casy[0]->text().isEmpty());
-    d.grab().save(QStringLiteral("/tmp/florvane_shadow_settings.png"));
+    UlozSnimek(d, QStringLiteral("florvane_shadow_settings.png"));
 }
 
 TEST_F(ShadowSettings, ClicksOnTheBarSetTheTimeAndTickTheShadows) {

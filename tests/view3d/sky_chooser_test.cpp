@@ -10,6 +10,7 @@
 #include "support/test_environment.h"
 #include "view3d/sky_dome.h"
 #include "view3d/ui/sky_chooser.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST_F(SkyChooser, ShownItLoadsEveryThumbnailAndOkChoosesTheSelectedOne) {
     f.show();
     ASSERT_TRUE(QTest::qWaitFor([&] { return f.PocetNahledu() == tObloha::PocetSnimkuOblohy; }, 20000));
     for (int n = 0; n < tObloha::PocetSnimkuOblohy; ++n) EXPECT_EQ(f.Nahled(n).size(), QSize(256, 64)) << n;
-    f.grab().save(QStringLiteral("/tmp/florvane_sky_chooser.png"));
+    UlozSnimek(f, QStringLiteral("florvane_sky_chooser.png"));
     // a double click on column 2 of row 3 chooses picture 11
     QTest::mouseDClick(f.grObloha, Qt::LeftButton, {}, f.grObloha->Bunka(11).center());
     EXPECT_EQ(f.result(), QDialog::Accepted);

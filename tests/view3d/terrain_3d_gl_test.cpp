@@ -23,6 +23,7 @@
 #include "view3d/view_parameters.h"
 #include "support/reference_image.h"
 #include "view3d/view3d_scene.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 
@@ -118,9 +119,7 @@ TEST_F(Terrain3D, AnObliqueViewShowsTheWallsAndTheDrapedPavingAsBefore) {
     t->KrokVrstevnic = 1;
     t->Zobrazit3D.ZobrazitUsecky = true;
     const QImage o = Pohled(30, 30);
-    const QString slozka = QDir::tempPath() + QStringLiteral("/florvane_view3d");
-    QDir().mkpath(slozka);
-    o.save(slozka + QStringLiteral("/terrain_3d_oblique.png"));
+    UlozSnimek(o, QStringLiteral("terrain_3d_oblique.png"));
     EXPECT_TRUE(MatchesReference(o, QStringLiteral("view3d/terrain_draped_paving.png"), 12, 300));
     // the paving shows also at a low angle (it lies on the surface, not under it)
     EXPECT_GT(Pocet(o, kDlazba, 60), 100);

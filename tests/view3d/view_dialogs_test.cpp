@@ -27,6 +27,7 @@
 #include "view3d/saved_views.h"
 #include "view3d/ui/view_dialogs.h"
 #include "view3d/view_in_layout.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 
@@ -231,7 +232,7 @@ TEST_F(ViewSettingsDialogs, APhotosExifGivesItsAngleDirectionAndPlace) {
     EXPECT_EQ(d.eStredX->text(), QStringLiteral("12,5"));
     EXPECT_EQ(d.eStredY->text(), QStringLiteral("-3"));
     d.show();
-    d.grab().save(QDir::temp().filePath(QStringLiteral("florvane_perspective_view_dialog.png")));
+    UlozSnimek(d, QStringLiteral("florvane_perspective_view_dialog.png"));
     d.OKClick();
     EXPECT_EQ(d.result(), QDialog::Accepted);
     EXPECT_EQ(p->DataPohledu.Fotografie.Soubor, foto);

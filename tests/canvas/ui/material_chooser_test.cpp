@@ -32,6 +32,7 @@
 #include "core/palette.h"
 #include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 class MaterialChooser : public testing::Test {
@@ -112,7 +113,7 @@ TEST_F(MaterialChooser, ACategorySelectsItsFirstTextureAndOkWritesIt) {
     f.eOdstin->setValue(40);
     EXPECT_TRUE(f.eUpresneni->isChecked());
     f.eUpresneni->setChecked(false);
-    d.grab().save(QDir::temp().filePath("florvane_material_chooser.png"));
+    UlozSnimek(d, "florvane_material_chooser.png");
     d.btnOk->click();
     EXPECT_EQ(m.Typ, tTypMaterialu::tmTextInt);
     EXPECT_EQ(m.TextInt, kPrvni + 1);
@@ -141,7 +142,7 @@ TEST_F(MaterialChooser, HatchSamplesAndRecentlyUsed) {
     EXPECT_TRUE(f.PanelBarva->isVisible());
     QTest::mouseClick(f.Sraf[4], Qt::LeftButton);
     EXPECT_EQ(f.Prac().Srafy, 4);
-    d.grab().save(QDir::temp().filePath("florvane_material_chooser_colours.png"));
+    UlozSnimek(d, "florvane_material_chooser_colours.png");
     f.VyberMinuly(0);
     EXPECT_TRUE(f.MatTextInt->isChecked());
     EXPECT_EQ(f.eKategorieInt->currentItem()->text(0), QString::fromUtf8("Kámen"));

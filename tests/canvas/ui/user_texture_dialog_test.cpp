@@ -23,6 +23,7 @@
 #include "platform/errors.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 class UserTextureDialog : public testing::Test {
@@ -211,6 +212,5 @@ TEST_F(UserTextureDialog, Screenshot) {
     f.eKategorie->setCurrentText(QString::fromUtf8("Dlažba"));
     f.eSirka->setText("0.6");
     QApplication::processEvents();
-    const QString cil = QDir::temp().filePath("florvane_user_texture_dialog.png");
-    EXPECT_TRUE(f.grab().save(cil));
+    UlozSnimek(f, QStringLiteral("florvane_user_texture_dialog.png"));
 }

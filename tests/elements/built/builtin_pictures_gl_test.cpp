@@ -18,6 +18,7 @@
 #include "canvas/gl_texture_cache.h"
 #include "elements/built/builtin_pictures.h"
 #include "elements/built/standing_picture.h"
+#include "support/dialog_test_steps.h"
 
 namespace builtin_pictures_gl_ns {
 
@@ -76,7 +77,7 @@ TEST(BuiltinPicturesGl, PeopleAndAnimalsStandOnTheLawnAtTheirHeights) {
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     glFinish();
     const QImage img = GlReadColourImage(kSirkaObrazu, kVyskaObrazu);
-    img.save(QDir::temp().filePath(QStringLiteral("florvane_builtin_pictures_3d.png")));
+    UlozSnimek(img, QStringLiteral("florvane_builtin_pictures_3d.png"));
     // the figures cover part of the sky and of the lawn
     int jine = 0;
     for (int y = 0; y < img.height(); y += 4)

@@ -14,6 +14,7 @@
 
 #include "elements/built/builtin_pictures.h"
 #include "elements/built/standing_picture.h"
+#include "support/dialog_test_steps.h"
 
 namespace builtin_pictures_ns {
 
@@ -90,5 +91,5 @@ TEST(BuiltinPictures, EveryFileIsATransparentFigureAndTheContactSheetShowsThemAl
                    QStringLiteral("%1  %2 m\n%3").arg(o->fID).arg(o->DoporucenaVelikostM()).arg(o->fKategorie));
     }
     p.end();
-    EXPECT_TRUE(list.save(QDir::temp().filePath(QStringLiteral("builtin_pictures_contact_sheet.png"))));
+    UlozSnimek(list, QStringLiteral("builtin_pictures_contact_sheet.png"));
 }

@@ -10,6 +10,7 @@
 #include <GL/glu.h>
 #include <QDir>
 #include <QImage>
+#include <QTemporaryDir>
 #include <memory>
 
 #include "canvas/drawing_target.h"
@@ -50,10 +51,11 @@ public:
                 else if (telo)
                     o.setPixel(x, y, y < 60 ? qRgb(40, 90, 170) : qRgb(60, 60, 60));
             }
-        fSoubor = QDir::temp().filePath("florvane_picture_3d.png");
+        fSoubor = fSlozka.filePath(QStringLiteral("postava.png"));
         o.save(fSoubor);
     }
     QString NajdiPodleID(int32_t aId) const override { return aId == 7 ? fSoubor : QString(); }
+    QTemporaryDir fSlozka;
     QString fSoubor;
 };
 

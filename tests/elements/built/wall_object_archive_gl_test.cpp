@@ -20,6 +20,7 @@
 #include "elements/built/wall_objects.h"
 #include "support/reference_image.h"
 #include "support/test_environment.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 
@@ -81,7 +82,7 @@ TEST_F(ArchiveWindowsGl, AHouseWithArchiveWindowsAndDoorsLooksLikeItsReference) 
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     glFinish();
     const QImage obraz = GlReadColourImage(built_gl::kSirka, built_gl::kVyska);
-    obraz.save(QDir::temp().filePath("florvane_archive_house_gl.png"));
+    UlozSnimek(obraz, "florvane_archive_house_gl.png");
     EXPECT_TRUE(MatchesReference(obraz, QStringLiteral("built/gl_building_archive.png"), 10, 400));
 }
 

@@ -32,6 +32,7 @@
 #include "shell/builtin_textures.h"
 #include "support/reference_image.h"
 #include "support/test_environment.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 
@@ -76,7 +77,7 @@ protected:
     QImage Precti(const char* nazev) {
         glFinish();
         QImage o = GlReadColourImage(kSirka, kVyska);
-        o.save(QDir::temp().filePath(QString::fromUtf8(nazev) + QStringLiteral(".png")));
+        UlozSnimek(o, QString::fromUtf8(nazev) + QStringLiteral(".png"));
         return o;
     }
     std::unique_ptr<tObjektOpengl> fObjekt;

@@ -159,7 +159,7 @@ TEST_F(ImportPdf, TheShownDialogAsksForTheFileAtOnceAndLooksRight) {
     QApplication::processEvents();
     KontrolaRozvrzeni(fF);
     UlozSnimek(fF, QStringLiteral("import_pdf_form.png"));
-    fF.grab().save(QDir::temp().filePath(QStringLiteral("florvane_import_pdf_form.png")));
+    UlozSnimek(fF, QStringLiteral("florvane_import_pdf_form.png"));
     fF.reject();
 }
 

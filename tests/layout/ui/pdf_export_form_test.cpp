@@ -162,7 +162,7 @@ TEST_F(ExportPdfForm, TheShownDialogLooksRight) {
     EXPECT_TRUE(fF.ePredmet->hasFocus());
     KontrolaRozvrzeni(fF);
     UlozSnimek(fF, QStringLiteral("pdf_export_form.png"));
-    fF.grab().save(QDir::temp().filePath(QStringLiteral("florvane_pdf_export_form.png")));
+    UlozSnimek(fF, QStringLiteral("florvane_pdf_export_form.png"));
     fF.reject();
 }
 

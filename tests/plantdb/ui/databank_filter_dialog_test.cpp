@@ -68,7 +68,7 @@ TEST_F(DatabankFilterDialogTest, SwitchesOnMakeOkSucceedAndCancelOfNoChangeAsksN
     fFiltr.AktivniDr = fFiltr.AktivniTr = true;
     f.Nastav(&fFiltr, false, true);
     f.show();
-    f.grab().save(QDir::temp().filePath("florvane_databank_filter_woody.png"));
+    UlozSnimek(f, "florvane_databank_filter_woody.png");
     f.hide();
     EXPECT_EQ(f.zVyskaOd->text(), FloatToStr(1.5));
     EXPECT_EQ(f.windowTitle(), QString::fromUtf8("Nastavení filtru v databance rostlin"));
@@ -133,7 +133,7 @@ TEST_F(DatabankFilterDialogTest, AnEmptiedWoodyHeightIsAnErrorAnEmptiedPerennial
 
     f.Nastav(&fFiltr, true, false);
     f.show();
-    f.grab().save(QDir::temp().filePath("florvane_databank_filter_perennials.png"));
+    UlozSnimek(f, "florvane_databank_filter_perennials.png");
     f.hide();
     EXPECT_EQ(f.eTrvVyskaOd->text(), QString());
     EXPECT_EQ(f.eTrvVyskaDo->text(), FloatToStr(0.6));

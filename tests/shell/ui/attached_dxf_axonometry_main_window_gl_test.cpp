@@ -83,9 +83,7 @@ TEST_F(AttachedDxfAxonometryMainWindow, ASurveyShowsInTheAxonometryWhileSwitched
     okno->resize(1200, 900);
     Obnov();
     const QImage s = okno->Snimek();
-    const QString slozka = QDir::tempPath() + QStringLiteral("/florvane_view3d");
-    QDir().mkpath(slozka);
-    s.save(slozka + QStringLiteral("/attached_dxf_axonometry.png"));
+    UlozSnimek(s, QStringLiteral("attached_dxf_axonometry.png"));
     const int zapnuto = CervenychBodu(s);
     EXPECT_GT(zapnuto, 2000) << "the grid of 32 lines shows";
     EXPECT_TRUE(dynamic_cast<tDxf*>(P().PripojeneDXF.GetItem(0))->ErrorLoading());

@@ -205,7 +205,7 @@ TEST_P(AttachedDxfMainWindowTest, ASurveyIsAttachedWithALayerOffMovedScaledRotat
     EXPECT_TRUE(Cervena(5, 0));
     EXPECT_FALSE(Cervena(5, 5));
     EXPECT_TRUE(Cervena(5, 10));
-    AktivniOkno->grab().save(QDir::temp().filePath(QStringLiteral("florvane_attached_dxf_plan_") + nazev + ".png"));
+    UlozSnimek(*AktivniOkno, QStringLiteral("florvane_attached_dxf_plan_") + nazev + ".png");
 
     // Undo takes the attached drawing away, redo brings it back as it was.
     A("aUndo")->trigger();

@@ -68,7 +68,7 @@ TEST_F(BuildingDialogMainWindowTest, AWindowFromTheArchiveReachesTheSavedBuildin
                         [&](TObjektyNaZdiArchivFrmForm& a) {
                             a.Grid->NastavAktualni(index);
                             UlozSnimek(a, QStringLiteral("wall_object_archive_picker.png"));
-                            a.grab().save(QDir::temp().filePath("florvane_wall_object_archive.png"));
+                            UlozSnimek(a, "florvane_wall_object_archive.png");
                             a.aPouzitExecute();
                         },
                         archiv);
@@ -76,14 +76,14 @@ TEST_F(BuildingDialogMainWindowTest, AWindowFromTheArchiveReachesTheSavedBuildin
                     vSeznamu = w.eObjekty->count();
                     QApplication::processEvents();
                     UlozSnimek(w, QStringLiteral("wall_object_dialog.png"));
-                    w.grab().save(QDir::temp().filePath("florvane_wall_object_dialog.png"));
+                    UlozSnimek(w, "florvane_wall_object_dialog.png");
                     QTest::mouseClick(w.OK, Qt::LeftButton);
                 },
                 objekty);
             ASSERT_EQ(d.aOkna->shortcut(), QKeySequence(Qt::Key_F8));
             d.aOkna->trigger();
             UlozSnimek(d, QStringLiteral("building_dialog.png"));
-            d.grab().save(QDir::temp().filePath("florvane_building_dialog.png"));
+            UlozSnimek(d, "florvane_building_dialog.png");
             QTest::mouseClick(d.OK, Qt::LeftButton);
         },
         stavba);

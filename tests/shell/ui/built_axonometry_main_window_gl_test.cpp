@@ -14,6 +14,7 @@
 #include "running_main_window_fixture.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 
@@ -67,9 +68,7 @@ TEST_F(BuiltAxonometryMainWindow, EveryBuiltKindShowsInTheAxonometry) {
     okno->resize(1400, 1000);
     Obnov();
     const QImage s = okno->Snimek();
-    const QString slozka = QDir::tempPath() + QStringLiteral("/florvane_view3d");
-    QDir().mkpath(slozka);
-    s.save(slozka + QStringLiteral("/built_axonometry.png"));
+    UlozSnimek(s, QStringLiteral("built_axonometry.png"));
     EXPECT_GT(PocetBarev(s), 20);
 }
 

@@ -40,7 +40,6 @@ protected:
         InstalujSluzby3D(false);
         NaplnKatalogVyrobku(BuildBasePath(QStringLiteral("Textury")));
         FakeShellOpen().Reset();
-        QDir().mkpath(fSnimky);
     }
     void TearDown() override {
         tBeziciHlavniOknoTest::TearDown();
@@ -77,7 +76,6 @@ protected:
         return n;
     }
     QObject fCasovace;
-    const QString fSnimky = QDir::tempPath() + QStringLiteral("/florvane_catalogue");
 };
 
 int RuznychBarev(const QImage& o) {
@@ -149,7 +147,7 @@ TEST_F(CatalogueDxfMainWindow, AChosenProductIsPlacedDrawnEditedSavedAndOpenedAg
             EXPECT_EQ(d.VybranyVyrobek(), QStringLiteral("VH-205"));
             KontrolaRozvrzeni(d);
             UlozSnimek(d, QStringLiteral("catalogue_dxf_dialog.png"));
-            d.grab().save(fSnimky + QStringLiteral("/dialog.png"));
+            UlozSnimek(d, QStringLiteral("catalogue_dialog.png"));
             QTest::mouseClick(d.OK, Qt::LeftButton);
         },
         dialog);
@@ -169,7 +167,7 @@ TEST_F(CatalogueDxfMainWindow, AChosenProductIsPlacedDrawnEditedSavedAndOpenedAg
     V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
     Obnov();
     const QImage plan = Box()->grab().toImage();
-    AktivniOkno->grab().save(fSnimky + QStringLiteral("/plan.png"));
+    UlozSnimek(*AktivniOkno, QStringLiteral("catalogue_plan.png"));
     EXPECT_GT(Nakreslenych(plan, 0, 0, 0.7), 20);
     EXPECT_GT(Nakreslenych(plan, 2.2, 0, 0.3), 5);
     EXPECT_EQ(Nakreslenych(plan, 0, 6, 0.5), 0);
@@ -187,7 +185,7 @@ TEST_F(CatalogueDxfMainWindow, AChosenProductIsPlacedDrawnEditedSavedAndOpenedAg
         okno->resize(900, 700);
         Obnov();
         const QImage s = okno->Snimek();
-        s.save(fSnimky + QStringLiteral("/axonometry.png"));
+        UlozSnimek(s, QStringLiteral("catalogue_axonometry.png"));
         e->Zobrazit3D = false;
         okno->update();
         Obnov();
@@ -258,7 +256,7 @@ TEST_F(CatalogueDxfMainWindow, CancellingTheBriskoDialogLeavesNothingAndItsMaker
             EXPECT_EQ(d.VybranyVyrobek(), QStringLiteral("B-BK30"));
             EXPECT_FALSE(d.aPredchoziVyrobek->isEnabled());
             UlozSnimek(d, QStringLiteral("catalogue_dxf_dialog_brisko.png"));
-            d.grab().save(fSnimky + QStringLiteral("/dialog_brisko.png"));
+            UlozSnimek(d, QStringLiteral("catalogue_dialog_brisko.png"));
             PriDialogu<TInformaceOVyrobci_BriskoForm>([](TInformaceOVyrobci_BriskoForm& f) { f.reject(); }, info);
             d.aInformaceOVyrobci->trigger();
             QTest::mouseClick(d.Storno, Qt::LeftButton);

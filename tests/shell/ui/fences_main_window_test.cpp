@@ -24,6 +24,7 @@
 #include "elements/built/ui/plant_arch_dialog.h"
 #include "running_main_window_fixture.h"
 #include "support/fake_user_interaction.h"
+#include "support/dialog_test_steps.h"
 
 class FencesMainWindowTest : public tBeziciHlavniOknoTest {};
 
@@ -72,7 +73,7 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
     const double x = plot->X, y = plot->Y;
     V().Prekresli();
     Obnov();
-    AktivniOkno->grab().save(QDir::temp().filePath("florvane_built_kinds_plan.png"));
+    UlozSnimek(*AktivniOkno, "florvane_built_kinds_plan.png");
 
     const QString soubor = Slozky().Projekty + "oploceni.prj";
     UlozAZavri(soubor);
@@ -94,7 +95,7 @@ TEST_F(FencesMainWindowTest, TheFenceMenuInsertsEveryKindAndTheProjectKeepsThem)
     EXPECT_EQ(dynamic_cast<tStavba*>(P().VsechnyPrvky.Items(pred + 7))->TypStrechy, 2);
     EXPECT_EQ(dynamic_cast<tObloukProRostliny*>(P().VsechnyPrvky.Items(pred + 9))->VyskaOblouku, 0.6);
     EXPECT_EQ(dynamic_cast<tJinaStavba*>(P().VsechnyPrvky.Items(pred + 11))->Delka, 6);
-    AktivniOkno->grab().save(QDir::temp().filePath("florvane_fences_main_window.png"));
+    UlozSnimek(*AktivniOkno, "florvane_fences_main_window.png");
 }
 
 TEST_F(FencesMainWindowTest, APlantArchIsInsertedThroughItsDialogAndABadNumberKeepsItOpen) {

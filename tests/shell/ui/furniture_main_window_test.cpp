@@ -18,6 +18,7 @@
 #include "elements/built/standing_picture.h"
 #include "running_main_window_fixture.h"
 #include "support/fake_user_interaction.h"
+#include "support/dialog_test_steps.h"
 
 class FurnitureMainWindowTest : public tBeziciHlavniOknoTest {};
 
@@ -63,7 +64,7 @@ TEST_F(FurnitureMainWindowTest, EachButtonAndMenuItemInsertsItsKindAndTheProject
     A("aZobrazeniZvetsit")->trigger();
     V().Prekresli();
     Obnov();
-    AktivniOkno->grab().save(QDir::temp().filePath("florvane_furniture_plan.png"));
+    UlozSnimek(*AktivniOkno, "florvane_furniture_plan.png");
 
     const QString soubor = Slozky().Projekty + "hriste.prj";
     UlozAZavri(soubor);

@@ -98,7 +98,7 @@ protected:
                         d.eSymbolBodu2DVelikostPx->setText(QStringLiteral("9"));
                         KontrolaRozvrzeni(d);
                         UlozSnimek(d, aSnimek);
-                        d.grab().save(QDir::temp().filePath(QStringLiteral("florvane_") + aSnimek));
+                        UlozSnimek(d, QStringLiteral("florvane_") + aSnimek);
                         QTest::mouseClick(d.OK, Qt::LeftButton);
                     },
                     dialog);
@@ -159,7 +159,7 @@ TEST_F(GisUnderlaysMainWindowTest, SetsOfGdalAndOursAreAttachedDrawnListedAndSav
             EXPECT_TRUE(d.aImportTerenu->isEnabled());
             KontrolaRozvrzeni(d);
             UlozSnimek(d, QStringLiteral("gis_underlays_window.png"));
-            d.grab().save(QDir::temp().filePath(QStringLiteral("florvane_gis_underlays_window.png")));
+            UlozSnimek(d, QStringLiteral("florvane_gis_underlays_window.png"));
             d.aZavrit->trigger();
         },
         seznam);
@@ -180,7 +180,7 @@ TEST_F(GisUnderlaysMainWindowTest, SetsOfGdalAndOursAreAttachedDrawnListedAndSav
     V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
     Obnov();
     const QImage obraz = Box()->grab().toImage();
-    AktivniOkno->grab().save(QDir::temp().filePath(QStringLiteral("florvane_gis_underlays_plan.png")));
+    UlozSnimek(*AktivniOkno, QStringLiteral("florvane_gis_underlays_plan.png"));
     EXPECT_TRUE(Nakresleno(obraz, 5, 0, true));
     EXPECT_TRUE(Nakresleno(obraz, 10, 5, true));
     EXPECT_FALSE(Nakresleno(obraz, 5, 5, true));
@@ -248,7 +248,7 @@ TEST_F(GisUnderlaysMainWindowTest, TheTerrainImportFromALineSetMakesPointsAndEdg
             EXPECT_TRUE(d.aImportovat->isEnabled());
             KontrolaRozvrzeni(d);
             UlozSnimek(d, QStringLiteral("shapefile_terrain_import.png"));
-            d.grab().save(QDir::temp().filePath(QStringLiteral("florvane_shapefile_terrain_import.png")));
+            UlozSnimek(d, QStringLiteral("florvane_shapefile_terrain_import.png"));
             QTest::mouseClick(d.bImportovat, Qt::LeftButton);
         },
         import);

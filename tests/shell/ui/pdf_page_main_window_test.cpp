@@ -107,7 +107,7 @@ TEST_F(PdfPageMainWindowTest, APageBecomesAPictureInThePlanAndStaysInTheProject)
     V().Prekresli();
     Obnov();
     const QImage plan = AktivniOkno->grab().toImage();
-    plan.save(QDir::temp().filePath(QStringLiteral("florvane_pdf_page_plan.png")));
+    UlozSnimek(plan, QStringLiteral("florvane_pdf_page_plan.png"));
     UlozSnimek(*AktivniOkno, QStringLiteral("pdf_page_plan.png"));
     int zelenych = 0;
     for (int y = 0; y < plan.height(); y += 2)
@@ -133,7 +133,7 @@ TEST_F(PdfPageMainWindowTest, APageBecomesAPictureInThePlanAndStaysInTheProject)
     EXPECT_EQ(znovu->Vyska, vyska);
     V().Prekresli();
     Obnov();
-    AktivniOkno->grab().save(QDir::temp().filePath(QStringLiteral("florvane_pdf_page_reopened.png")));
+    UlozSnimek(*AktivniOkno, QStringLiteral("florvane_pdf_page_reopened.png"));
 }
 
 TEST_F(PdfPageMainWindowTest, ACancelledPageDialogInsertsNothing) {

@@ -25,6 +25,7 @@
 #include "elements/annotation/ui/picture_source_frame.h"
 #include "running_main_window_fixture.h"
 #include "support/fake_settings_store.h"
+#include "support/dialog_test_steps.h"
 
 namespace pictures_main_window_ns {
 
@@ -60,7 +61,7 @@ public:
             d->eSirka->setText(QStringLiteral("8"));
             fVyplneno = true;
             QApplication::processEvents();
-            d->grab().save(QDir::temp().filePath(QStringLiteral("florvane_picture_dialog.png")));
+            UlozSnimek(*d, QStringLiteral("florvane_picture_dialog.png"));
             d->OKClick();
         });
         fCasovac.start();
@@ -118,7 +119,7 @@ TEST_F(PicturesMainWindowTest, APhotoAndADrawingStoredInTheProjectReopenWithoutT
     P().Deselect(nullptr);
     V().Prekresli();
     Obnov();
-    AktivniOkno->grab().save(QDir::temp().filePath("florvane_pictures_plan.png"));
+    UlozSnimek(*AktivniOkno, "florvane_pictures_plan.png");
     int32_t w = 0, h = 0;
     kresba->VlozenyObrazek.DejPuvodniRozmery(w, h);
     EXPECT_EQ(w, 2 * h);
@@ -150,7 +151,7 @@ TEST_F(PicturesMainWindowTest, APhotoAndADrawingStoredInTheProjectReopenWithoutT
     f2->VlozenyObrazek.OdemkniObrazek(o);
     V().Prekresli();
     Obnov();
-    AktivniOkno->grab().save(QDir::temp().filePath("florvane_pictures_reopened.png"));
+    UlozSnimek(*AktivniOkno, "florvane_pictures_reopened.png");
 }
 
 TEST_F(PicturesMainWindowTest, ACraftedProjectNamingEtcPasswdWithUpdateOnOpenEmbedsNothing) {
@@ -210,7 +211,7 @@ TEST_F(PicturesMainWindowTest, ASurveyingBaselineFromTheMenuWithItsPointsInThePl
     P().Deselect(nullptr);
     V().Prekresli();
     Obnov();
-    AktivniOkno->grab().save(QDir::temp().filePath("florvane_baseline_plan.png"));
+    UlozSnimek(*AktivniOkno, "florvane_baseline_plan.png");
     tWhoAmi info;
     m->WhoAmI(&info, nullptr);
     EXPECT_TRUE(info.Info2.endsWith(QString::fromUtf8("počet bodů: 3")));

@@ -1031,7 +1031,7 @@ TEST_F(PlantDialogMainWindowTest, TheTreesGpsFrameTakesAPastedPosition) {
                         karty->setCurrentWidget(w);
                 QApplication::processEvents();
                 UlozSnimek(d, QStringLiteral("plant_dialog_gps_frame.png"));
-                d.grab().save(QDir::temp().filePath(QStringLiteral("florvane_plant_gps_frame.png")));
+                UlozSnimek(d, QStringLiteral("florvane_plant_gps_frame.png"));
             }
             QTest::mouseClick(d.OK, Qt::LeftButton);
         },

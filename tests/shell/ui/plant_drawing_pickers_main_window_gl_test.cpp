@@ -14,6 +14,7 @@
 #include "support/fake_plant_services.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
+#include "support/dialog_test_steps.h"
 
 using namespace plant_drawing_pickers_test;
 
@@ -123,7 +124,7 @@ TEST_F(PlantDrawingPickersMainWindow, TheChosenRasterDrawingStandsOnThePlantInTh
         okno->Pohled().Prekresli();
         Obnov();
         const QImage s = okno->Snimek();
-        s.save(QDir::temp().filePath(QString::fromLatin1(jmeno)));
+        UlozSnimek(s, QString::fromLatin1(jmeno));
         return s;
     };
     const QImage kresba = snimek("florvane_main_window_raster_drawing.png");

@@ -98,12 +98,7 @@ protected:
         if (!o) return {};
         Obnov();
         QImage s = o->Snimek();
-        s.save(Slozka() + QLatin1Char('/') + QString::fromLatin1(aJmeno) + QStringLiteral(".png"));
-        return s;
-    }
-    static QString Slozka() {
-        const QString s = QDir::tempPath() + QStringLiteral("/florvane_tree_editor");
-        QDir().mkpath(s);
+        UlozSnimek(s, QString::fromLatin1(aJmeno) + QStringLiteral(".png"));
         return s;
     }
     static void Dopocitej(TModelStromuForm& f) {
@@ -152,7 +147,7 @@ TEST_F(TreeModelEditorMainWindow, ATunedModelIsSavedAndTheLindenInThePlanGrowsAn
             f.aZobrazitOlisteni->setChecked(true);
             const QImage prvni = f.SnimekNahledu();
             UlozSnimek(f, QStringLiteral("tree_model_editor_main_window.png"));
-            f.grab().save(Slozka() + QStringLiteral("/main_window_editor_before.png"));
+            UlozSnimek(f, QStringLiteral("main_window_editor_before.png"));
             const QString statistika = f.eInfo->toPlainText();
             EXPECT_TRUE(statistika.contains(QString::fromUtf8("Původní počet uzlů: "))) << statistika.toStdString();
 
@@ -168,7 +163,7 @@ TEST_F(TreeModelEditorMainWindow, ATunedModelIsSavedAndTheLindenInThePlanGrowsAn
             const QImage druhy = f.SnimekNahledu();
             EXPECT_NE(druhy, prvni);
             EXPECT_NE(f.eInfo->toPlainText(), statistika);
-            f.grab().save(Slozka() + QStringLiteral("/main_window_editor_after.png"));
+            UlozSnimek(f, QStringLiteral("main_window_editor_after.png"));
 
             QTest::mouseClick(f.btnOk, Qt::LeftButton);
             EXPECT_FALSE(f.isVisible());

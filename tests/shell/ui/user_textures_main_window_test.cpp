@@ -25,6 +25,7 @@
 #include "elements/built/paved_area.h"
 #include "shell/ui/project_window_manager.h"
 #include "running_main_window_fixture.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 /// The user textures of the program, as the start-up installs them.
@@ -104,7 +105,7 @@ TEST_F(UserTexturesMainWindowTest, AddedInTheDialogSavedWithTheProjectAndReadEls
              // the new texture's category is selected, its cell current
              auto* vybrana = d->MatFrame->eKategorieExt->currentItem();
              vybranaKategorie = vybrana ? vybrana->text(0) : QString();
-             d->grab().save(QDir::temp().filePath("florvane_user_textures_management.png"));
+             UlozSnimek(*d, "florvane_user_textures_management.png");
              d->btnStorno->click();
          }},
         {"QFileDialog",

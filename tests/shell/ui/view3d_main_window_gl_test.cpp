@@ -121,9 +121,7 @@ protected:
         if (!o) return {};
         Obnov();
         QImage s = o->Snimek();
-        const QString slozka = QDir::tempPath() + QStringLiteral("/florvane_view3d");
-        QDir().mkpath(slozka);
-        s.save(slozka + QLatin1Char('/') + QString::fromLatin1(aJmeno) + QStringLiteral(".png"));
+        UlozSnimek(s, QString::fromLatin1(aJmeno) + QStringLiteral(".png"));
         return s;
     }
     static int PocetBarev(const QImage& o) {
@@ -239,7 +237,7 @@ TEST_F(View3DMainWindow, AxonometryAndPerspectiveFromTheMenuTurnAndWalk) {
     ASSERT_FALSE(export3D.isNull());
     EXPECT_EQ(export3D.size(), prosel.size());
     EXPECT_GT(PocetBarev(export3D), 12);
-    export3D.save(QDir::tempPath() + QStringLiteral("/florvane_view3d/perspective_export.png"));
+    UlozSnimek(export3D, QStringLiteral("perspective_export.png"));
     // a JPG twice as wide, the height kept in proportion, in shades of grey
     persp->fDialogExportu = [&](QString& s) {
         s = obrazek + QStringLiteral(".jpg");
@@ -427,8 +425,7 @@ TEST_F(View3DMainWindow, TheExportedPictureEqualsTheWindowsFrameAtItsSize) {
         Obnov();
         const QImage vyvezeny(obrazek);
         ASSERT_EQ(vyvezeny.size(), ramec.size());
-        vyvezeny.save(QDir::tempPath() + QStringLiteral("/florvane_view3d/") + QLatin1String(akce) +
-                      QStringLiteral("_export.png"));
+        UlozSnimek(vyvezeny, QLatin1String(akce) + QStringLiteral("_export.png"));
         EXPECT_TRUE(ImagesMatch(SmoothedQuarter(ramec), SmoothedQuarter(vyvezeny), QString::fromLatin1(akce), 40,
                                 SmoothedQuarter(ramec).width() * SmoothedQuarter(ramec).height() / 300));
         // a picture twice as large shows the same scene, only finer

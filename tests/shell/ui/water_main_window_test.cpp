@@ -15,6 +15,7 @@
 #include "elements/built/water.h"
 #include "running_main_window_fixture.h"
 #include "support/fake_user_interaction.h"
+#include "support/dialog_test_steps.h"
 
 class WaterMainWindowTest : public tBeziciHlavniOknoTest {};
 
@@ -58,7 +59,7 @@ TEST_F(WaterMainWindowTest, TheWaterAndStoneActionsInsertEveryKindAndTheProjectK
     A("aZobrazeniZvetsit")->trigger();
     V().Prekresli();
     Obnov();
-    AktivniOkno->grab().save(QDir::temp().filePath("florvane_water_kinds_plan.png"));
+    UlozSnimek(*AktivniOkno, "florvane_water_kinds_plan.png");
 
     const QString soubor = Slozky().Projekty + "voda.prj";
     UlozAZavri(soubor);

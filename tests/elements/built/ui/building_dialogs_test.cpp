@@ -319,6 +319,6 @@ TEST_F(BuildingDialogsTest, EveryDialogLaysOutItsControlsWhole) {
         QApplication::processEvents();
         KontrolaRozvrzeni(*d);
         UlozSnimek(*d, QString::fromLatin1(soubor));
-        d->grab().save(QDir::temp().filePath(QStringLiteral("florvane_") + QString::fromLatin1(soubor)));
+        UlozSnimek(*d, QStringLiteral("florvane_") + QString::fromLatin1(soubor));
     }
 }

@@ -15,6 +15,7 @@
 #include "elements/built/ui/fence_dialogs.h"
 #include "elements/built/ui/garden_wall_dialogs.h"
 #include "support/element_dialog_test_support.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 
@@ -265,21 +266,21 @@ TEST(FenceAndWallDialogRegistry, EachCodeOpensItsDialogAndTheFenceDialogIsShown)
     TPlotForm f;
     f.Nastav(v, nullptr, true);
     f.show();
-    f.grab().save(QDir::temp().filePath("florvane_fence_dialog.png"));
+    UlozSnimek(f, "florvane_fence_dialog.png");
     tPodezdenyPlot pp;
     tPrvky v2;
     v2.Add(&pp, false);
     TPodezdenyPlotForm g;
     g.Nastav(v2, nullptr, true);
     g.show();
-    g.grab().save(QDir::temp().filePath("florvane_plinth_fence_dialog.png"));
+    UlozSnimek(g, "florvane_plinth_fence_dialog.png");
     tZidka z;
     tPrvky v3;
     v3.Add(&z, false);
     TZidkaForm h;
     h.Nastav(v3, nullptr, true);
     h.show();
-    h.grab().save(QDir::temp().filePath("florvane_garden_wall_dialog.png"));
+    UlozSnimek(h, "florvane_garden_wall_dialog.png");
 }
 
 }  // namespace

@@ -15,6 +15,7 @@
 #include "elements/built/ui/area_dialogs.h"
 #include "elements/built/ui/path_dialogs.h"
 #include "support/element_dialog_test_support.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 
@@ -318,21 +319,21 @@ TEST(PathAndAreaDialogRegistry, EachCodeOpensItsDialogAndThePathDialogIsShown) {
     TCestaForm f;
     f.Nastav(v, nullptr, true);
     f.show();
-    f.grab().save(QDir::temp().filePath("florvane_path_dialog.png"));
+    UlozSnimek(f, "florvane_path_dialog.png");
     tZpevnenaPlocha z;
     tPrvky v2;
     v2.Add(&z, false);
     TZpevnenaPlochaForm g;
     g.Nastav(v2, nullptr, true);
     g.show();
-    g.grab().save(QDir::temp().filePath("florvane_paved_area_dialog.png"));
+    UlozSnimek(g, "florvane_paved_area_dialog.png");
     tPotok p;
     tPrvky v3;
     v3.Add(&p, false);
     TPotokForm h;
     h.Nastav(v3, nullptr, true);
     h.show();
-    h.grab().save(QDir::temp().filePath("florvane_stream_dialog.png"));
+    UlozSnimek(h, "florvane_stream_dialog.png");
 }
 
 }  // namespace

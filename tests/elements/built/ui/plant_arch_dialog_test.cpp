@@ -18,6 +18,7 @@
 #include "elements/built/ui/plant_arch_dialog.h"
 #include "support/fake_user_interaction.h"
 #include "support/locale_guard.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 
@@ -179,7 +180,7 @@ TEST(PlantArchDialogRegistry, ThePlantArchsCodeOpensItsDialog) {
     f->Nastav(v, nullptr, true);
     EXPECT_EQ(f->eVyskaStran->text(), FloatToStr(1.8));
     f->show();
-    f->grab().save(QDir::temp().filePath("florvane_plant_arch_dialog.png"));
+    UlozSnimek(*f, "florvane_plant_arch_dialog.png");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "elements/built/ui/builtin_picture_chooser.h"
 #include "elements/built/ui/standing_picture_dialog.h"
 #include "support/fake_user_interaction.h"
+#include "support/dialog_test_steps.h"
 
 namespace {
 
@@ -115,7 +116,7 @@ TEST(BuiltinPictureChooserLook, TheDeliveredPicturesInTheChooser) {
         w.OznacitID = 3;
         w.show();
         EXPECT_EQ(w.AktualniObrazek()->fID, 3);
-        w.grab().save(QDir::temp().filePath(QStringLiteral("florvane_picture_chooser.png")));
+        UlozSnimek(w, QStringLiteral("florvane_picture_chooser.png"));
     }
     InstalujVestaveneObrazky(nullptr);
     VlozeneObrazky().Clear();

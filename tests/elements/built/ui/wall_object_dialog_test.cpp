@@ -262,7 +262,7 @@ TEST_F(WallObjectDialogTest, TheSideViewOfAnOtherBuildingFollowsItsGable) {
     f.show();
     QApplication::processEvents();
     UlozSnimek(f, QStringLiteral("wall_object_dialog_gable.png"));
-    f.grab().save(QDir::temp().filePath("florvane_wall_object_gable.png"));
+    UlozSnimek(f, "florvane_wall_object_gable.png");
 }
 
 TEST_F(WallObjectDialogTest, StepsWheelAndDraggingMoveInWholeSteps) {
