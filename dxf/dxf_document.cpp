@@ -403,13 +403,13 @@ QByteArray tDxf::SaveToBytes(tDxfVersion aDxfVersion) {
     return w.Bytes();
 }
 
-void tDxf::SaveToStream(tStream& aCil, tDxfVersion aDxfVersion) {
+void tDxf::SaveToStream(tStream& aCil, tDxfVersion aDxfVersion, const tPrubehZapisuDxf& aPrubeh) {
     tAsciiDxfWriter w(aCil, this, aDxfVersion);
-    Zapis(w, aDxfVersion);
+    Zapis(w, aDxfVersion, aPrubeh);
     w.Vyprazdni();
 }
 
-void tDxf::Zapis(tDxfWriter& w, tDxfVersion aDxfVersion) {
+void tDxf::Zapis(tDxfWriter& w, tDxfVersion aDxfVersion, const tPrubehZapisuDxf& aPrubeh) {
     // entities without a layer are written on layer "0", which the table must hold
     Layers.CreateLayer0();
     Header.Save(w);
@@ -452,14 +452,22 @@ void tDxf::Zapis(tDxfWriter& w, tDxfVersion aDxfVersion) {
         w.Kod_EndSec();
     };
     sekce("BLOCKS", [&] { Blocks.Save(w); });
-    sekce("ENTITIES", [&] { Entities.Save(w); });
+    sekce("ENTITIES", [&] {
+        const std::vector<tDxfEntity*>& entity = Entities.Items();
+        const int n = int(entity.size());
+        for (int i = 0; i < n; ++i) {
+            if (aPrubeh && (i & 1023) == 0) aPrubeh(i, n);
+            entity[size_t(i)]->Save(w);
+        }
+        if (aPrubeh) aPrubeh(n, n);
+    });
     sekce("OBJECTS", [&] { Dictionaries.Save(w); });
     w.WriteString(0, QStringLiteral("EOF"));
 }
 
-void tDxf::SaveToFile(const QString& aFile, tDxfVersion aDxfVersion, tZaloha aZaloha) {
+void tDxf::SaveToFile(const QString& aFile, tDxfVersion aDxfVersion, tZaloha aZaloha, const tPrubehZapisuDxf& aPrubeh) {
     SaveFileAtomically(
-        aFile, [&](tStream& s) { SaveToStream(s, aDxfVersion); }, aZaloha);
+        aFile, [&](tStream& s) { SaveToStream(s, aDxfVersion, aPrubeh); }, aZaloha);
 }
 
 void tDxf::MarkUsedBlocks() {

@@ -50,6 +50,9 @@ private:
     bool fUseUtf8 = false;
 };
 
+/// Hears how far a save has got: entities of model space written, and their number.
+using tPrubehZapisuDxf = std::function<void(int aHotovo, int aCelkem)>;
+
 /// A DXF drawing.
 class tDxf : public tDxfObject, public tDxfZaznam {
 public:
@@ -108,12 +111,15 @@ public:
     void NeedLoadedFile();
     /// Writes an ASCII DXF of the version (atomically, keeping the previous
     /// file as its backup unless aZaloha says otherwise), through the
-    /// stream: the drawing's text is never held whole.
-    void SaveToFile(const QString& aFile, tDxfVersion aDxfVersion, tZaloha aZaloha = tZaloha::Ponechat);
+    /// stream: the drawing's text is never held whole. aPrubeh, when given,
+    /// hears every 1024th entity of model space written (how many of how
+    /// many); an exception it throws stops the save with nothing changed.
+    void SaveToFile(const QString& aFile, tDxfVersion aDxfVersion, tZaloha aZaloha = tZaloha::Ponechat,
+                    const tPrubehZapisuDxf& aPrubeh = {});
     /// The same into memory.
     QByteArray SaveToBytes(tDxfVersion aDxfVersion);
     /// The same onto a stream, by pieces.
-    void SaveToStream(tStream& aCil, tDxfVersion aDxfVersion);
+    void SaveToStream(tStream& aCil, tDxfVersion aDxfVersion, const tPrubehZapisuDxf& aPrubeh = {});
     void MarkUsedBlocks();
     void RemoveUnusedBlocks();
     /// Placement of the drawing in the plan.
@@ -148,7 +154,7 @@ private:
     /// Handles for everything the file read gave none, the document's own parts first.
     void DoplnHandlyPoNacteni();
     /// The whole file of the version through the writer.
-    void Zapis(tDxfWriter& w, tDxfVersion aDxfVersion);
+    void Zapis(tDxfWriter& w, tDxfVersion aDxfVersion, const tPrubehZapisuDxf& aPrubeh = {});
     /// The document's own parts in the order they take their handles.
     std::array<tDxfObject*, 15> Casti();
 };

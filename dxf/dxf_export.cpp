@@ -1,6 +1,7 @@
 #include "dxf/dxf_export.h"
 
 #include <QFileInfo>
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -17,6 +18,7 @@
 #include "dxf/dxf_document.h"
 #include "core/jtsk_conversion.h"
 #include "platform/installed_services.h"
+#include "platform/sliced_jobs.h"
 #include "platform/user_interaction.h"
 #include "terrain/terrain_drawing.h"
 #include "terrain/terrain_elements.h"
@@ -27,6 +29,17 @@ namespace {
 tSluzba<const iDialogyExportuDxf, iDialogyExportuDxf> gDialogyDxf("dialogy exportu do DXF");
 
 const QString kPrubehDxf = QString::fromUtf8("Probíhá export do DXF, prosím počkejte na jeho dokončení...");
+
+/// Hands the part done to the progress; stops the export when the user asked.
+void Hlas(iPrubehPrace* aPrubeh, int aPromile) {
+    if (aPrubeh && !aPrubeh->Pokracovat(aPromile)) throw tExportDxfPrerusen();
+}
+
+/// The drawing's part of the progress after i of n elements.
+int PromileNaplneni(int64_t i, int64_t n) { return n > 0 ? int(kPromileNaplneni * i / n) : 0; }
+
+/// The elements between two reports: the report is cheap, but not free.
+constexpr int kMaskaHlaseni = 63;
 
 /// The drawing target of an export: scale 1, 1000 units per metre (or the
 /// layout's millimetres), 300 dpi, the white background scheme.
@@ -91,20 +104,32 @@ void PridejVrstvu(tDxf& d, const QString& aNazev, int16_t aBarva) {
 
 /// The common course of both exports: the file, the wait cursor and the
 /// progress window, the project brought up to date, a drawing with its
-/// standard tables filled by aNaplnit, written whole.
+/// standard tables filled by aNaplnit, written whole. Stopped by the user,
+/// it writes nothing and says so.
 void ExportujDoSouboru(tProjekt& P, iOknoProjektu* aOkno, const QString& aJmeno,
-                       const std::function<void(tDxf&)>& aNaplnit) {
+                       const std::function<void(tDxf&, iPrubehPrace*)>& aNaplnit) {
     QString soubor;
     tDxfVersion verze;
     if (!ZvolSoubor(P, aJmeno, soubor, verze)) return;
-    tWaitCursor kurzor;
-    const std::shared_ptr<void> hlaseni = DialogyExportuDxf().HlaseniOPrubehu(kPrubehDxf);
-    AktualizujProjekt(P, aOkno);
-    tDxf d;
-    d.CreateStandardValues();
-    d.Header.SetDxfVersion(verze);
-    aNaplnit(d);
-    ZapisDxfAtomicky(d, soubor, verze);
+    bool preruseno = false;
+    {
+        tWaitCursor kurzor;
+        // The progress lets the event loop run: the timers that save or read
+        // a project wait meanwhile, as they do for a view's drawing.
+        const tSlicedJob uloha;
+        const std::unique_ptr<iPrubehPrace> prubeh = DialogyExportuDxf().PrubehExportu(kPrubehDxf);
+        try {
+            AktualizujProjekt(P, aOkno);
+            tDxf d;
+            d.CreateStandardValues();
+            d.Header.SetDxfVersion(verze);
+            aNaplnit(d, prubeh.get());
+            ZapisDxfAtomicky(d, soubor, verze, prubeh.get());
+        } catch (const tExportDxfPrerusen&) {
+            preruseno = true;
+        }
+    }
+    if (preruseno) ShowNotice(QString::fromUtf8("Export do DXF byl přerušen, soubor %1 nebyl uložen.").arg(soubor));
 }
 
 }  // namespace
@@ -136,7 +161,9 @@ void PridejVrstvyProjektu(tDxf& aDxf, const tVrstvySeznam& aVrstvy) {
     aDxf.Layers.CreateLayer0();
 }
 
-void NaplnDxfProjektu(tProjekt& P, iOknoProjektu* aOkno, const tMoznostiExportuDxf& m, tDxf& aDxf) {
+void NaplnDxfProjektu(tProjekt& P, iOknoProjektu* aOkno, const tMoznostiExportuDxf& m, tDxf& aDxf,
+                      iPrubehPrace* aPrubeh) {
+    Hlas(aPrubeh, 0);
     tRozvrzeniTisku* rt = nullptr;
     if (m.vyb_PouzitRozvrzeni && aOkno && aOkno->TypOkna() == tTypOkna::toRozvrzeniTisku && aOkno->Prvky())
         rt = aOkno->Prvky()->RozvrzeniTisku();
@@ -156,8 +183,11 @@ void NaplnDxfProjektu(tProjekt& P, iOknoProjektu* aOkno, const tMoznostiExportuD
     if (rt) {
         Kde.AktRT = rt;
         tPrvky& prvky = *aOkno->Prvky();
-        for (int i = 0; i < prvky.Count(); ++i)
+        for (int i = 0; i < prvky.Count(); ++i) {
+            if ((i & kMaskaHlaseni) == 0) Hlas(aPrubeh, PromileNaplneni(i, prvky.Count()));
             if (prvky[i]->JeViditelny(&P, nullptr)) zobraz(prvky[i]);
+        }
+        Hlas(aPrubeh, kPromileNaplneni);
         return;
     }
     bool prerusil = false;
@@ -173,22 +203,30 @@ void NaplnDxfProjektu(tProjekt& P, iOknoProjektu* aOkno, const tMoznostiExportuD
                 if (!zobrazit) continue;
                 tTeren* predtim = Kde.AktTeren;
                 Kde.AktTeren = teren;
-                for (int i = 0; i < teren->Prvky.Count(); ++i)
+                for (int i = 0; i < teren->Prvky.Count(); ++i) {
+                    if ((i & kMaskaHlaseni) == 0) Hlas(aPrubeh, 0);
                     TerenyKresleni().ZobrazVPudoryse(Kde, teren->Prvky[i], cast);
+                }
                 Kde.AktTeren = predtim;
             }
         }
     }
-    for (int i = 0; i < P.VsechnyPrvky.Count(); ++i) {
+    Hlas(aPrubeh, 0);
+    const int n = P.VsechnyPrvky.Count();
+    for (int i = 0; i < n; ++i) {
+        if ((i & kMaskaHlaseni) == 0) Hlas(aPrubeh, PromileNaplneni(i, n));
         tObjektQv* p = P.VsechnyPrvky[i];
         if (m.vyb_ExportovatPrvky == 1 && !p->JeViditelny(&P, nullptr)) continue;
         if (m.vyb_ExportovatPrvky == 2 && p->Vrstva != P.PracovniVrstva()) continue;
         zobraz(p);
     }
+    Hlas(aPrubeh, kPromileNaplneni);
     if (m.vyb_ExportovatVlozeneDxf) PodkladyKresleni().ZobrazDxf(Kde, P.PripojeneDXF, true, nullptr, prerusil);
+    Hlas(aPrubeh, kPromileNaplneni);
 }
 
-void NaplnDxfTerenu(tProjekt& P, tTeren& T, const tExportTerenu_Nastaveni& n, tDxf& aDxf) {
+void NaplnDxfTerenu(tProjekt& P, tTeren& T, const tExportTerenu_Nastaveni& n, tDxf& aDxf, iPrubehPrace* aPrubeh) {
+    Hlas(aPrubeh, 0);
     const double dz = n.PouzitNadmorskeVysky ? P.Vykres.NadmorskaVyskaNuly : 0;
     tPlatno Kde;
     tDxfCanvas cv(&aDxf, &Kde);
@@ -205,23 +243,36 @@ void NaplnDxfTerenu(tProjekt& P, tTeren& T, const tExportTerenu_Nastaveni& n, tD
         else if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) usecky.push_back(u);
         else if (auto* t = dynamic_cast<tTrojuhelnikTerenu*>(p)) trojuhelniky.push_back(t);
     }
+    // the four parts in turn, each a quarter of the drawing's part
+    auto hlas = [&](int aCast, size_t i, size_t aPocet) {
+        if ((i & kMaskaHlaseni) == 0)
+            Hlas(aPrubeh, PromileNaplneni(int64_t(4 * i + aCast * aPocet), int64_t(4 * aPocet)));
+    };
     if (n.ExportovatBody) {
         cv.SetVrstva(0);
         cv.XXPen.SetColor(0);
-        for (tBodTerenu* b : body) cv.Point3D(b->X, b->Y, b->Z + dz);
+        for (size_t i = 0; i < body.size(); ++i) {
+            hlas(0, i, body.size());
+            cv.Point3D(body[i]->X, body[i]->Y, body[i]->Z + dz);
+        }
     }
     if (n.ExportovatUsecky) {
         cv.SetVrstva(1);
         cv.XXPen.SetColor(BgraToColor(P.CaryObj.DejBarvuBgra(51)));
-        for (tUseckaTerenu* u : usecky)
+        for (size_t i = 0; i < usecky.size(); ++i) {
+            hlas(1, i, usecky.size());
+            const tUseckaTerenu* u = usecky[i];
             if (u->Bod1 && u->Bod2)
                 cv.Line3D(u->Bod1->X, u->Bod1->Y, u->Bod1->Z + dz, u->Bod2->X, u->Bod2->Y, u->Bod2->Z + dz);
+        }
     }
     if (n.ExportovatVrstevnice) {
         cv.SetVrstva(2);
         cv.XXPen.SetColor(BgraToColor(T.BarvaVrstevniceBgra));
         std::vector<tBod3> v;
-        for (tTrojuhelnikTerenu* t : trojuhelniky) {
+        for (size_t j = 0; j < trojuhelniky.size(); ++j) {
+            hlas(2, j, trojuhelniky.size());
+            tTrojuhelnikTerenu* t = trojuhelniky[j];
             v.clear();
             if (!t->Bodyp[0] || !t->Bodyp[1] || !t->Bodyp[2]) continue;
             PridejVrstevniceTrojuhelniku(T, *t, v);
@@ -232,8 +283,9 @@ void NaplnDxfTerenu(tProjekt& P, tTeren& T, const tExportTerenu_Nastaveni& n, tD
     if (n.ExportovatTrojuhelniky) {
         cv.SetVrstva(3);
         cv.Brush.SetColor(0xC0C0C0);
-        for (tTrojuhelnikTerenu* t : trojuhelniky) {
-            const auto& b = t->Bodyp;
+        for (size_t i = 0; i < trojuhelniky.size(); ++i) {
+            hlas(3, i, trojuhelniky.size());
+            const auto& b = trojuhelniky[i]->Bodyp;
             if (!b[0] || !b[1] || !b[2]) continue;
             cv.Triangle3D(b[0]->X, b[0]->Y, b[0]->Z + dz, b[1]->X, b[1]->Y, b[1]->Z + dz, b[2]->X, b[2]->Y,
                           b[2]->Z + dz);
@@ -241,8 +293,13 @@ void NaplnDxfTerenu(tProjekt& P, tTeren& T, const tExportTerenu_Nastaveni& n, tD
     }
 }
 
-void ZapisDxfAtomicky(tDxf& aDxf, const QString& aSoubor, tDxfVersion aVerze) {
-    aDxf.SaveToFile(aSoubor, aVerze, tZaloha::Bez);
+void ZapisDxfAtomicky(tDxf& aDxf, const QString& aSoubor, tDxfVersion aVerze, iPrubehPrace* aPrubeh) {
+    tPrubehZapisuDxf poEntitach;
+    if (aPrubeh)
+        poEntitach = [aPrubeh](int aHotovo, int aCelkem) {
+            Hlas(aPrubeh, kPromileNaplneni + int(int64_t(1000 - kPromileNaplneni) * aHotovo / std::max(aCelkem, 1)));
+        };
+    aDxf.SaveToFile(aSoubor, aVerze, tZaloha::Bez, poEntitach);
 }
 
 void Export_Dxf(tProjekt& P, iOknoProjektu* aOkno, const QString& aJmenoSouboru) {
@@ -252,9 +309,9 @@ void Export_Dxf(tProjekt& P, iOknoProjektu* aOkno, const QString& aJmenoSouboru)
     tMoznostiExportuDxf m;
     if (!DialogyExportuDxf().MoznostiExportu(P, rt != nullptr, m)) return;
     if (!rt) m.vyb_PouzitRozvrzeni = false;
-    ExportujDoSouboru(P, aOkno, aJmenoSouboru, [&](tDxf& d) {
+    ExportujDoSouboru(P, aOkno, aJmenoSouboru, [&](tDxf& d, iPrubehPrace* aPrubeh) {
         PridejVrstvyProjektu(d, P.Vrstvy);
-        NaplnDxfProjektu(P, aOkno, m, d);
+        NaplnDxfProjektu(P, aOkno, m, d, aPrubeh);
     });
 }
 
@@ -276,13 +333,13 @@ void ExportTerenu(tProjekt& P, iOknoProjektu* aOkno) {
 void Export_Teren(tProjekt& P, iOknoProjektu* aOkno, const QString& aJmenoSouboru, const tExportTerenu_Nastaveni& n) {
     tTeren* ter = TerenOknaExportu(P, aOkno);
     if (!ter) return;
-    ExportujDoSouboru(P, aOkno, aJmenoSouboru, [&](tDxf& d) {
+    ExportujDoSouboru(P, aOkno, aJmenoSouboru, [&](tDxf& d, iPrubehPrace* aPrubeh) {
         const TColor barvy[4] = {0, BgraToColor(P.CaryObj.DejBarvuBgra(51)), BgraToColor(ter->BarvaVrstevniceBgra),
                                  0xC0C0C0};
         for (int i = 0; i < 4; ++i)
             PridejVrstvu(d, tDxfLayer::NormalizeLayerName(QString::fromUtf8(kVrstvyTerenuDxf[i])),
                          int16_t(NearestAciColor(barvy[i])));
         d.Layers.CreateLayer0();
-        NaplnDxfTerenu(P, *ter, n, d);
+        NaplnDxfTerenu(P, *ter, n, d, aPrubeh);
     });
 }

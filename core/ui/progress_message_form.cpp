@@ -5,8 +5,12 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QVBoxLayout>
+#include <algorithm>
 
 THlaseniOPrubehuForm::THlaseniOPrubehuForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HlaseniOPrubehuForm"));
@@ -18,12 +22,22 @@ THlaseniOPrubehuForm::THlaseniOPrubehuForm(QWidget* parent) : QDialog(parent) {
     Image1->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     eText = new QLabel(QStringLiteral("Prosím počkejte..."), this);
     eText->setWordWrap(true);
+    fSloupec = new QVBoxLayout;
+    fSloupec->addWidget(eText, 1);
     l->addWidget(Image1);
-    l->addWidget(eText, 1);
+    l->addLayout(fSloupec, 1);
     resize(420, 110);
 }
 
 std::unique_ptr<THlaseniOPrubehuForm> THlaseniOPrubehuForm::ZobrazHlaseniADejFormular(const QString& aText) {
+    return Zobraz(aText, false);
+}
+
+std::unique_ptr<THlaseniOPrubehuForm> THlaseniOPrubehuForm::ZobrazSPrerusenim(const QString& aText) {
+    return Zobraz(aText, true);
+}
+
+std::unique_ptr<THlaseniOPrubehuForm> THlaseniOPrubehuForm::Zobraz(const QString& aText, bool aSPrerusenim) {
     try {
         QWidget* hlavni = nullptr;
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -33,6 +47,7 @@ std::unique_ptr<THlaseniOPrubehuForm> THlaseniOPrubehuForm::ZobrazHlaseniADejFor
             }
         auto f = std::make_unique<THlaseniOPrubehuForm>(hlavni);
         f->NastavText(aText);
+        if (aSPrerusenim) f->PridejPreruseni();
         const QRect kam =
             hlavni ? hlavni->frameGeometry()
                    : (QApplication::primaryScreen() ? QApplication::primaryScreen()->availableGeometry() : QRect());
@@ -45,12 +60,42 @@ std::unique_ptr<THlaseniOPrubehuForm> THlaseniOPrubehuForm::ZobrazHlaseniADejFor
     }
 }
 
+void THlaseniOPrubehuForm::PridejPreruseni() {
+    ePrubeh = new QProgressBar(this);
+    ePrubeh->setRange(0, 1000);
+    ePrubeh->setTextVisible(false);
+    fSloupec->addWidget(ePrubeh);
+    btnPrerusit = new QPushButton(QString::fromUtf8("Přerušit"), this);
+    btnPrerusit->setAutoDefault(false);
+    connect(btnPrerusit, &QPushButton::clicked, this, [this] { Prerus(); });
+    fSloupec->addWidget(btnPrerusit, 0, Qt::AlignRight);
+    resize(420, 150);
+    setWindowModality(Qt::ApplicationModal);
+}
+
 void THlaseniOPrubehuForm::NastavText(const QString& aText) { eText->setText(aText); }
+
+bool THlaseniOPrubehuForm::Pokracovat(int aPromile) {
+    if (ePrubeh) ePrubeh->setValue(std::clamp(aPromile, 0, 1000));
+    // Often enough that the bar moves and the button answers at once, seldom
+    // enough that the event loop costs the work nothing.
+    if (!fOdevzdano.isValid() || fOdevzdano.elapsed() >= 50) {
+        QApplication::processEvents(QEventLoop::AllEvents);
+        fOdevzdano.start();
+    }
+    return !fPreruseno;
+}
+
+void THlaseniOPrubehuForm::Prerus() {
+    fPreruseno = true;
+    if (btnPrerusit) btnPrerusit->setEnabled(false);
+}
 
 void THlaseniOPrubehuForm::closeEvent(QCloseEvent* e) { e->ignore(); }
 
 void THlaseniOPrubehuForm::keyPressEvent(QKeyEvent* e) {
     if (e->key() == Qt::Key_Escape) {
+        if (btnPrerusit) Prerus();
         e->accept();  // Esc does not close it either
         return;
     }

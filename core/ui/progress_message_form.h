@@ -2,13 +2,20 @@
 // The small window that long operations without a progress bar show while
 // they work ("Probíhá export do DXF, prosím počkejte..."): shown without
 // blocking, given new texts while the work goes on, never closed by the
-// user, freed by the code that showed it.
+// user, freed by the code that showed it. Work that can stop part-way shows
+// it with a progress bar and the button "Přerušit" instead.
 #include <QDialog>
+#include <QElapsedTimer>
 #include <memory>
 
-class QLabel;
+#include "core/work_progress.h"
 
-class THlaseniOPrubehuForm : public QDialog {
+class QLabel;
+class QProgressBar;
+class QPushButton;
+class QVBoxLayout;
+
+class THlaseniOPrubehuForm : public QDialog, public iPrubehPrace {
     Q_OBJECT
 public:
     explicit THlaseniOPrubehuForm(QWidget* parent = nullptr);
@@ -16,12 +23,32 @@ public:
     /// screen while there is no visible main window), painted at once. None
     /// when it cannot be shown; the caller's work goes on without it.
     static std::unique_ptr<THlaseniOPrubehuForm> ZobrazHlaseniADejFormular(const QString& aText);
+    /// The same with a progress bar and the button "Přerušit" (Esc clicks
+    /// it), modal to the whole program: while the work reports, the other
+    /// windows take no input, so nothing changes the project under the work.
+    static std::unique_ptr<THlaseniOPrubehuForm> ZobrazSPrerusenim(const QString& aText);
     void NastavText(const QString& aText);
+    /// Moves the bar; about every 50 ms it lets the event loop run, so the
+    /// window repaints and a click on "Přerušit" is seen. False once the
+    /// button was clicked.
+    bool Pokracovat(int aPromile) override;
+    bool Preruseno() const { return fPreruseno; }
 
     QLabel* eText = nullptr;
     QLabel* Image1 = nullptr;
+    /// Only in the window of work that can stop.
+    QProgressBar* ePrubeh = nullptr;
+    QPushButton* btnPrerusit = nullptr;
 
 protected:
     void closeEvent(QCloseEvent* e) override;
     void keyPressEvent(QKeyEvent* e) override;
+
+private:
+    static std::unique_ptr<THlaseniOPrubehuForm> Zobraz(const QString& aText, bool aSPrerusenim);
+    void PridejPreruseni();
+    void Prerus();
+    QVBoxLayout* fSloupec = nullptr;
+    bool fPreruseno = false;
+    QElapsedTimer fOdevzdano;
 };

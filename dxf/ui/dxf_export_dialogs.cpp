@@ -222,6 +222,6 @@ bool tDialogyExportuDxfUi::SouborDxf(const QString& aSlozka, QString& aSoubor, t
     return true;
 }
 
-std::shared_ptr<void> tDialogyExportuDxfUi::HlaseniOPrubehu(const QString& aText) const {
-    return std::shared_ptr<THlaseniOPrubehuForm>(THlaseniOPrubehuForm::ZobrazHlaseniADejFormular(aText));
+std::unique_ptr<iPrubehPrace> tDialogyExportuDxfUi::PrubehExportu(const QString& aText) const {
+    return THlaseniOPrubehuForm::ZobrazSPrerusenim(aText);
 }

@@ -70,7 +70,7 @@ public:
     bool MoznostiExportu(tProjekt& aProjekt, bool aPovolitRozvrzeni, tMoznostiExportuDxf& aMoznosti) const override;
     bool MoznostiExportuTerenu(tProjekt& aProjekt, tTeren* aTeren, tExportTerenu_Nastaveni& aNastaveni) const override;
     bool SouborDxf(const QString& aSlozka, QString& aSoubor, tDxfVersion& aVerze) const override;
-    std::shared_ptr<void> HlaseniOPrubehu(const QString& aText) const override;
+    std::unique_ptr<iPrubehPrace> PrubehExportu(const QString& aText) const override;
 
 private:
     QWidget* fRodic;

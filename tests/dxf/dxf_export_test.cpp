@@ -3,7 +3,9 @@
 // reader (the layers of the project in order, and per element kind the
 // entities it becomes) and through an independent DXF library when the
 // system has it; a failed write leaves no file, and an existing file stays
-// as it was; the terrain gives its four layers with 3D entities. The same
+// as it was; the progress runs from 0 to 1000 and a stop asked by the user,
+// while drawing or while writing, leaves the disk as it was and is told;
+// the terrain gives its four layers with 3D entities. The same
 // project, its catalogue products included, converts without errors in a
 // drawing program of the system.
 #include <gtest/gtest.h>
@@ -34,6 +36,7 @@
 #include "dxf/dxf_lines.h"
 #include "dxf/dxf_polylines.h"
 #include "dxf/dxf_texts.h"
+#include "elements/annotation/drawn_curve.h"
 #include "geodata/catalogue_dxf_element.h"
 #include "core/jtsk_conversion.h"
 #include "platform/pdf_document.h"
@@ -70,6 +73,25 @@ QString SoupisEntit(const tDxf& d) {
     return s.isEmpty() ? QStringLiteral("-") : s.join(QLatin1Char(' '));
 }
 
+/// The parts an export reported, and the stop the test asks at the first
+/// report past Zastavit (never when negative).
+struct tZaznamPrubehu {
+    std::vector<int> Promile;
+    int Zastavit = -1;
+};
+
+class tPrubehTestu : public iPrubehPrace {
+public:
+    explicit tPrubehTestu(tZaznamPrubehu& aZaznam) : fZaznam(aZaznam) {}
+    bool Pokracovat(int aPromile) override {
+        fZaznam.Promile.push_back(aPromile);
+        return fZaznam.Zastavit < 0 || aPromile <= fZaznam.Zastavit;
+    }
+
+private:
+    tZaznamPrubehu& fZaznam;
+};
+
 /// Answers the export's questions from the test: options, file and version.
 class tDialogyExportuDxfTestu : public iDialogyExportuDxf {
 public:
@@ -86,6 +108,10 @@ public:
         aVerze = Verze;
         return !Soubor.isEmpty();
     }
+    std::unique_ptr<iPrubehPrace> PrubehExportu(const QString&) const override {
+        return std::make_unique<tPrubehTestu>(Prubeh);
+    }
+    mutable tZaznamPrubehu Prubeh;
     tMoznostiExportuDxf Moznosti;
     tExportTerenu_Nastaveni Teren;
     QString Soubor;
@@ -332,6 +358,65 @@ TEST_F(DxfExportTest, AFailedWriteLeavesNoFileAndKeepsAnOldOne) {
     QFile f(fDialogy.Soubor);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("stary"));
+}
+
+TEST_F(DxfExportTest, TheUserStopsWhileDrawingOrWritingAndTheOldFileStays) {
+    // 3,000 curves: the writing reports after every 1,024 entities, so a stop
+    // past 500 comes with the temporary file half written
+    tProjekt P;
+    tOknoExportuDxf okno;
+    for (int i = 0; i < 3000; ++i) {
+        auto* k = new tKresleniKrivka(&P);
+        k->VratitVychoziTvar();
+        k->Move(0, i);
+        bool ok = false;
+        P.PridejPrvek(&P.VsechnyPrvky, k, true, ok);
+        ASSERT_TRUE(ok);
+    }
+    fDialogy.Soubor = fSlozka.filePath(QStringLiteral("plan.dxf"));
+    const auto stary = [&] {
+        QFile f(fDialogy.Soubor);
+        return f.open(QIODevice::WriteOnly) && f.write("stary") == 5;
+    };
+    const auto obsah = [&] {
+        QFile f(fDialogy.Soubor);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("chybi");
+    };
+    struct tPripad {
+        const char* Kdy;
+        int Zastavit;
+        int PosledniHlaseni;  // the report that the stop answered
+    } pripady[] = {
+        {"at the start", 0, kPromileNaplneni / 10}, {"while drawing", 100, 110}, {"while writing", 500, 540}};
+    for (const tPripad& c : pripady) {
+        SCOPED_TRACE(c.Kdy);
+        ASSERT_TRUE(stary());
+        FakeUser().fAnswers = {1};
+        FakeUser().fNotices.clear();
+        fDialogy.Prubeh = {{}, c.Zastavit};
+        EXPECT_NO_THROW(Export_Dxf(P, &okno));
+        EXPECT_EQ(obsah(), QByteArray("stary"));
+        EXPECT_TRUE(LeftoverTemporaryFiles(fSlozka.path()).isEmpty());
+        ASSERT_FALSE(fDialogy.Prubeh.Promile.empty());
+        EXPECT_GT(fDialogy.Prubeh.Promile.back(), c.Zastavit);
+        EXPECT_LE(fDialogy.Prubeh.Promile.back(), c.PosledniHlaseni) << "the export stopped at the first report after";
+        ASSERT_EQ(FakeUser().fNotices.size(), 1);
+        EXPECT_EQ(FakeUser().fNotices[0],
+                  QString::fromUtf8("Export do DXF byl přerušen, soubor %1 nebyl uložen.").arg(fDialogy.Soubor));
+    }
+    // run to the end: the parts grow from 0 to 1000, the file is the drawing
+    FakeUser().fAnswers = {1};
+    FakeUser().fNotices.clear();
+    fDialogy.Prubeh = {};
+    Export_Dxf(P, &okno);
+    const std::vector<int>& v = fDialogy.Prubeh.Promile;
+    ASSERT_GT(v.size(), 3000u / 64);
+    EXPECT_EQ(v.front(), 0);
+    EXPECT_EQ(v.back(), 1000);
+    EXPECT_TRUE(std::is_sorted(v.begin(), v.end()));
+    EXPECT_TRUE(std::find(v.begin(), v.end(), kPromileNaplneni) != v.end());
+    EXPECT_TRUE(FakeUser().fNotices.isEmpty());
+    EXPECT_GE(ZnovuNacteny(fDialogy.Soubor)->Entities.Count(), 3000);
 }
 
 class DxfTerrainExportTest : public TerenFixture {

@@ -1,13 +1,23 @@
 // The DXF export from the real main window: "Exportovat do formátu .DXF"
 // opens the export dialog (S-JTSK offered only with a site position), then
 // the DXF save dialog; the chosen version is written and reads back with the
-// project's layers and the drawn curve's line; Cancel writes nothing.
+// project's layers and the drawn curve's line; Cancel writes nothing. A
+// large plan's export shows its progress window, modal, with a moving bar:
+// "Přerušit" stops it, the old file of the name stays as it was, nothing is
+// left beside it and the program says so; run to the end, the window goes
+// and the file passes the audit of an independent DXF library.
 #include <QCheckBox>
 #include <QFileDialog>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLabel>
+#include <QProcess>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
+
+#include "core/ui/progress_message_form.h"
 
 #include "dxf/dxf_document.h"
 #include "dxf/dxf_lines.h"
@@ -17,18 +27,46 @@
 #include "running_main_window_fixture.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
+#include "support/save_faults.h"
+#include "support/test_environment.h"
 
 namespace {
 class DxfExportMainWindowTest : public tBeziciHlavniOknoTest {
 protected:
-    void Krivka() {
+    void Krivka(double y = 0) {
         auto* k = new tKresleniKrivka(&P());
         k->VratitVychoziTvar();  // from (-2, 0) to (2, 0)
+        k->Move(0, y);
         bool ok = false;
         P().PridejPrvek(&P().VsechnyPrvky, k, true, ok);
         ASSERT_TRUE(ok);
     }
+    /// The export dialog confirmed with its defaults, the file chosen in the
+    /// save dialog as DXF 2004.
+    void PotvrdExport(const QString& aSoubor, bool& aVideno) {
+        PriModalnimDialogu<TExportDxfForm>(
+            fCasovace,
+            [this, aSoubor](TExportDxfForm& d) {
+                PriModalnimDialogu<QFileDialog>(
+                    fCasovace,
+                    [aSoubor](QFileDialog& f) {
+                        f.selectNameFilter(QString::fromUtf8("Výkres DXF 2004 (*.dxf)"));
+                        f.selectFile(aSoubor);
+                        QMetaObject::invokeMethod(&f, "accept");
+                    },
+                    fSouborVybran);
+                d.btnOk->click();
+            },
+            aVideno);
+    }
+    /// The progress windows that are still there.
+    static int OknaPrubehu() {
+        int n = 0;
+        for (QWidget* w : QApplication::topLevelWidgets()) n += qobject_cast<THlaseniOPrubehuForm*>(w) != nullptr;
+        return n;
+    }
     QObject fCasovace;
+    bool fSouborVybran = false;
 };
 }  // namespace
 
@@ -129,4 +167,76 @@ TEST_F(DxfExportMainWindowTest, DialogRulesForHatchingAndTheTerrainContents) {
     t.btnOk->click();
     EXPECT_TRUE(t.Vysledek.ExportovatVrstevnice);
     EXPECT_FALSE(t.Vysledek.ExportovatBody);
+}
+
+TEST_F(DxfExportMainWindowTest, StoppedInTheProgressWindowTheOldFileStaysAndTheProgramSaysSo) {
+    for (int i = 0; i < 5000; ++i) Krivka(i);  // half a second of export and more
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(QStringLiteral("zahrada.dxf"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stary");
+    }
+    FakeUser().fAnswers = {1};  // overwrite it
+    bool videno = false, prubeh = false, modalni = false, tlacitkoPovoleno = false;
+    int hodnota = -1;
+    PotvrdExport(soubor, videno);
+    PriModalnimDialogu<THlaseniOPrubehuForm>(
+        fCasovace,
+        [&](THlaseniOPrubehuForm& f) {
+            modalni = f.windowModality() == Qt::ApplicationModal;
+            hodnota = f.ePrubeh->value();
+            tlacitkoPovoleno = f.btnPrerusit->isEnabled();
+            UlozSnimek(f, QStringLiteral("export_dxf_prubeh.png"));
+            QTest::mouseClick(f.btnPrerusit, Qt::LeftButton);
+        },
+        prubeh);
+    A("aExportDxf")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    ASSERT_TRUE(fSouborVybran);
+    ASSERT_TRUE(prubeh) << "the progress window came up while the export ran";
+    EXPECT_TRUE(modalni) << "no other window takes input while the export runs";
+    EXPECT_TRUE(tlacitkoPovoleno);
+    EXPECT_GE(hodnota, 0);
+    EXPECT_LT(hodnota, 1000) << "stopped part-way";
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("stary"));
+    EXPECT_TRUE(LeftoverTemporaryFiles(slozka.path()).isEmpty());
+    EXPECT_EQ(QDir(slozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("zahrada.dxf")});
+    ASSERT_EQ(FakeUser().fNotices.size(), 1);
+    EXPECT_EQ(FakeUser().fNotices[0],
+              QString::fromUtf8("Export do DXF byl přerušen, soubor %1 nebyl uložen.").arg(soubor));
+    EXPECT_EQ(OknaPrubehu(), 0);
+}
+
+TEST_F(DxfExportMainWindowTest, RunToTheEndTheProgressWindowGoesAndTheFilePassesTheAudit) {
+    QProcess ma;
+    ma.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QStringLiteral("import ezdxf")});
+    if (!ma.waitForFinished(60000) || ma.exitCode() != 0)
+        GTEST_SKIP() << "the peer DXF library (python3-ezdxf) is not installed";
+    for (int i = 0; i < 1500; ++i) Krivka(i);  // more entities than one report of the writing
+    QTemporaryDir slozka;
+    const QString soubor = slozka.filePath(QStringLiteral("zahrada.dxf"));
+    bool videno = false;
+    PotvrdExport(soubor, videno);
+    A("aExportDxf")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_EQ(OknaPrubehu(), 0);
+    EXPECT_TRUE(FakeUser().fNotices.isEmpty());
+    ASSERT_TRUE(QFile::exists(soubor));
+    QProcess au;
+    au.start(QStringLiteral("/usr/bin/python3"),
+             {TestDataPath(QStringLiteral("dxf/oracle.py")), QStringLiteral("audit"), soubor});
+    ASSERT_TRUE(au.waitForFinished(120000));
+    ASSERT_EQ(au.exitCode(), 0) << au.readAllStandardError().toStdString();
+    const QJsonObject audit = QJsonDocument::fromJson(au.readAllStandardOutput()).object();
+    EXPECT_EQ(audit[QStringLiteral("fixes")].toInt(-1) + audit[QStringLiteral("errors")].toInt(-1), 0)
+        << QJsonDocument(audit).toJson().toStdString();
+    tDxf d;
+    d.LoadFromFile(soubor, nullptr, false);
+    EXPECT_GE(d.Entities.Count(), 1500);
 }
