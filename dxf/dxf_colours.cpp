@@ -62,7 +62,18 @@ TColor AciToColor(int32_t aIndex, int32_t aTrueColor) {
 }
 
 int32_t NearestAciColor(TColor aColor) {
-    const int r = aColor & 0xFF, g = (aColor >> 8) & 0xFF, b = (aColor >> 16) & 0xFF;
+    // Every entity of an export asks, and a plan has few colours: the last
+    // answers are kept (per thread), a slot per colour hash, so millions of
+    // entities do not each search the table.
+    struct tPamet {
+        uint32_t Barva = 0xFFFFFFFFu;  // no colour: only the low three bytes count
+        int32_t Index = 0;
+    };
+    thread_local std::array<tPamet, 64> pamet;
+    const uint32_t barva = uint32_t(aColor) & 0xFFFFFFu;
+    tPamet& p = pamet[(barva * 0x9E3779B1u) >> 26];
+    if (p.Barva == barva) return p.Index;
+    const int r = barva & 0xFF, g = (barva >> 8) & 0xFF, b = (barva >> 16) & 0xFF;
     int32_t nej = 1;
     int64_t nejVzd = -1;
     for (int32_t i = 1; i <= 255; ++i) {
@@ -74,6 +85,7 @@ int32_t NearestAciColor(TColor aColor) {
             nej = i;
         }
     }
+    p = {barva, nej};
     return nej;
 }
 
