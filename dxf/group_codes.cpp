@@ -504,15 +504,15 @@ tAsciiDxfWriter::tAsciiDxfWriter(tStream& aCil, tDxf* aParentDXF, tDxfVersion aD
 }
 
 void tAsciiDxfWriter::Vyprazdni() {
-    if (!fCil || fData.isEmpty()) return;
-    fCil->Write(fData.constData(), fData.size());
-    fData.resize(0);  // (the room stays for the next piece)
+    if (!fCil || fData.empty()) return;
+    fCil->Write(fData.data(), int64_t(fData.size()));
+    fData.clear();  // (the room stays for the next piece)
 }
 
 void tAsciiDxfWriter::Kod(int16_t GroupCode) {
     char b[16];
     const auto r = std::to_chars(b, b + sizeof b, int(GroupCode));
-    fData.append(b, r.ptr - b);
+    fData.append(b, size_t(r.ptr - b));
     fData.append("\r\n", 2);
 }
 
@@ -520,34 +520,37 @@ void tAsciiDxfWriter::WriteInteger(int16_t GroupCode, int32_t Value) {
     Kod(GroupCode);
     char b[16];
     const auto r = std::to_chars(b, b + sizeof b, Value);
-    fData.append(b, r.ptr - b);
+    fData.append(b, size_t(r.ptr - b));
     fData.append("\r\n", 2);
     Dopsano();
 }
 
 void tAsciiDxfWriter::FormatDouble(double v, std::string& out) {
     char b[64];
+    out.assign(b, FormatujDouble(v, b));
+}
+
+char* tAsciiDxfWriter::FormatujDouble(double v, char* b) {
     const double a = std::fabs(v);
     std::to_chars_result r;
     if (a >= 1e-5 && a < 1e-4) {
-        r = std::to_chars(b, b + sizeof b, v, std::chars_format::fixed, 19);
+        r = std::to_chars(b, b + 64, v, std::chars_format::fixed, 19);
         char* e = r.ptr;
         while (e > b && e[-1] == '0') --e;
         if (e > b && e[-1] == '.') --e;
         r.ptr = e;
     } else {
-        r = std::to_chars(b, b + sizeof b, v, std::chars_format::general, 15);
+        r = std::to_chars(b, b + 64, v, std::chars_format::general, 15);
     }
     for (char* c = b; c < r.ptr; ++c)
         if (*c == 'e') *c = 'E';
-    out.assign(b, r.ptr);
+    return r.ptr;
 }
 
 void tAsciiDxfWriter::WriteDouble(int16_t GroupCode, double Value) {
     Kod(GroupCode);
-    std::string s;
-    FormatDouble(Value, s);
-    fData.append(s.data(), qsizetype(s.size()));
+    char b[64];
+    fData.append(b, FormatujDouble(Value, b));
     fData.append("\r\n", 2);
     Dopsano();
 }
@@ -597,9 +600,10 @@ void tAsciiDxfWriter::WriteString(int16_t GroupCode, const QString& Value) {
         s.replace(QLatin1Char('\r'), QLatin1Char(' '));
         s.replace(QLatin1Char('\n'), QLatin1Char(' '));
     }
-    fData.append(EncodeText(s, fDxfVersion >= tDxfVersion::Dxf2007));
+    const QByteArray t = EncodeText(s, fDxfVersion >= tDxfVersion::Dxf2007);
+    fData.append(t.constData(), size_t(t.size()));
     fData.append("\r\n", 2);
     Dopsano();
 }
 
-void tAsciiDxfWriter::Finish() { SaveFileAtomically(fSoubor, fData); }
+void tAsciiDxfWriter::Finish() { SaveFileAtomically(fSoubor, Bytes()); }

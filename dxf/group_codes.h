@@ -238,7 +238,7 @@ public:
     void WriteString(int16_t GroupCode, const QString& Value) override;
     /// Writes the file (atomically: the previous file stays until the new one is complete).
     void Finish();
-    const QByteArray& Bytes() const { return fData; }
+    QByteArray Bytes() const { return QByteArray(fData.data(), qsizetype(fData.size())); }
     /// Writes what is left to the stream (with one).
     void Vyprazdni();
 
@@ -250,12 +250,16 @@ public:
 
 private:
     void Kod(int16_t GroupCode);
+    /// The text of FormatDouble into b (64 bytes); returns its end.
+    static char* FormatujDouble(double v, char* b);
     /// After each pair: a full piece goes to the stream.
     void Dopsano() {
         if (fCil && fData.size() >= kKus) Vyprazdni();
     }
-    static constexpr qsizetype kKus = qsizetype(1) << 20;
+    static constexpr size_t kKus = size_t(1) << 20;
     QString fSoubor;
     tStream* fCil = nullptr;
-    QByteArray fData;
+    // a standard string: its append is a plain copy, where a byte array's
+    // handles the general insert and costs a tenth of a large export
+    std::string fData;
 };
