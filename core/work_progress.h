@@ -3,6 +3,7 @@
 // user has asked it to stop. The work reports often and cheaply; the
 // program's progress window behind it decides how often it repaints and
 // lets the user's click on its stop button through.
+#include <QString>
 
 /// The progress of one piece of work, shown by the program's window (or by a
 /// test). The work owns nothing of it but the pointer.
@@ -12,5 +13,8 @@ public:
     /// The part done, 0 to 1000 (thousandths); false once the user asked to
     /// stop, and the work then ends at the next point where it can end
     /// without leaving anything half made.
+    /// A negative part: how far the work is cannot be told, only that it goes on.
     virtual bool Pokracovat(int aPromile) = 0;
+    /// A new text for the window (a counter such as "(2 z 5)").
+    virtual void NastavText(const QString& aText) = 0;
 };

@@ -425,18 +425,23 @@ void tOblastTiskuVTisku::KresliObsah(tPlatno& Kde, const tRozmery& r, double ax,
         cv.SetPlatno(&vlastni);
         const auto platno = qScopeGuard([&cv, &Kde] { cv.SetPlatno(&Kde); });
 
+        // An export that can be stopped lends its check to the plan's drawing;
+        // a window's drawing of the sheet never stops inside a print area.
+        vlastni.Preruseni = Kde.Tisk ? Kde.Preruseni : nullptr;
+        const bool smiPrerusit = vlastni.Preruseni != nullptr;
         bool prerusil = false;
         if (Obsah == 1) {
             const int idx = projekt->Vykres.AktTerenIndex;
             if (idx >= 0 && idx < projekt->Teren.Count()) {
                 if (tTeren* ter = TerenyKresleni().Teren(projekt->Teren[idx])) {
                     vlastni.KreslitTeren = true;
-                    projekt->PrekresliTerenNove(&vlastni, tCastiObrazu::coPozadi, obdelnik, ter, false, prerusil, vid,
-                                                Sel || !TisknoutWms, Sel || !TisknoutDxf, r.m, !TisknoutRastr, false);
+                    projekt->PrekresliTerenNove(&vlastni, tCastiObrazu::coPozadi, obdelnik, ter, smiPrerusit, prerusil,
+                                                vid, Sel || !TisknoutWms, Sel || !TisknoutDxf, r.m, !TisknoutRastr,
+                                                false);
                 }
             }
         } else {
-            projekt->PrekresliNove(&vlastni, tCastiObrazu::coPozadi, obdelnik, false, prerusil, vid,
+            projekt->PrekresliNove(&vlastni, tCastiObrazu::coPozadi, obdelnik, smiPrerusit, prerusil, vid,
                                    Sel || !TisknoutWms, Sel || !TisknoutDxf, r.m, !TisknoutRastr, false);
         }
     }

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <cmath>
 
+#include "canvas/drawing_interruption.h"
 #include "core/atomic_save.h"
 #include "core/bounded_integers.h"
 #include "platform/errors.h"
@@ -18,6 +19,7 @@
 #include "document/project_view_window.h"
 #include "layout/print_layout_sheet.h"
 #include "platform/installed_services.h"
+#include "platform/sliced_jobs.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -122,10 +124,27 @@ bool DoplnInformaceDokumentu(QByteArray& aPdf, const tMoznostiExportuPdf& m) {
 }
 
 bool ZapisRozvrzeniDoPdf(const QString& aSoubor, const std::vector<tRozvrzeniTisku*>& aSeznam, tProjekt* pr,
-                         const tMoznostiExportuPdf& m, QString& aChyba) {
+                         const tMoznostiExportuPdf& m, QString& aChyba, iPrubehPrace* aPrubeh,
+                         const std::function<void(size_t)>& aPredListem) {
     aChyba.clear();
     if (aSeznam.empty()) return true;
     if (!OverRozliseniPdf(m.vyb_PouzitRozliseni, aChyba)) return false;
+    // The plan's drawing in the print areas asks this check as a view's
+    // drawing asks its own; each time the slice is spent it hands over to
+    // the progress, and a stop there ends the drawing.
+    std::unique_ptr<tPreruseniKresleni> preruseni;
+    bool zastaveno = false;
+    const auto pokracovat = [&] {
+        if (aPrubeh && !zastaveno && !aPrubeh->Pokracovat(-1)) zastaveno = true;
+        return !zastaveno;
+    };
+    if (aPrubeh) {
+        preruseni = std::make_unique<tPreruseniKresleni>();
+        preruseni->Odevzdej = [&] {
+            if (!pokracovat()) preruseni->PoznamenejVstup();
+        };
+        preruseni->ZacniUlohu();
+    }
     QByteArray data;
     {
         QBuffer buffer(&data);
@@ -164,13 +183,18 @@ bool ZapisRozvrzeniDoPdf(const QString& aSoubor, const std::vector<tRozvrzeniTis
                                            Mm4NaMm(rt.Vyska + m.vyb_OkrajHorniMm + m.vyb_OkrajDolniMm),
                                            Mm4NaMm(m.vyb_OkrajLevyMm), Mm4NaMm(m.vyb_OkrajHorniMm),
                                            m.vyb_PouzitRozliseni);
-            if (!rt.VytiskniJednuStrankuNaPdfDocumentNove(malir, s, pr, aChyba)) return false;
+            if (aPredListem) aPredListem(i);
+            if (!pokracovat()) break;
+            if (!rt.VytiskniJednuStrankuNaPdfDocumentNove(malir, s, pr, aChyba, preruseni.get())) return false;
+            if (!pokracovat()) break;
         }
         if (!malir.end()) {
             aChyba = QString::fromUtf8("Soubor PDF se nepodařilo dokončit.");
             return false;
         }
     }
+    // also a stop asked while the writer compressed the pages
+    if (!pokracovat()) throw tExportPdfPrerusen();
     DoplnInformaceDokumentu(data, m);
     try {
         SaveFileAtomically(aSoubor, data, tZaloha::Bez);
@@ -211,6 +235,15 @@ void Export_Pdf2(tProjekt& P, const std::vector<tRozvrzeniTisku*>& aSeznam, bool
     P.Slozky.SlozkaExportPdf = QFileInfo(soubor).absolutePath();
 
     const tWaitCursor kurzor;
+    // The progress lets the event loop run: the timers that save or read a
+    // project wait meanwhile, as they do for a view's drawing.
+    const tSlicedJob uloha;
+    const auto text = [&](size_t i) {
+        return QString::fromUtf8("Probíhá export do PDF, prosím počkejte na jeho dokončení (%1 z %2)...")
+            .arg(i)
+            .arg(aSeznam.size());
+    };
+    std::unique_ptr<iPrubehPrace> prubeh = dialogy.PrubehExportu(text(0));
     bool prepsatVse = false;
     int pocetSouboru = 0;
     QStringList otevrit;
@@ -233,14 +266,24 @@ void Export_Pdf2(tProjekt& P, const std::vector<tRozvrzeniTisku*>& aSeznam, bool
             if (!dialogy.SouborPdf(QFileInfo(soubor).absolutePath(), QFileInfo(soubor).fileName(), soubor)) return;
             P.Slozky.SlozkaExportPdf = QFileInfo(soubor).absolutePath();
         }
-        while (!ZapisRozvrzeniDoPdf(soubor, soubory[i], &P, m, chyba)) {
-            if (AskRetryCancel(
-                    QString::fromUtf8("Došlo k níže uvedené chybě, chcete pokus opakovat?\r\r%1").arg(chyba)) != 1)
-                return;
+        const auto predListem = [&](size_t j) {
+            if (prubeh) prubeh->NastavText(text((aJednotlive ? i : 0) + j + 1));
+        };
+        try {
+            while (!ZapisRozvrzeniDoPdf(soubor, soubory[i], &P, m, chyba, prubeh.get(), predListem)) {
+                if (AskRetryCancel(
+                        QString::fromUtf8("Došlo k níže uvedené chybě, chcete pokus opakovat?\r\r%1").arg(chyba)) != 1)
+                    return;
+            }
+        } catch (const tExportPdfPrerusen&) {
+            prubeh.reset();
+            ShowNotice(QString::fromUtf8("Export do PDF byl přerušen, soubor %1 nebyl uložen.").arg(soubor));
+            return;
         }
         ++pocetSouboru;
         if (m.vyb_PoExportuOtevrit) otevrit << soubor;
     }
+    prubeh.reset();
     for (const QString& f : otevrit) dialogy.OtevriSoubor(f);
     ShowWarning(
         QString::fromUtf8("Export do .PDF dokončen.\r\rPočet rozvržení tisku: %1\rPočet vytvořených souborů: %2")

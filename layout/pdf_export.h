@@ -2,10 +2,15 @@
 // PDF export of print layouts: every sheet one page of the sheet's size plus
 // the chosen margins, drawn as vectors (texts stay texts), either all into
 // one file or one file per sheet. The file is written whole and then put in
-// place atomically, so a failure never leaves a part of a PDF behind.
+// place atomically, so a failure never leaves a part of a PDF behind. A sheet
+// showing a large plan takes seconds: the export shows that it runs and the
+// user can stop it, which leaves the file being written as it was.
 #include <QString>
+#include <functional>
+#include <memory>
 #include <vector>
 
+#include "core/work_progress.h"
 #include "layout/page_metrics.h"
 
 class tProjekt;
@@ -53,9 +58,17 @@ bool OverRozliseniPdf(int32_t aDpi, QString& aChyba);
 /// not one the update can follow.
 bool DoplnInformaceDokumentu(QByteArray& aPdf, const tMoznostiExportuPdf& m);
 
+/// Thrown by ZapisRozvrzeniDoPdf when the progress answered that the user
+/// stopped the export; the file has not been touched then.
+struct tExportPdfPrerusen {};
+
 /// Writes the sheets as the pages of one PDF file; false with the message.
+/// The progress, when given, hears from the drawing of the plan in the print
+/// areas (every 1,024 elements or so) and after each page; aPredListem is
+/// told the index of each sheet before it is drawn.
 bool ZapisRozvrzeniDoPdf(const QString& aSoubor, const std::vector<tRozvrzeniTisku*>& aSeznam, tProjekt* pr,
-                         const tMoznostiExportuPdf& m, QString& aChyba);
+                         const tMoznostiExportuPdf& m, QString& aChyba, iPrubehPrace* aPrubeh = nullptr,
+                         const std::function<void(size_t)>& aPredListem = {});
 
 /// What the export asks the user; the program's windows answer it.
 class iDialogyExportuPdf {
@@ -68,6 +81,9 @@ public:
     virtual bool SouborPdf(const QString& aSlozka, const QString& aNazev, QString& aZvoleny) const;
     /// Opens a finished file with its default program.
     virtual void OtevriSoubor(const QString& aSoubor) const {}
+    /// The progress window with its stop button, shown while the export runs
+    /// (released at the end); none where nothing is shown.
+    virtual std::unique_ptr<iPrubehPrace> PrubehExportu(const QString& aText) const { return nullptr; }
 };
 const iDialogyExportuPdf& DialogyExportuPdf();
 void InstalujDialogyExportuPdf(const iDialogyExportuPdf* aSluzba);

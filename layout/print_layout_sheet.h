@@ -17,6 +17,7 @@
 
 inline constexpr uint16_t kKodRozvrzeniTisku = 898;
 
+class tPreruseniKresleni;
 class tOblastTiskuVTisku;
 class tProjekt;
 class iTiskovaUloha;
@@ -65,7 +66,10 @@ public:
                                           bool aJenNahled, QString& aChyba);
     /// Draws the sheet as vectors onto the current page of a PDF painter set
     /// up with the export page metrics (the painter's resolution is s.DpiX).
-    bool VytiskniJednuStrankuNaPdfDocumentNove(QPainter& aCil, const tInfoOStrance& s, tProjekt* pr, QString& aChyba);
+    /// With aPreruseni the plan of the print areas checks it as a view's
+    /// drawing does and stops when it answers so (the page is then partial).
+    bool VytiskniJednuStrankuNaPdfDocumentNove(QPainter& aCil, const tInfoOStrance& s, tProjekt* pr, QString& aChyba,
+                                               tPreruseniKresleni* aPreruseni = nullptr);
     /// Draws the whole sheet into the picture (its size chosen by the caller),
     /// on white or transparent.
     bool ExportujNove(tProjekt* pr, QImage& aCil, bool aNastavitBilePozadi, QString& aChyba);

@@ -123,7 +123,7 @@ bool tRozvrzeniTisku::VytiskniJednuStrankuNaCanvasNove(QPainter& aCil, int32_t a
 }
 
 bool tRozvrzeniTisku::VytiskniJednuStrankuNaPdfDocumentNove(QPainter& aCil, const tInfoOStrance& s, tProjekt* pr,
-                                                            QString& aChyba) {
+                                                            QString& aChyba, tPreruseniKresleni* aPreruseni) {
     aChyba.clear();
     if (!aCil.isActive()) {
         aChyba = QString::fromUtf8("Stránku PDF nelze vykreslit.");
@@ -149,6 +149,7 @@ bool tRozvrzeniTisku::VytiskniJednuStrankuNaPdfDocumentNove(QPainter& aCil, cons
     P.StredPresahuX2 = Sirka / 2;
     P.StredPresahuY1 = Vyska / 2;
     P.StredPresahuY2 = -Vyska / 2;
+    Kde.Preruseni = aPreruseni;
     NavazNaMalire(Kde, aCil);
     Kde.UniCanvas->BeginDraw();
     KresliObsahStranky(*this, Kde, pr, P, true);

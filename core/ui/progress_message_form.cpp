@@ -76,7 +76,10 @@ void THlaseniOPrubehuForm::PridejPreruseni() {
 void THlaseniOPrubehuForm::NastavText(const QString& aText) { eText->setText(aText); }
 
 bool THlaseniOPrubehuForm::Pokracovat(int aPromile) {
-    if (ePrubeh) ePrubeh->setValue(std::clamp(aPromile, 0, 1000));
+    if (ePrubeh) {
+        ePrubeh->setRange(0, aPromile < 0 ? 0 : 1000);
+        if (aPromile >= 0) ePrubeh->setValue(std::min(aPromile, 1000));
+    }
     // Often enough that the bar moves and the button answers at once, seldom
     // enough that the event loop costs the work nothing.
     if (!fOdevzdano.isValid() || fOdevzdano.elapsed() >= 50) {

@@ -27,10 +27,9 @@ public:
     /// it), modal to the whole program: while the work reports, the other
     /// windows take no input, so nothing changes the project under the work.
     static std::unique_ptr<THlaseniOPrubehuForm> ZobrazSPrerusenim(const QString& aText);
-    void NastavText(const QString& aText);
-    /// Moves the bar; about every 50 ms it lets the event loop run, so the
-    /// window repaints and a click on "Přerušit" is seen. False once the
-    /// button was clicked.
+    void NastavText(const QString& aText) override;
+    /// Moves the bar (a negative part: the bar only shows that work goes on); about every 50 ms it lets the event loop
+    /// run, so the window repaints and a click on "Přerušit" is seen. False once the button was clicked.
     bool Pokracovat(int aPromile) override;
     bool Preruseno() const { return fPreruseno; }
 

@@ -14,6 +14,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "core/ui/progress_message_form.h"
 #include "document/project.h"
 #include "layout/print_layout_sheet.h"
 #include "layout/ui/layout_fit_dialog.h"
@@ -96,3 +97,7 @@ tRozvrzeniTisku* tDialogyRozvrzeniUi::SpravceRozvrzeni(tProjekt& aProjekt) const
 }
 
 void tDialogyRozvrzeniUi::OtevriSoubor(const QString& aSoubor) const { ShellOpen(aSoubor); }
+
+std::unique_ptr<iPrubehPrace> tDialogyRozvrzeniUi::PrubehExportu(const QString& aText) const {
+    return THlaseniOPrubehuForm::ZobrazSPrerusenim(aText);
+}

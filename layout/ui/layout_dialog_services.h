@@ -22,6 +22,7 @@ public:
                          bool aViceRozvrzeniJednotlive, tMoznostiExportuPdf& aMoznosti) const override;
     bool SouborPdf(const QString& aSlozka, const QString& aNazev, QString& aZvoleny) const override;
     void OtevriSoubor(const QString& aSoubor) const override;
+    std::unique_ptr<iPrubehPrace> PrubehExportu(const QString& aText) const override;
 
 private:
     QWidget* fRodic;

@@ -87,6 +87,7 @@ public:
         fZaznam.Promile.push_back(aPromile);
         return fZaznam.Zastavit < 0 || aPromile <= fZaznam.Zastavit;
     }
+    void NastavText(const QString&) override {}
 
 private:
     tZaznamPrubehu& fZaznam;

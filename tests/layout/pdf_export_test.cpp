@@ -1,7 +1,9 @@
 // PDF export of sheets: proposed file names, page sizes in points, and a
 // real file: the page size pdfinfo reports, the creator, the texts that
 // pdftotext finds (texts stay texts), one page per sheet, nothing left on
-// the disk when the resolution is refused.
+// the disk when the resolution is refused. The drawing of a print area's
+// plan reports to the progress while it runs, and a stop there or after the
+// page leaves the old file of the name untouched.
 #include <gtest/gtest.h>
 
 #include <QBuffer>
@@ -18,6 +20,7 @@
 
 #include "document/project.h"
 #include "elements/annotation/annotation_test_support.h"
+#include "elements/annotation/drawn_circle.h"
 #include "elements/annotation/free_text.h"
 #include "elements/annotation/picture_element.h"
 #include "layout/layout_print_area.h"
@@ -28,6 +31,7 @@
 #include "support/painter_pages.h"
 #include "support/qt_printers.h"
 #include "support/outside_program.h"
+#include "support/save_faults.h"
 
 namespace {
 
@@ -297,3 +301,66 @@ TEST_F(ExportPdf, ObrazkyJakoJpgJenNaPreniAPismaVlozenaJenPouziteZnaky) {
 }
 
 }  // namespace
+
+namespace {
+
+/// The parts an export reported; it answers "stop" from the Zastavit-th report on (never at 0).
+class tPrubehPdfTestu : public iPrubehPrace {
+public:
+    bool Pokracovat(int aPromile) override {
+        Hlaseni.push_back(aPromile);
+        return Zastavit <= 0 || int(Hlaseni.size()) < Zastavit;
+    }
+    void NastavText(const QString& aText) override { Texty << aText; }
+    std::vector<int> Hlaseni;
+    QStringList Texty;
+    int Zastavit = 0;
+};
+
+}  // namespace
+
+TEST_F(ExportPdfOblasti, ThePlanOfAPrintAreaReportsWhileDrawnAndAStopKeepsTheOldFile) {
+    // 20,000 circles on A1 at 1:200: the drawing of the plan takes many slices
+    const tListSOblasti p = ListSOblasti(841, 594, 200);
+    for (int i = 0; i < 20000; ++i) {
+        auto* k = new tKresleniKruznice(&fProjekt);
+        k->X = 3 + std::fmod(i * 0.37, p.SirkaM);
+        k->Y = 50 - std::fmod(i * 0.53, p.VyskaM);
+        k->Polomer = 0.3;
+        k->SetIdPrvku(++fPosledniId);
+        fProjekt.VsechnyPrvky.Add(k, true);
+    }
+    const QString soubor = fSlozka.filePath(QStringLiteral("park.pdf"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("stary");
+    }
+    for (const int zastavit : {1, 2, 3}) {
+        SCOPED_TRACE(zastavit);
+        tPrubehPdfTestu prubeh;
+        prubeh.Zastavit = zastavit;
+        QString chyba;
+        EXPECT_THROW(ZapisRozvrzeniDoPdf(soubor, {p.List}, &fProjekt, tMoznostiExportuPdf(), chyba, &prubeh),
+                     tExportPdfPrerusen);
+        EXPECT_EQ(int(prubeh.Hlaseni.size()), zastavit) << "nothing asks again once stopped";
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        EXPECT_EQ(f.readAll(), QByteArray("stary"));
+        EXPECT_TRUE(LeftoverTemporaryFiles(fSlozka.path()).isEmpty());
+    }
+    // to the end: the plan's drawing reported between the sheet's two reports
+    tPrubehPdfTestu prubeh;
+    size_t listy = 0;
+    QString chyba;
+    ASSERT_TRUE(ZapisRozvrzeniDoPdf(soubor, {p.List}, &fProjekt, tMoznostiExportuPdf(), chyba, &prubeh, [&](size_t) {
+        ++listy;
+    })) << chyba.toStdString();
+    EXPECT_EQ(listy, 1u);
+    EXPECT_GT(prubeh.Hlaseni.size(), 3u);
+    EXPECT_TRUE(std::all_of(prubeh.Hlaseni.begin(), prubeh.Hlaseni.end(), [](int v) { return v < 0; }))
+        << "how far a sheet's drawing is cannot be told";
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) GTEST_SKIP() << "pdfinfo is not installed";
+    const QString info = RunOutsideProgram(QStringLiteral("pdfinfo"), {soubor});
+    EXPECT_TRUE(Obsahuje(info, QStringLiteral("^Pages:\\s+1$"))) << info.toStdString();
+}

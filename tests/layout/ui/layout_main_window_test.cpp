@@ -2,7 +2,7 @@
 // drawn in the plan, a new A3 layout from its properties dialog, two print
 // areas on the sheet (one turned, at 1:100 and 1:250), a north arrow, a
 // scale bar, a title text and a title block filled in its dialog, then the
-// PDF export through its dialogs: the page has the sheet's size plus the
+// PDF export through its dialogs (its progress window gone at the end): the page has the sheet's size plus the
 // margins, the texts (the title block's too) are texts and the block's
 // ruling is drawn inside the sheet; the project saved and opened again still
 // has its sheet, its title block and its window. A vertex dragged on a sheet
@@ -25,6 +25,7 @@
 #include <QTest>
 #include <numbers>
 
+#include "core/ui/progress_message_form.h"
 #include "document/area_hatching.h"
 #include "document/guide_lines.h"
 #include "document/project_guide_lines.h"
@@ -268,6 +269,8 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
     ASSERT_TRUE(QFileInfo::exists(pdf)) << FakeUser().fWarnings.join(" | ").toStdString();
     ASSERT_FALSE(FakeUser().fWarnings.isEmpty());
     EXPECT_TRUE(FakeUser().fWarnings.last().startsWith(QString::fromUtf8("Export do .PDF dokončen.")));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        EXPECT_FALSE(qobject_cast<THlaseniOPrubehuForm*>(w)) << "the progress window goes with the export";
 
     if (!QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty()) {
         const QString info = RunOutsideProgram(QStringLiteral("pdfinfo"), {pdf});
