@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <algorithm>
+#include <vector>
 
 #include "platform/errors.h"
 #include "platform/private_folder.h"
@@ -26,18 +27,25 @@ int DelkaTextu(const QVariant& v) {
     return int(QString::number(v.toDouble(), 'g', 15).size());
 }
 
-/// Function names of the user's language in the workbook's own names.
+/// Function names of the user's language in the workbook's own names. A
+/// table writes a formula or two in every row: the patterns are made once,
+/// and a formula without a call (a product of two cells) is left as it is.
 QString VzorecProSesit(const QString& aVzorec) {
-    static const std::pair<const char*, const char*> kNazvy[] = {
-        {"SUMA", "SUM"}, {"PRŮMĚR", "AVERAGE"}, {"POČET", "COUNT"}, {"ZAOKROUHLIT", "ROUND"},
-        {"KDYŽ", "IF"},  {"SOUČIN", "PRODUCT"}, {"MAX", "MAX"},     {"MIN", "MIN"}};
+    if (!aVzorec.contains(QLatin1Char('('))) return aVzorec;
+    static const std::vector<std::pair<QRegularExpression, QString>> kNazvy = [] {
+        const std::pair<const char*, const char*> nazvy[] = {
+            {"SUMA", "SUM"}, {"PRŮMĚR", "AVERAGE"}, {"POČET", "COUNT"}, {"ZAOKROUHLIT", "ROUND"},
+            {"KDYŽ", "IF"},  {"SOUČIN", "PRODUCT"}, {"MAX", "MAX"},     {"MIN", "MIN"}};
+        std::vector<std::pair<QRegularExpression, QString>> v;
+        for (const auto& [mistni, vlastni] : nazvy)
+            v.emplace_back(QRegularExpression(QStringLiteral("(?<![\\w.])%1\\(").arg(QString::fromUtf8(mistni)),
+                                              QRegularExpression::CaseInsensitiveOption |
+                                                  QRegularExpression::UseUnicodePropertiesOption),
+                           QString::fromUtf8(vlastni) + QLatin1Char('('));
+        return v;
+    }();
     QString v = aVzorec;
-    for (const auto& [mistni, vlastni] : kNazvy) {
-        const QRegularExpression re(
-            QStringLiteral("(?<![\\w.])%1\\(").arg(QString::fromUtf8(mistni)),
-            QRegularExpression::CaseInsensitiveOption | QRegularExpression::UseUnicodePropertiesOption);
-        v.replace(re, QString::fromUtf8(vlastni) + QLatin1Char('('));
-    }
+    for (const auto& [re, vlastni] : kNazvy) v.replace(re, vlastni);
     return v;
 }
 

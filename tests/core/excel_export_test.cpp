@@ -1,6 +1,7 @@
 // The spreadsheet export: cell names, the header row, row buffers that empty
 // the cells a short row does not cover, fills and bold rows, fitted widths,
-// and the workbook written atomically as a zip container.
+// and the workbook written atomically as a zip container; a table of tens of
+// thousands of rows with formulas in every row is written within a second.
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
@@ -11,6 +12,7 @@
 #include "core/excel_export.h"
 #include "platform/errors.h"
 #include "platform/private_folder.h"
+#include "support/cpu_time.h"
 #include "support/fake_shell_open.h"
 
 namespace {
@@ -103,6 +105,31 @@ TEST(ExcelExport, DataTextsStayTextsAndFormulasUseTheWorkbooksNames) {
     EXPECT_TRUE(xml.contains(QStringLiteral("<f>SUM(B1:C1)+ROUND(B1;0)</f><v>7</v>"))) << xml.toStdString();
     EXPECT_FALSE(xml.contains(QStringLiteral("<f>HYPERLINK")));
     EXPECT_FALSE(xml.contains(QStringLiteral("<f>1+1")));
+}
+
+TEST(ExcelExport, TenThousandRowsWithTwoFormulasEachWithinASecond) {
+    // the budget basis of a large planting: quantity, price, weight and two products per row
+    QTemporaryDir d;
+    const QString soubor = d.filePath(QStringLiteral("rozpocet.xlsx"));
+    const tCasProcesoru cas;
+    tExcelExport e(soubor, nullptr, 5, QStringLiteral("NNNNN"), {});
+    e.Pripoj();
+    constexpr int kRadku = 10000;
+    for (int i = 0; i < kRadku; ++i) {
+        const int y = e.AktRadek();
+        e.ZapisRadek({i % 7 + 1, 12.5, 0.8});
+        e.ZapisVzorec(4, y, QStringLiteral("=%1*%2").arg(e.GetCellName(1, y, false), e.GetCellName(2, y, false)),
+                      (i % 7 + 1) * 12.5);
+        e.ZapisVzorec(5, y, QStringLiteral("=%1*%2").arg(e.GetCellName(1, y, false), e.GetCellName(3, y, false)),
+                      (i % 7 + 1) * 0.8);
+    }
+    e.ZapisVzorec(4, e.AktRadek(), QStringLiteral("=SUMA(D1:D%1)").arg(kRadku), 0);
+    e.Odpoj();
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    const auto& l = e.List();
+    EXPECT_EQ(l.Bunky.at({kRadku, 5}).Hodnota.toString(), QStringLiteral("=A%1*C%1").arg(kRadku));
+    EXPECT_EQ(l.Bunky.at({kRadku + 1, 4}).Hodnota.toString(), QStringLiteral("=SUM(D1:D%1)").arg(kRadku));
+    EXPECT_GT(QFileInfo(soubor).size(), 100000);
 }
 
 TEST(ExcelExport, AShownTableGoesToAFolderOfTheUsersOwnUnderWhatItHolds) {
