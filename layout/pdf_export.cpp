@@ -15,6 +15,7 @@
 #include "platform/errors.h"
 #include "core/text_utils.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "document/project_services.h"
 #include "document/project_view_window.h"
 #include "layout/print_layout_sheet.h"
@@ -244,6 +245,10 @@ void Export_Pdf2(tProjekt& P, const std::vector<tRozvrzeniTisku*>& aSeznam, bool
             .arg(aSeznam.size());
     };
     std::unique_ptr<iPrubehPrace> prubeh = dialogy.PrubehExportu(text(0));
+    // the sheets show the plants' numbers and the windows as they are now
+    P.CislaRostlinProjektu().PrepocitejCislaRostlin();
+    P.PrekresliVsechny(false);
+    P.AktualizovatSeznamRostlin();
     bool prepsatVse = false;
     int pocetSouboru = 0;
     QStringList otevrit;

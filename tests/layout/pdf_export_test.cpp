@@ -19,6 +19,7 @@
 #include <cmath>
 
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "elements/annotation/annotation_test_support.h"
 #include "elements/annotation/drawn_circle.h"
 #include "elements/annotation/free_text.h"
@@ -30,6 +31,7 @@
 #include "layout/print_layout_sheet.h"
 #include "support/painter_pages.h"
 #include "support/qt_printers.h"
+#include "support/fake_user_interaction.h"
 #include "support/outside_program.h"
 #include "support/save_faults.h"
 
@@ -108,6 +110,38 @@ TEST_F(ExportPdf, StrankaMaVelikostListuSOkrajiATextJeText) {
     EXPECT_TRUE(Obsahuje(info, QStringLiteral("^Pages:\\s+1$"))) << info.toStdString();
     const QString text = RunOutsideProgram(QStringLiteral("pdftotext"), {soubor, QStringLiteral("-")});
     EXPECT_TRUE(text.contains(QString::fromUtf8("Zahrada Horákových"))) << text.toStdString();
+}
+
+/// The export's dialogs answered at once: the options as they come, the file in the folder.
+class tDialogyDoSouboru : public iDialogyExportuPdf {
+public:
+    explicit tDialogyDoSouboru(QString aSoubor) : fSoubor(std::move(aSoubor)) {}
+    bool MoznostiExportu(const std::vector<tRozvrzeniTisku*>&, tProjekt&, bool, tMoznostiExportuPdf&) const override {
+        return true;
+    }
+    bool SouborPdf(const QString&, const QString&, QString& aZvoleny) const override {
+        aZvoleny = fSoubor;
+        return true;
+    }
+    QString fSoubor;
+};
+
+// The export brings the project up to date first, as the DXF export does:
+// the sheets show the plants' numbers as the plan has them now, not as
+// they were last recomputed (a number of a plant no longer in the plan stays
+// out of the legend).
+TEST_F(ExportPdf, TheExportRecomputesThePlantNumbersFirst) {
+    tRozvrzeniTisku* r = List("Zahrada", 297, 210);
+    fProjekt.CislaRostlinProjektu().Cisla.PridejPolozku(5, 1);  // a plant the plan no longer has
+    const tDialogyDoSouboru dialogy(fSlozka.filePath(QStringLiteral("zahrada.pdf")));
+    InstalujDialogyExportuPdf(&dialogy);
+    FakeUser().Reset();
+    Export_Pdf2(fProjekt, {r}, false);
+    InstalujDialogyExportuPdf(nullptr);
+    EXPECT_TRUE(QFileInfo::exists(dialogy.fSoubor));
+    ASSERT_FALSE(FakeUser().fWarnings.isEmpty());
+    EXPECT_TRUE(FakeUser().fWarnings.last().startsWith(QString::fromUtf8("Export do .PDF dokončen.")));
+    EXPECT_EQ(fProjekt.CislaRostlinProjektu().Cisla.Count(), 0);
 }
 
 TEST_F(ExportPdf, KazdyListJednaStranka) {
