@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <unordered_set>
+#include <vector>
 
 #include "core/clipboard_streams.h"
 #include "core/stream.h"
@@ -101,12 +102,11 @@ void tSchrankaProjektu::PasteFromClipboard(iOknoProjektu* okno) {
         tUndoKrok krok(fP, okno);
         tKopie kopie(nullptr, nullptr, nullptr);
         NactiKopie(m, kopie);
-        for (int i = kopie.Count() - 1; i >= 0; --i) {
-            tObjektQv* p = kopie[i];
-            if (p->JeVlozeniPovoleno(typ)) continue;
-            kopie.Delete(i);
-            delete p;
-        }
+        // The copies the window refuses leave the list in one sweep.
+        std::vector<tObjektQv*> odmitnute;
+        for (tObjektQv* p : kopie)
+            if (!p->JeVlozeniPovoleno(typ)) odmitnute.push_back(p);
+        kopie.OdeberAUvolni(odmitnute);
         // The copies take the target's next free ids, the first one left
         // unused as it always was, so pasted ids stay those of earlier versions.
         (void)cil->DejVolneIdPrvku();

@@ -4,7 +4,8 @@
 // follow their new ids (also between two projects); a second paste lands
 // above the first; a truncated, foreign or hostile payload raises a clear
 // error and adds nothing, leaving no undo step; elements a window kind
-// refuses are dropped silently; an empty selection leaves the clipboard
+// refuses are dropped silently, the others keeping their order, also many
+// among many within a second; an empty selection leaves the clipboard
 // alone; derived elements are never copied; every command is one undo step
 // that undo and redo exchange.
 #include "command_fixture.h"
@@ -15,10 +16,12 @@
 #include "document/project_clipboard.h"
 #include "document/project_undo.h"
 #include "platform/errors.h"
+#include "support/cpu_time.h"
 
 namespace {
 
 constexpr uint16_t kKodTestOdkaz = 60010;
+constexpr uint16_t kKodTestJenRozvrzeni = 60011;
 
 /// An element that refers to another one by id (like a junction to its paths).
 class tTestOdkaz : public tTestBod {
@@ -40,6 +43,14 @@ public:
     int32_t fOdkaz = 0;
 };
 
+/// An element that only a print layout takes in (like a sheet's legend).
+class tTestJenRozvrzeni : public tTestBod {
+public:
+    using tTestBod::tTestBod;
+    uint16_t WhoAmI(tWhoAmi*, tProjektZaklad*) const override { return kKodTestJenRozvrzeni; }
+    bool JeVlozeniPovoleno(tTypOkna aTypOkna) const override { return aTypOkna == tTypOkna::toRozvrzeniTisku; }
+};
+
 tClipboardFormat Format() { return ClipboardFormat(QString::fromUtf8(kFormatSchrankyPrvky)); }
 
 class ProjectClipboard : public CommandTest {
@@ -49,9 +60,13 @@ protected:
         RegisterElementFactory(kKodTestOdkaz, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
             return std::make_unique<tTestOdkaz>(pr);
         });
+        RegisterElementFactory(kKodTestJenRozvrzeni, [](tProjektZaklad* pr) -> std::unique_ptr<tObjektQv> {
+            return std::make_unique<tTestJenRozvrzeni>(pr);
+        });
     }
     void TearDown() override {
         RegisterElementFactory(kKodTestOdkaz, nullptr);
+        RegisterElementFactory(kKodTestJenRozvrzeni, nullptr);
         CommandTest::TearDown();
     }
     tTestOdkaz* Odkaz(tProjekt& pr, double x, const tObjektQv* na) {
@@ -205,6 +220,44 @@ TEST_F(ProjectClipboard, PlanElementsPastedIntoA3DWindowAreDropped) {
     fP.SchrankaProjektu().PasteFromClipboard(&okno3d);
     EXPECT_EQ(jine.Count(), 0);
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
+}
+
+/// A clipboard record of n elements, every other one refused by a plan
+/// (the odd ones), at x = 0, 1, 2 ...
+static void ZkopirujStridave(tProjekt& pr, int n) {
+    tVlastnenePrvky prvky(&pr, nullptr, nullptr);
+    for (int i = 0; i < n; ++i) {
+        tTestBod* b = i % 2 ? new tTestJenRozvrzeni(&pr) : new tTestBod(&pr);
+        b->X = i;
+        b->SetIdPrvku(i + 1);
+        prvky.Add(b, false);
+    }
+    tMemoryStream m;
+    prvky.Put(m, true);
+    CopyStreamToClipboard(Format(), m);
+}
+
+TEST_F(ProjectClipboard, RefusedElementsAreDroppedAndTheOthersKeepTheirOrder) {
+    Bod(-1);
+    ZkopirujStridave(fP, 7);
+    fP.SchrankaProjektu().PasteFromClipboard(&fOkno);
+    EXPECT_EQ(Xs(fP.VsechnyPrvky), (std::vector<double>{-1, 0, 2, 4, 6}));
+    // the first free id is left unused, as a paste always did
+    EXPECT_EQ(Ids(fP.VsechnyPrvky), (std::vector<int32_t>{1, 3, 4, 5, 6}));
+    EXPECT_EQ(fP.Vyber.Count(), 4);
+    Undo();
+    EXPECT_EQ(Xs(fP.VsechnyPrvky), (std::vector<double>{-1}));
+}
+
+// The refused copies were taken out one at a time, each shifting the copies
+// after it: 200,000 refused among as many taken (12 MB) took 3.5 s.
+TEST_F(ProjectClipboard, ManyRefusedElementsAreDroppedWithinASecond) {
+    ZkopirujStridave(fP, 400000);
+    const tCasProcesoru cas;
+    fP.SchrankaProjektu().PasteFromClipboard(&fOkno);
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    ASSERT_EQ(fP.VsechnyPrvky.Count(), 200000);
+    EXPECT_EQ(fP.VsechnyPrvky[199999]->GetX(), 399998);
 }
 
 TEST_F(ProjectClipboard, CutRemovesTheSelectionAndUndoBringsItBack) {
