@@ -272,9 +272,12 @@ public:
     void NajdiPrvkyVOblasti(double x1, double y1, double x2, double y2, bool MusiBytViditelny,
                             const tViditelnostVrstev* ViditelnostVrstev, bool MusiBytNezamceny,
                             tProjektZaklad* aProjekt, bool VybratCastecneObsazene, tPrvky* Nalezene);
-    /// Nearest element of one type code (visible in ViditelnyKde when given).
-    bool NajdiNejblizsiWho(double ax, double ay, double limit, uint16_t who, int od,
-                           tProjektZaklad* ViditelnyKde, int& index, double& distance);
+    /// Nearest element of one type code (visible in ViditelnyKde when given),
+    /// looked for among the elements aVyber admits when given (JeTypu<who>:
+    /// the grid of that kind alone, where the grid of the whole list answers
+    /// every plant within fifty metres).
+    bool NajdiNejblizsiWho(double ax, double ay, double limit, uint16_t who, int od, tProjektZaklad* ViditelnyKde,
+                           int& index, double& distance, tProstorovyIndex::tVyber aVyber = nullptr);
     /// Nearest vertex over the elements from od.
     bool NAJDINEJBLIZSISUB(double ax, double ay, double limit, int od, int& index, double& distance,
                            int16_t& cara, int32_t& bod, bool JenEditovatelne);
@@ -351,6 +354,12 @@ private:
     /// An element of this list changed its id during the bulk: the ids kept are stale.
     bool fHromadneZmenaId = false;
 };
+
+/// Admits the elements of one type code: a narrowed search among them alone.
+template <uint16_t Kod>
+bool JeTypu(const tObjektQv& p) {
+    return p.WhoAmI(nullptr, nullptr) == Kod;
+}
 
 /// The rectangle around a point that everything within the squared
 /// distance of it lies in (snapping, hit tests), with room for rounding.

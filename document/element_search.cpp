@@ -118,11 +118,12 @@ void tPrvky::NajdiPrvkyVOblasti(double x1, double y1, double x2, double y2, bool
     }
 }
 
-bool tPrvky::NajdiNejblizsiWho(double ax, double ay, double limit, uint16_t who, int od,
-                               tProjektZaklad* ViditelnyKde, int& index, double& distance) {
+bool tPrvky::NajdiNejblizsiWho(double ax, double ay, double limit, uint16_t who, int od, tProjektZaklad* ViditelnyKde,
+                               int& index, double& distance, tProstorovyIndex::tVyber aVyber) {
     double best = 10 * limit;
     bool nasel = false;
-    const std::vector<int32_t> blizke = NajdiVOblasti(OkoliPrichyceni(ax, ay, limit));
+    const tBoundingBox okoli = OkoliPrichyceni(ax, ay, limit);
+    const std::vector<int32_t> blizke = aVyber ? NajdiVOblasti(okoli, aVyber) : NajdiVOblasti(okoli);
     for (int32_t i : blizke) {
         if (i < od) continue;
         tObjektQv* p = fPolozky[size_t(i)];

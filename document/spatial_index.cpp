@@ -88,12 +88,22 @@ bool tProstorovyIndex::MuzePotkat(tObjektQv* p, const tBoundingBox& aOblast) {
 
 void tProstorovyIndex::ZmenilBox(tObjektQv* aPrvek) {
     if (!aPrvek) return;
-    // An admitted element's grid is made again (a narrowed search holds few).
+    // An admitted element is filed again in its narrowed grid too (making
+    // that grid again for each of them, when a command moves all of them,
+    // grew with the square of their number).
     for (tVyberPrvku& v : fVybery)
-        if (v.Platny && v.Mrizka->fPlatny && v.Vyber(*aPrvek)) v.Mrizka->Zneplatni();
+        if (v.Platny && v.Mrizka->fPlatny && v.Vyber(*aPrvek)) {
+            // (one not among them yet is filed when they take it)
+            const auto it = v.Kde.find(aPrvek);
+            if (it != v.Kde.end()) v.Mrizka->ZmenilBoxNa(aPrvek, it->second);
+        }
+    ZmenilBoxNa(aPrvek, aPrvek->PoradiVIndexu);
+}
+
+void tProstorovyIndex::ZmenilBoxNa(const tObjektQv* aPrvek, int32_t aPozice) {
     if (!fPlatny) return;
     fPosledni.Plati = false;
-    fZmenene.emplace_back(aPrvek, aPrvek->PoradiVIndexu);
+    fZmenene.emplace_back(aPrvek, aPozice);
 }
 
 void tProstorovyIndex::tUroven::Rozsah(double x0, double y0, const tBoundingBox& b, int32_t& c1, int32_t& r1,
@@ -302,9 +312,21 @@ void tProstorovyIndex::Postav(const std::vector<tObjektQv*>& aPolozky) {
 
     // The grids over the extent, with room around it for what is added or
     // moved later; their cells numbered one grid after another.
+    ++fStavby;
     fUrovne.clear();
     size_t bunek = 0;
-    if (rozsah.Pocet > 0) {
+    if (fVzor && rozsah.Pocet > 0) {
+        // A narrowed grid takes the whole list's area and cells, so that
+        // what lies outside them is answered always by both.
+        fX0 = fVzor->fX0;
+        fY0 = fVzor->fY0;
+        fSirka = fVzor->fSirka;
+        fVyska = fVzor->fVyska;
+        fUrovne = fVzor->fUrovne;
+        if (!fUrovne.empty()) bunek = size_t(fUrovne.back().Prvni) + 1;
+        fVse = rozsah.Ramec;
+        fVseMa = true;
+    } else if (rozsah.Pocet > 0) {
         const double sirka = std::max(double(rozsah.Ramec.x2) - rozsah.Ramec.x1, 1.0),
                      vyska = std::max(double(rozsah.Ramec.y2) - rozsah.Ramec.y1, 1.0);
         const double okraj = std::max(sirka, vyska) / 8;
@@ -439,8 +461,71 @@ void tProstorovyIndex::Zpresni(int32_t aPozice, tObjektQv* p) {
         fVzdy.push_back(aPozice);  // what cannot be measured is drawn always
 }
 
+void tProstorovyIndex::Obnov(const std::vector<tObjektQv*>& aPolozky) {
+    const int32_t n = int32_t(aPolozky.size());
+    if (fPlatny && n < fPocet) fPlatny = false;
+    // Filed again many times over, or grown far beyond the grid: make it again.
+    // The count to compare with is the one the grid was made for: the grid's
+    // cells are sized for it, and a list grown one element at a time (a
+    // plan made in bulk) must get finer cells as it grows, or every query
+    // answers more and more of it. (A narrowed grid is made again with the
+    // whole list's, which files all it files.)
+    if (fPlatny && !fVzor &&
+        (fNavic > 4096 + fPocetPriStavbe || int64_t(fVzdy.size()) > fVzdyPoStavbe + 1024 + int64_t(n) / 16))
+        fPlatny = false;
+    // A changed element that is not where it was filed (a list that does not
+    // own it moved it): make it again.
+    if (fPlatny)
+        for (const auto& [p, i] : fZmenene)
+            if (i >= 0 && i < fPocet && (i >= n || aPolozky[size_t(i)] != p)) {
+                fPlatny = false;
+                break;
+            }
+    if (!fPlatny) Postav(aPolozky);
+    // The changed ones under their new box (those added since are filed
+    // below), then the ones added at the end; the answer is sorted at the
+    // end, so the cells need not stay in order.
+    for (const auto& [p, i] : fZmenene)
+        if (i >= 0 && i < fPocet) {
+            Zarad(i, aPolozky[size_t(i)]);
+            ++fNavic;
+        }
+    fZmenene.clear();
+    for (; fPocet < n; ++fPocet) {
+        Zarad(fPocet, aPolozky[size_t(fPocet)]);
+        ++fNavic;
+    }
+    // The narrowed grids file what this one files, when it files it, under
+    // the same rectangles: each answers what this one answers of its kinds.
+    for (tVyberPrvku& v : fVybery) ObnovVyber(v, aPolozky);
+}
+
+void tProstorovyIndex::ObnovVyber(tVyberPrvku& v, const std::vector<tObjektQv*>& aPolozky) {
+    const size_t n = aPolozky.size();
+    // The list's order changed (or it is shorter), or this grid was made
+    // again: its admitted elements found again.
+    if (!v.Platny || n < v.Projito || v.Stavba != fStavby) {
+        v.Prvky.clear();
+        v.Pozice.clear();
+        v.Kde.clear();
+        v.Projito = 0;
+        v.Mrizka->Zneplatni();
+        v.Platny = true;
+        v.Stavba = fStavby;
+    }
+    // those added at the end
+    for (; v.Projito < n; ++v.Projito)
+        if (tObjektQv* p = aPolozky[v.Projito]; p && v.Vyber(*p)) {
+            v.Kde.emplace(p, int32_t(v.Prvky.size()));
+            v.Prvky.push_back(p);
+            v.Pozice.push_back(int32_t(v.Projito));
+        }
+    v.Mrizka->fVzor = this;
+    v.Mrizka->Obnov(v.Prvky);
+}
+
 const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*>& aPolozky,
-                                                   const tBoundingBox& aOblast) {
+                                                    const tBoundingBox& aOblast) {
     const int32_t n = int32_t(aPolozky.size());
     // The same rectangle of the same list again, nothing changed since: the same answer.
     const tPosledniDotaz& d = fPosledni;
@@ -455,47 +540,18 @@ const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*
         for (int32_t i = 0; i < n; ++i) fVysledek[size_t(i)] = i;
         return fVysledek;
     }
-    if (fPlatny && n < fPocet) fPlatny = false;
-    // Filed again many times over, or grown far beyond the grid: make it again.
-    // The count to compare with is the one the grid was made for: the grid's
-    // cells are sized for it, and a list grown one element at a time (a
-    // plan made in bulk) must get finer cells as it grows, or every query
-    // answers more and more of it.
-    if (fPlatny &&
-        (fNavic > 4096 + fPocetPriStavbe || int64_t(fVzdy.size()) > fVzdyPoStavbe + 1024 + int64_t(n) / 16))
-        fPlatny = false;
-    // A changed element that is not where it was filed (a list that does not
-    // own it moved it): make it again.
-    if (fPlatny)
-        for (const auto& [p, i] : fZmenene)
-            if (i >= 0 && i < fPocet && (i >= n || aPolozky[size_t(i)] != p)) {
-                fPlatny = false;
-                break;
-            }
-    if (!fPlatny) Postav(aPolozky);
+    Obnov(aPolozky);
     if (fZnacky.size() < size_t(n)) fZnacky.resize(size_t(n), 0);
     if (++fDotaz == 0) {
         std::fill(fZnacky.begin(), fZnacky.end(), 0);
         fDotaz = 1;
     }
-    // The changed ones under their new box (those added since are filed
-    // below), then the ones added at the end; the answer is sorted at the
-    // end, so the cells need not stay in order.
-    for (const auto& [p, i] : fZmenene)
-        if (i >= 0 && i < fPocet) {
-            Zarad(i, aPolozky[size_t(i)]);
-            ++fNavic;
-        }
-    fZmenene.clear();
-    for (; fPocet < n; ++fPocet) {
-        Zarad(fPocet, aPolozky[size_t(fPocet)]);
-        ++fNavic;
-    }
 
     // A rectangle over everything filed in the cells: every element (what
     // no element's box meets may be answered too), in order, without
     // walking the cells.
-    if (fVseMa && aOblast.x1 <= fVse.x1 && aOblast.y1 <= fVse.y1 && aOblast.x2 >= fVse.x2 && aOblast.y2 >= fVse.y2) {
+    if (!fVzor && fVseMa && aOblast.x1 <= fVse.x1 && aOblast.y1 <= fVse.y1 && aOblast.x2 >= fVse.x2 &&
+        aOblast.y2 >= fVse.y2) {
         fVysledek.reserve(size_t(n));
         for (int32_t i = 0; i < n; ++i)
             if (aPolozky[size_t(i)]) fVysledek.push_back(i);
@@ -567,21 +623,8 @@ const std::vector<int32_t>& tProstorovyIndex::Najdi(const std::vector<tObjektQv*
         it->Mrizka.reset(new tProstorovyIndex(fSeznam, tBezPoradi{}));
     }
     tVyberPrvku& v = *it;
-    const size_t n = aPolozky.size();
-    // The list's order changed (or it is shorter): its admitted elements found again.
-    if (!v.Platny || n < v.Projito) {
-        v.Prvky.clear();
-        v.Pozice.clear();
-        v.Projito = 0;
-        v.Mrizka->Zneplatni();
-        v.Platny = true;
-    }
-    // those added at the end (the grid files them at its next query)
-    for (; v.Projito < n; ++v.Projito)
-        if (tObjektQv* p = aPolozky[v.Projito]; p && aVyber(*p)) {
-            v.Prvky.push_back(p);
-            v.Pozice.push_back(int32_t(v.Projito));
-        }
+    // (which brings every narrowed grid up to date)
+    Obnov(aPolozky);
     v.Vysledek.clear();
     for (const int32_t i : v.Mrizka->Najdi(v.Prvky, aOblast)) v.Vysledek.push_back(v.Pozice[size_t(i)]);
     return v.Vysledek;

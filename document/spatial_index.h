@@ -18,10 +18,15 @@
 // A search among the elements of a few kinds alone (the plants' check asks
 // for the utility lines near a plant) has a grid of its own over just those
 // elements: the grid of the whole list answers every element near, and a
-// tree's box is a square of a hundred metres.
+// tree's box is a square of a hundred metres. It files its elements when the
+// whole list's grid files them, under the same rectangles, and is made again
+// with it: it answers what that grid answers of its kinds, also while a
+// command has moved elements it has not told yet (the joins the paths of a
+// moved plan find are the same either way).
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -68,9 +73,9 @@ public:
     /// those whose box, position or vertices may meet the rectangle. Their
     /// grid is made when first asked after the list's order changed (the
     /// list walked once for them), takes the elements added at the end as
-    /// they come, and is made again after one of them changed its box: meant
-    /// for a small part of the list. One grid per function given (the same
-    /// function every time).
+    /// they come and files one that changed its box again, as the grid of
+    /// the whole list does: meant for a small part of the list. One grid per
+    /// function given (the same function every time).
     const std::vector<int32_t>& Najdi(const std::vector<tObjektQv*>& aPolozky, const tBoundingBox& aOblast,
                                       tVyber aVyber);
 
@@ -100,6 +105,11 @@ private:
         size_t Projito = 0;
         std::vector<tObjektQv*> Prvky;
         std::vector<int32_t> Pozice;
+        /// Where each of Prvky stands among them (an element that changed
+        /// its box is filed again there).
+        std::unordered_map<const tObjektQv*, int32_t> Kde;
+        /// The making of the whole list's grid this one was made after.
+        uint64_t Stavba = 0;
         std::unique_ptr<tProstorovyIndex> Mrizka;
         std::vector<int32_t> Vysledek;
     };
@@ -109,6 +119,13 @@ private:
     tProstorovyIndex(const void* aSeznam, tBezPoradi) : fSeznam(aSeznam), fPoradiVPrvcich(false) {}
 
     void Postav(const std::vector<tObjektQv*>& aPolozky);
+    /// Brings the grid up to the list before a query: made again when it
+    /// must be, the changed and the added elements filed; the whole list's
+    /// grid then brings its narrowed grids up to date (ObnovVyber).
+    void Obnov(const std::vector<tObjektQv*>& aPolozky);
+    void ObnovVyber(tVyberPrvku& v, const std::vector<tObjektQv*>& aPolozky);
+    /// The box of the element at the position is stale: filed again at the next query.
+    void ZmenilBoxNa(const tObjektQv* aPrvek, int32_t aPozice);
     /// Files the element at the position under its rectangle.
     void Zarad(int32_t aPozice, tObjektQv* p);
     /// One grid of the hierarchy: each has cells four times the side of the one below.
@@ -188,6 +205,10 @@ private:
 
     const void* fSeznam;
     bool fPoradiVPrvcich = true;  ///< the elements keep where this grid filed them (PoradiVIndexu)
+    /// Of a narrowed grid: the whole list's grid, whose area and cells it
+    /// takes and with which alone it is made again.
+    const tProstorovyIndex* fVzor = nullptr;
+    uint64_t fStavby = 0;  ///< how many times the grid was made
     std::vector<tVyberPrvku> fVybery;
     bool fPlatny = false;
     int32_t fPocet = 0;  ///< elements of the list filed so far (positions 0 .. fPocet-1)

@@ -22,6 +22,9 @@
 namespace {
 constexpr int32_t kTypCaryHranice = 0xF00B;
 constexpr int32_t kTypCaryUseku = 3;
+
+/// The paths and streams, which join areas at their ends.
+bool JeKomunikace(const tObjektQv& p) { return dynamic_cast<const tKomunikace0*>(&p) != nullptr; }
 }  // namespace
 
 tPlocha0::tPlocha0(tProjektZaklad* pr)
@@ -278,7 +281,9 @@ void tPlocha0::Changed(tTypZmeny TypZmeny, double dx, double dy) {
                 okoli.AddPoint(float(b.xx), float(b.yy));
             }
         okoli.Enlarge(float(std::fabs(Dosah) + 0.01));
-        const std::vector<int32_t> blizke = seznam->NajdiVOblasti(okoli);
+        // (among the paths and streams alone: the whole list's grid answers
+        // every plant within fifty metres)
+        const std::vector<int32_t> blizke = seznam->NajdiVOblasti(okoli, &JeKomunikace);
         for (int32_t i : blizke) {
             tObjektQv* o = (*seznam)[i];
             if (!o || o == this || !SmiPripojit(o) || !o->JeViditelny(pr, nullptr)) continue;

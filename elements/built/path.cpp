@@ -413,11 +413,13 @@ void tCesta::OpravNapojeni(uint8_t ko1, uint8_t ko2, bool SmiPripojit) {
             double dK = 0, dP = 0;
             tKrizovatka* kri = nullptr;
             tPlocha0* plo = nullptr;
-            if (seznam->NajdiNejblizsiWho(mx, my, w2 * 100, kKodKrizovatka, 0, pr, index, dK)) {
+            if (seznam->NajdiNejblizsiWho(mx, my, w2 * 100, kKodKrizovatka, 0, pr, index, dK,
+                                          &JeTypu<kKodKrizovatka>)) {
                 kri = dynamic_cast<tKrizovatka*>(seznam->Items(index));
                 if (kri && (dK > kri->Dosah * kri->Dosah || !PripojitKeKrizovatce(i, kri))) kri = nullptr;
             }
-            if (seznam->NajdiNejblizsiWho(mx, my, w2 * 100, kKodZpevnenaPlocha, 0, pr, index, dP)) {
+            if (seznam->NajdiNejblizsiWho(mx, my, w2 * 100, kKodZpevnenaPlocha, 0, pr, index, dP,
+                                          &JeTypu<kKodZpevnenaPlocha>)) {
                 plo = dynamic_cast<tPlocha0*>(seznam->Items(index));
                 if (plo && (dP > plo->Dosah * plo->Dosah || !PripojitKPlose(i, plo))) plo = nullptr;
             }

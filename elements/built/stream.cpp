@@ -95,7 +95,7 @@ void tPotok::OpravNapojeni(uint8_t ko1, uint8_t ko2, bool SmiPripojit) {
         if (hledat && !Neprichytavat[i] && StredKonce(i, mx, my, w2)) {
             int index;
             double d = 0;
-            if (seznam->NajdiNejblizsiWho(mx, my, w2 * 25, kKodJezirko, 0, pr, index, d)) {
+            if (seznam->NajdiNejblizsiWho(mx, my, w2 * 25, kKodJezirko, 0, pr, index, d, &JeTypu<kKodJezirko>)) {
                 novy = dynamic_cast<tPlocha0*>(seznam->Items(index));
                 if (novy && (d > novy->Dosah * novy->Dosah || !PripojitKPlose(i, novy))) novy = nullptr;
             }

@@ -5,7 +5,10 @@
 // click search and the rectangle selections of a fixture give the same
 // result with the index as without it. A third of the fixture's squares
 // have rough boxes: a query measures only those whose rough box it meets,
-// and one measured answers by its box from then on.
+// and one measured answers by its box from then on. A narrowed search
+// answers what the whole list's search answers of its kinds, also while a
+// command has moved elements it has not told yet, and files its changed
+// elements again rather than making its grid again for each.
 #include <gtest/gtest.h>
 
 #include <QImage>
@@ -19,6 +22,7 @@
 #include "document/project_services.h"
 #include "document/project_undo.h"
 #include "plantdb/project_plant_services.h"
+#include "support/cpu_time.h"
 #include "support/fake_drawing_services.h"
 #include "support/fake_project_services.h"
 #include "support/fake_user_interaction.h"
@@ -239,6 +243,57 @@ TEST_F(SpatialIndex, AnswersEveryElementWhoseBoxMeetsTheRectangleAfterEachEdit) 
         k.zmena();
         OverOdpovedi(k.nazev);
     }
+}
+
+// A command that moves many elements tells them one after another, and each
+// told one may search its neighbours (a path its areas) while the others lie
+// moved but untold: the narrowed search answers then what the whole list's
+// answers of its kinds, so that a path finds the same area through either.
+TEST_F(SpatialIndex, ANarrowedSearchAnswersWhatTheWholeListAnswersOfItsKinds) {
+    tPrvky& L = fP.VsechnyPrvky;
+    const auto porovnej = [&](const char* krok, int i) {
+        const double x = L[i]->GetX(), y = L[i]->GetY();
+        const tBoundingBox r = OkoliPrichyceni(x, y, 25);
+        std::vector<int32_t> cele;
+        for (const int32_t k : L.NajdiVOblasti(r))
+            if (Vybrany(*L[k])) cele.push_back(k);
+        const std::vector<int32_t>& zuzene = L.NajdiVOblasti(r, &Vybrany);
+        ASSERT_EQ(std::vector<int32_t>(zuzene.begin(), zuzene.end()), cele) << krok << " " << i;
+    };
+    porovnej("built", 0);
+    // turned about a corner by a large angle, so that much leaves the grids
+    const double u = 0.9, c = std::cos(u), sn = std::sin(u);
+    for (tObjektQv* p : L) p->Move(p->GetX() * c - p->GetY() * sn, p->GetX() * sn + p->GetY() * c);
+    for (int i = 0; i < L.Count(); ++i) {
+        L[i]->Changed(tTypZmeny::chPresun, 0, 0);
+        if (i % 5 == 0) porovnej("turned", i);
+    }
+    // and moved back, each told and searched near at once
+    for (int i = 0; i < L.Count(); ++i) {
+        tObjektQv* p = L[i];
+        p->Move(p->GetX() * c + p->GetY() * sn, -p->GetX() * sn + p->GetY() * c);
+        p->Changed(tTypZmeny::chPresun, 0, 0);
+        if (i % 5 == 0) porovnej("turned back", i);
+    }
+}
+
+// Each admitted element that changed its box made the narrowed grid again at
+// the next search: a command telling 20,000 of them, each searching near it,
+// grew with the square of their number.
+TEST_F(SpatialIndex, ANarrowedSearchFilesItsChangedElementsAgainWithinASecond) {
+    for (int i = 0; i < 20000; ++i) Pridej(i % 200, (i * 7) % 200, 1, false, true);
+    tPrvky& L = fP.VsechnyPrvky;
+    (void)L.NajdiVOblasti(OkoliPrichyceni(0, 0, 1), &Vybrany);
+    const tCasProcesoru cas;
+    for (int i = 0; i < L.Count(); ++i) {
+        tObjektQv* p = L[i];
+        if (!Vybrany(*p)) continue;
+        p->Move(p->GetX() + 0.5, p->GetY() + 0.5);
+        p->Changed(tTypZmeny::chPresun, 0, 0);
+        (void)L.NajdiVOblasti(OkoliPrichyceni(p->GetX(), p->GetY(), 1), &Vybrany);
+    }
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    OverOdpovedi("all moved");
 }
 
 TEST_F(SpatialIndex, TheSameRectangleAskedAgainAfterAnEditAnswersTheEditedList) {

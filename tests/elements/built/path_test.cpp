@@ -6,7 +6,8 @@
 // 3353, height from 4012, rows from 6252, a step below 0.1 read as 0.1) and
 // cut records refused; joins to junctions and paved areas decided by the
 // nearer partner, refused for stones, flagged ends and partners behind the
-// end; degenerate paths give finite values; the rough box holds what every
+// end, kept by many paths moved among many other elements within a second;
+// degenerate paths give finite values; the rough box holds what every
 // shape draws, joined or not.
 #include <gtest/gtest.h>
 
@@ -20,6 +21,8 @@
 #include "document/area_hatching.h"
 #include "document/import_info.h"
 #include "elements/built/built_test_support.h"
+#include "elements/built/fences.h"
+#include "support/cpu_time.h"
 #include "support/record_round_trip.h"
 
 using namespace built_test;
@@ -522,6 +525,41 @@ TEST(Path, EndJoinsTheNearerOfAJunctionAndAPavedArea) {
     c->Changed(tTypZmeny::chMazani, 0, 0);
     EXPECT_EQ(c->kr[1], 0);
     EXPECT_TRUE(k->Cesty.empty());
+}
+
+// A path's ends looked for their junctions and areas among everything the
+// plan's grid answers near them (a tree is fifty metres wide there), and an
+// area for its paths likewise: moving 2,000 joined paths and areas among
+// 5,000 fences running across the garden took 1.7 s.
+TEST(Path, ManyJoinedPathsMovedAmongLongFencesKeepTheirJoinsWithinASecond) {
+    tZahrada z;
+    std::vector<std::pair<tCesta*, tZpevnenaPlocha*>> dvojice;
+    for (int i = 0; i < 2000; ++i) {
+        const double x = (i % 50) * 12, y = (i / 50) * 12;
+        tZpevnenaPlocha* p = z.Plocha(x, y);
+        dvojice.emplace_back(z.Cesta({{x - 10, y}, {x - 3, y}}), p);
+    }
+    for (int i = 0; i < 5000; ++i) {
+        auto* f = z.Pridej<tPlot>();
+        const tVrchol v[2] = {{-20, i * 0.096, 0}, {600, 480 - i * 0.096, 0}};
+        f->OdstranCary();
+        f->VytvorCaru(2, v, 0xF003);
+    }
+    for (tObjektQv* p : z.prvky) p->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    // each path joins its area and starts at the area before it
+    const auto spoje = [&] {
+        std::vector<int32_t> s;
+        for (const auto& [c, p] : dvojice) s.insert(s.end(), {c->kr[0], c->kr[1], int32_t(p->Cesty.size())});
+        return s;
+    };
+    const std::vector<int32_t> predtim = spoje();
+    for (const auto& [c, p] : dvojice) ASSERT_EQ(c->kr[1], p->IdPrvku());
+
+    const tCasProcesoru cas;
+    for (tObjektQv* p : z.prvky) p->Move(p->GetX() + 1, p->GetY() + 2);
+    for (tObjektQv* p : z.prvky) p->Changed(tTypZmeny::chPresun, 0, 0);
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_EQ(spoje(), predtim);
 }
 
 TEST(Path, RefusedJoins) {
