@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QImage>
 #include <QString>
+#include <chrono>
 
 /// How a fetch may use the network and the disk cache.
 enum class tRezimHttpCache : uint8_t {
@@ -26,6 +27,13 @@ public:
     /// HttpcJenCache); returns at once.
     virtual void ZajistiStazeniDoCache(const QString& aServer, const QString& aPozadavek, tRezimHttpCache aRezim,
                                        double aPlatnostOnline, double aPlatnostOffline) {}
+    /// Waits at most aNejdele for a queued or running download of the request
+    /// to end; true when it is still under way (the caller may look for the
+    /// user's input and wait again). False when nothing is under way.
+    virtual bool StahovaniProbiha(const QString& aServer, const QString& aPozadavek,
+                                  std::chrono::milliseconds aNejdele) {
+        return false;
+    }
     /// Forgets the cached answer of one request (one that proved not to be a map).
     virtual void OdstranPolozku(const QString& aServer, const QString& aPozadavek) {}
     /// Removes the cached files of a server; their number.

@@ -23,6 +23,9 @@
 
 namespace {
 
+/// How long an interruptible drawing waits for a tile before it looks for input.
+constexpr std::chrono::milliseconds kKrokCekani{50};
+
 const QString kZadneSouradnice = QStringLiteral(
     "Stažení podkladů z WMS serveru %1 se nezdařilo, nebyly nalezeny žádné společné souřadnicové systémy.");
 const QString kChybaKomunikace = QStringLiteral(
@@ -276,6 +279,13 @@ void KresliWmsPodklady(tPlatno& Kde, tWmsPodklady& Podklady, int32_t, int32_t, i
             const QString K = poz.Server + poz.Pozadavek;
             QImage img = StahovaniWms().DejPolozku(K);
             if (img.isNull()) {
+                // The cache's wait for a download holds the user's input
+                // back; a slow server must not keep a view that may be
+                // interrupted from being scrolled or zoomed, so the wait goes
+                // in steps with the input looked for between them.
+                if (preruseni)
+                    while (StahovaniWms().StahovaniProbiha(poz.Server, poz.Pozadavek, kKrokCekani))
+                        if (prerusit()) return;
                 data.clear();
                 if (!StahovaniWms().StahniSoubor(poz.Server, poz.Pozadavek, data,
                                                  tRezimHttpCache::HttpcJenCacheBezKontrolyStari, p.PlatnostCacheOnline,

@@ -31,6 +31,12 @@ void tStahovaniWmsProgramu::ZajistiStazeniDoCache(const QString& aServer, const 
         c->ZajistiStazeniDoCache(aServer, aPozadavek, Zdroj(aRezim), aPlatnostOnline, aPlatnostOffline);
 }
 
+bool tStahovaniWmsProgramu::StahovaniProbiha(const QString& aServer, const QString& aPozadavek,
+                                             std::chrono::milliseconds aNejdele) {
+    tHttpCache* c = HttpCacheProgramu();
+    return c && c->StahovaniProbiha(aServer, aPozadavek, aNejdele);
+}
+
 void tStahovaniWmsProgramu::OdstranPolozku(const QString& aServer, const QString& aPozadavek) {
     if (tHttpCache* c = HttpCacheProgramu()) c->OdstranPolozkuCache(aServer, aPozadavek);
     WmsCacheProgramu().OdstranPolozku(aServer + aPozadavek);

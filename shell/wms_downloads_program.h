@@ -10,6 +10,8 @@ public:
                       double aPlatnostOnline, double aPlatnostOffline) override;
     void ZajistiStazeniDoCache(const QString& aServer, const QString& aPozadavek, tRezimHttpCache aRezim,
                                double aPlatnostOnline, double aPlatnostOffline) override;
+    bool StahovaniProbiha(const QString& aServer, const QString& aPozadavek,
+                          std::chrono::milliseconds aNejdele) override;
     void OdstranPolozku(const QString& aServer, const QString& aPozadavek) override;
     int OdstranCacheServeru(const QString& aServer) override;
     bool CacheExistuje() const override;

@@ -134,6 +134,11 @@ bool tHttpCache::StahniNaPozadi(const QString& aUrl, QByteArray& aData) {
     return true;
 }
 
+bool tHttpCache::StahovaniProbiha(const QString& aServer, const QString& aPozadavek,
+                                  std::chrono::milliseconds aNejdele) {
+    return !fFrontaServery->PockejNaPozadavek(aServer, aPozadavek, aNejdele);
+}
+
 void tHttpCache::ZajistiStazeniDoCache(const QString& aServer, const QString& aPozadavek, tHttpCacheZdroj aZdroj,
                                        double aPlatnostCacheOnline, double aPlatnostCacheOffline) {
     Q_UNUSED(aPlatnostCacheOffline);  // a prefetch only ever asks for the online validity

@@ -13,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <chrono>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -63,6 +64,11 @@ public:
     /// for rather than downloaded twice.
     bool StahniSoubor(const QString& aServer, const QString& aPozadavek, QByteArray& aVystupData,
                       tHttpCacheZdroj aZdroj, double aPlatnostCacheOnline, double aPlatnostCacheOffline);
+    /// Waits at most aNejdele for a queued or running download of the request;
+    /// true when one is still under way at the end. A drawing that may be
+    /// interrupted waits so in steps and looks for the user's input between
+    /// them, since the wait itself holds input back.
+    bool StahovaniProbiha(const QString& aServer, const QString& aPozadavek, std::chrono::milliseconds aNejdele);
     /// Makes sure a download of the file is under way or done; returns at once.
     void ZajistiStazeniDoCache(const QString& aServer, const QString& aPozadavek, tHttpCacheZdroj aZdroj,
                                double aPlatnostCacheOnline, double aPlatnostCacheOffline);

@@ -185,24 +185,34 @@ tHttpCacheFrontaServeru* tHttpCacheFrontaServery::Fronta(const QString& aServer)
 }
 
 void tHttpCacheFrontaServery::PockejNaPozadavek(const QString& aServer, const QString& aPozadavek) {
-    // Each round looks the queue up again: a hand-over or a fetch run while
-    // the event loop turns may remove a finished queue.
-    const auto hotovo = [&] {
-        PrevezmiDokoncene();
-        const tHttpCacheFrontaServeru* f = Fronta(aServer);
-        const auto stav = f ? f->StavPozadavku(aPozadavek) : std::nullopt;
-        return !stav || *stav == tStav::stHotovo;
-    };
-    if (hotovo()) return;
+    if (PozadavekHotov(aServer, aPozadavek)) return;
     const tHttpOptions volby = fHttpCache.VolbyStahovani();
     const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(volby.ConnectTimeout + volby.TotalTimeout) +
                        std::chrono::seconds(5);
     for (;;) {
         const int64_t pred = fPredavka->PocetDokoncenych;
-        const bool skoncil = WaitOnMainThread([&] { return hotovo() || fPredavka->PocetDokoncenych != pred; },
-                                              limit, &fPredavka->Budik);
-        if (hotovo() || !skoncil) return;  // done, or no download ended within one download's limit
+        const bool skoncil =
+            WaitOnMainThread([&] { return PozadavekHotov(aServer, aPozadavek) || fPredavka->PocetDokoncenych != pred; },
+                             limit, &fPredavka->Budik);
+        if (PozadavekHotov(aServer, aPozadavek) || !skoncil)
+            return;  // done, or no download ended within one download's limit
     }
+}
+
+bool tHttpCacheFrontaServery::PozadavekHotov(const QString& aServer, const QString& aPozadavek) {
+    // Each round looks the queue up again: a hand-over or a fetch run while
+    // the event loop turns may remove a finished queue.
+    PrevezmiDokoncene();
+    const tHttpCacheFrontaServeru* f = Fronta(aServer);
+    const auto stav = f ? f->StavPozadavku(aPozadavek) : std::nullopt;
+    return !stav || *stav == tStav::stHotovo;
+}
+
+bool tHttpCacheFrontaServery::PockejNaPozadavek(const QString& aServer, const QString& aPozadavek,
+                                                std::chrono::milliseconds aNejdele) {
+    if (PozadavekHotov(aServer, aPozadavek)) return true;
+    WaitOnMainThread([&] { return PozadavekHotov(aServer, aPozadavek); }, aNejdele, &fPredavka->Budik);
+    return PozadavekHotov(aServer, aPozadavek);
 }
 
 void tHttpCacheFrontaServery::PrevezmiDokoncene() {

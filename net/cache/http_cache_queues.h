@@ -146,6 +146,9 @@ public:
     /// The wait ends too when no download of the server has finished for
     /// longer than one download may take (each has its own time-outs).
     void PockejNaPozadavek(const QString& aServer, const QString& aPozadavek);
+    /// The same wait, but at most aNejdele; true when the request is
+    /// finished (or not queued) at the end.
+    bool PockejNaPozadavek(const QString& aServer, const QString& aPozadavek, std::chrono::milliseconds aNejdele);
     /// Removes the queues whose requests are all finished.
     void OdstranZpracovaneServery();
     bool MaNezpracovanePozadavky() const;
@@ -168,6 +171,9 @@ public:
     const std::shared_ptr<tPredavkaStazeni>& Predavka() const { return fPredavka; }
 
 private:
+    /// The finished workers handed over; true when the request is finished or not queued.
+    bool PozadavekHotov(const QString& aServer, const QString& aPozadavek);
+
     tHttpCache& fHttpCache;
     std::shared_ptr<tPredavkaStazeni> fPredavka;
     bool fUkonceno = false;

@@ -1,0 +1,102 @@
+// The WMS underlays drawn through the program's own downloads (the HTTP
+// cache and its workers) against a loopback server that misbehaves: a view
+// that may be interrupted stops at the user's input while a server keeps a
+// tile waiting, and the tile is then neither a failure nor a message.
+#include <gtest/gtest.h>
+
+#include <QElapsedTimer>
+
+#include "canvas/drawing_interruption.h"
+#include "canvas/drawing_target.h"
+#include "document/drawing_settings.h"
+#include "document/project_base.h"
+#include "geodata/wms_capabilities.h"
+#include "geodata/wms_map_requests.h"
+#include "net/cache/wms_cache.h"
+#include "shell/wms_downloads_program.h"
+#include "support/fake_user_interaction.h"
+#include "support/http_cache_fixture.h"
+#include "support/recording_canvas.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+class tProjektSPolohou : public tProjektZaklad {
+public:
+    const tVykres* VykresProjektu() const override { return &fVykres; }
+    tVykres fVykres;
+};
+
+const QByteArray kSchopnosti =
+    "<WMS_Capabilities version=\"1.3.0\"><Capability><Request><GetMap><Format>image/png</Format></GetMap>"
+    "</Request><Layer><Name>mapa</Name><CRS>EPSG:4326</CRS></Layer></Capability></WMS_Capabilities>";
+
+class WmsStahovaniProgramu : public tHttpCacheFixture {
+protected:
+    void SetUp() override {
+        tHttpCacheFixture::SetUp();
+        if (IsSkipped()) return;
+        // limits of a real server: a silent one is given up only after 20 s
+        fCache->NastavVolbyStahovani([] {
+            tHttpOptions o = ShortDownloadLimits();
+            o.StallTimeout = 20s;
+            o.TotalTimeout = 30s;
+            return o;
+        });
+        NastavHttpCacheProgramu(fCache.get());
+        InstalujStahovaniWmsProgramu(fCache.get());
+        InstalujCteniWms();
+        WmsCacheProgramu().Clear();
+        FakeUser().Reset();
+        fKde.NastavUniCanvas(std::make_unique<tRecordingCanvas>(&fKde));
+        fKde.Projekt = &fProjekt;
+        fProjekt.fVykres.GpsPoziceSirka = 50;
+        fProjekt.fVykres.GpsPoziceDelka = 15;
+    }
+    void TearDown() override {
+        InstalujCteniWmsPodkladu(nullptr);
+        InstalujStahovaniWmsProgramu(nullptr);
+        NastavHttpCacheProgramu(nullptr);
+        WmsCacheProgramu().Clear();
+        tHttpCacheFixture::TearDown();
+    }
+    /// An underlay of the server whose capabilities are in the cache already.
+    tWmsPodklad& Pridej(const QString& aServer) {
+        fCache->PrevezmiStazenaDataDoCache(aServer + QStringLiteral("?"),
+                                           QStringLiteral("SERVICE=WMS&VERSION=1.3.0&REQUEST=GetCapabilities"),
+                                           &kSchopnosti);
+        auto p = std::make_unique<tWmsPodklad>();
+        p->SetServer(aServer);
+        fPodklady.Add(std::move(p));
+        fPodklady.ZobrazitPodklady = true;
+        return *fPodklady.GetItem(fPodklady.Count() - 1);
+    }
+
+    tPlatno fKde;
+    tProjektSPolohou fProjekt;
+    tWmsPodklady fPodklady;
+};
+
+TEST_F(WmsStahovaniProgramu, AViewThatMayBeInterruptedStopsAtInputWhileTheServerIsSilent) {
+    tWmsPodklad& p = Pridej(fServer.Url(QStringLiteral("/silent")));
+    // the user presses a key 0.3 s after the drawing began
+    QElapsedTimer hodiny;
+    tPreruseniKresleni preruseni;
+    preruseni.Odevzdej = [&] {
+        if (hodiny.elapsed() >= 300) preruseni.PoznamenejVstup();
+    };
+    fKde.Preruseni = &preruseni;
+    bool prerusil = false;
+    hodiny.start();
+    KresliWmsPodklady(fKde, fPodklady, 0, 0, 100, 100, 0, 10, 10, 10, true, prerusil, 1);
+    EXPECT_LT(hodiny.elapsed(), 3000) << "ms the drawing held the view";
+    EXPECT_TRUE(prerusil);
+    ASSERT_TRUE(p.Pripraven);
+    EXPECT_EQ(HitsOf(QStringLiteral("REQUEST=GetMap")), 1);
+    // an unfinished tile is no failed communication
+    EXPECT_FALSE(p.ChybaVKomunikaci);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
+}
+
+}  // namespace
