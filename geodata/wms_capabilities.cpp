@@ -1,5 +1,6 @@
 #include "geodata/wms_capabilities.h"
 
+#include <QSet>
 #include <QStringDecoder>
 #include <algorithm>
 
@@ -83,16 +84,34 @@ void tWmsVrstva::NactiZXml(pugi::xml_node aZdroj, const tWmsVersion& aVersion) {
     fPodrizeneVrstvy->NactiZXml(aZdroj, aVersion, this);
 }
 
-void tWmsVrstva::ZapniVrstvy(const QString& aZapnoutVrstvy) {
-    if (fName.isEmpty())
-        fZapnuto = false;
-    else if (aZapnoutVrstvy == QStringLiteral("*"))
-        fZapnuto = true;
-    else {
-        const QString seznam = QLatin1Char(',') + aZapnoutVrstvy.toUpper() + QLatin1Char(',');
-        fZapnuto = seznam.contains(QLatin1Char(',') + fName.toUpper() + QLatin1Char(','));
+/// The list of names to switch on, upper-cased and split once for the whole
+/// tree: a list of many names is not searched again for every layer.
+struct tWmsVrstva::tSeznamVrstev {
+    explicit tSeznamVrstev(const QString& aZapnoutVrstvy)
+        : Vse(aZapnoutVrstvy == QStringLiteral("*")),
+          Text(QLatin1Char(',') + aZapnoutVrstvy.toUpper() + QLatin1Char(',')) {
+        if (Vse) return;
+        const QStringList nazvy = Text.split(QLatin1Char(','), Qt::SkipEmptyParts);
+        Nazvy = QSet<QString>(nazvy.begin(), nazvy.end());
     }
-    if (fPodrizeneVrstvy) fPodrizeneVrstvy->ZapniVrstvy(aZapnoutVrstvy);
+    /// "," + the upper-cased name + "," occurs in "," + the upper-cased list + ",".
+    bool Obsahuje(const QString& aName) const {
+        const QString n = aName.toUpper();
+        // a name with a comma in it spans several items of the list
+        if (n.contains(QLatin1Char(','))) return Text.contains(QLatin1Char(',') + n + QLatin1Char(','));
+        return Nazvy.contains(n);
+    }
+    bool Vse;
+    QString Text;
+    QSet<QString> Nazvy;
+};
+
+void tWmsVrstva::ZapniVrstvy(const QString& aZapnoutVrstvy) { ZapniVrstvy(tSeznamVrstev(aZapnoutVrstvy)); }
+
+void tWmsVrstva::ZapniVrstvy(const tSeznamVrstev& aSeznam) {
+    fZapnuto = !fName.isEmpty() && (aSeznam.Vse || aSeznam.Obsahuje(fName));
+    if (fPodrizeneVrstvy)
+        for (const auto& v : fPodrizeneVrstvy->fVrstvy) v->ZapniVrstvy(aSeznam);
 }
 
 QString tWmsVrstva::DejNazvyZapnutychVrstev() const {
@@ -155,7 +174,8 @@ QString tWmsVrstvy::DejNazvyZapnutychVrstev() const {
 }
 
 void tWmsVrstvy::ZapniVrstvy(const QString& aZapnoutVrstvy) {
-    for (const auto& v : fVrstvy) v->ZapniVrstvy(aZapnoutVrstvy);
+    const tWmsVrstva::tSeznamVrstev seznam(aZapnoutVrstvy);
+    for (const auto& v : fVrstvy) v->ZapniVrstvy(seznam);
 }
 
 bool tWmsVrstvy::ZapnuteVrstvyPodporujiEpsg4326() const {

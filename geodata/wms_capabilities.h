@@ -55,6 +55,8 @@ public:
 
 private:
     enum tKod { k4326, k5514, k32633, k102067 };
+    struct tSeznamVrstev;
+    void ZapniVrstvy(const tSeznamVrstev& aSeznam);
     bool Podpora(tKod k) const;
     bool ZapnutePodporuji(tKod k) const;
 
@@ -105,6 +107,8 @@ public:
 
 private:
     std::vector<std::unique_ptr<tWmsVrstva>> fVrstvy;
+
+    friend class tWmsVrstva;
 };
 
 /// The underlay's layer tree as the geodata subsystem made it (nullptr for

@@ -5,6 +5,8 @@
 // again after a pause, an answer that is no document is not kept in the cache.
 #include <gtest/gtest.h>
 
+#include <QElapsedTimer>
+
 #include "core/stream.h"
 #include "core/xml_utils.h"
 #include "geodata/wms_capabilities.h"
@@ -265,5 +267,47 @@ TEST_F(CteniSchopnosti, LayersNestedDeeperThanAnyServerNestsThemAreRefusedWithou
         EXPECT_FALSE(p.Pripraven) << c.urovni;
         EXPECT_EQ(fSit.fOdstranene.last(), kServer + kPozadavek) << c.urovni;
         EXPECT_EQ(p.Vrstvy()->DejNazvyZapnutychVrstev(), QString()) << c.urovni;
+    }
+}
+
+TEST_F(CteniSchopnosti, ManyLayersAreSwitchedOnFromALongListInOnePass) {
+    // the list of the switched-on layers is kept with the underlay: a
+    // server of 100,000 layers gives a list of all of them
+    constexpr int kVrstev = 100000;
+    QByteArray xml("<WMS_Capabilities version=\"1.3.0\"><Capability><Layer><Title>koren</Title>");
+    QStringList zapnute;
+    for (int i = 0; i < kVrstev; ++i) {
+        xml += "<Layer><Name>Vrstva " + QByteArray::number(i) + "</Name></Layer>";
+        if (i % 2 == 0) zapnute << QStringLiteral("vrstva %1").arg(i);
+    }
+    xml += "</Layer></Capability></WMS_Capabilities>";
+    fSit.fOdpovedi[kServer + kPozadavek] = xml;
+    tWmsPodklad p;
+    p.SetServer(QStringLiteral("http://mapy.example/wms"));
+    p.SetZapnuteVrstvy(zapnute.join(QLatin1Char(',')));
+    QElapsedTimer hodiny;
+    hodiny.start();
+    p.Inicializuj();
+    const QString nazvy = VrstvyWms(p)->DejNazvyZapnutychVrstev();
+    EXPECT_LT(hodiny.elapsed(), 2000) << "ms to read and switch on the layers";
+    ASSERT_TRUE(p.Pripraven);
+    const QStringList poslane = nazvy.split(QLatin1Char(','));
+    ASSERT_EQ(poslane.size(), kVrstev / 2);
+    EXPECT_EQ(poslane.front(), QStringLiteral("Vrstva 0"));
+    EXPECT_EQ(poslane.back(), QStringLiteral("Vrstva %1").arg(kVrstev - 2));
+
+    // a name with a comma in it is found across the items of the list
+    fSit.fOdpovedi[kServer + kPozadavek] =
+        QStringLiteral(
+            "<WMS_Capabilities version=\"1.3.0\"><Capability><Layer><Name>Dvě,Části</Name></Layer></Capability>"
+            "</WMS_Capabilities>")
+            .toUtf8();
+    for (const auto& [seznam, zapnuto] :
+         {std::pair{"x,DVĚ,části,y", true}, std::pair{"dvě", false}, std::pair{"části,dvě", false}}) {
+        tWmsPodklad q;
+        q.SetServer(QStringLiteral("http://mapy.example/wms"));
+        q.SetZapnuteVrstvy(QString::fromUtf8(seznam));
+        q.Inicializuj();
+        EXPECT_EQ(VrstvyWms(q)->Items(0)->Zapnuto(), zapnuto) << seznam;
     }
 }
