@@ -107,7 +107,15 @@ private:
     ToPripojeneWmsForm& fForm;
 };
 
-void PridejUzelXml(QTreeWidgetItem* rodic, QTreeWidget* strom, pugi::xml_node n) {
+/// One node of the document and what it holds, aHloubka levels down. The
+/// walk recurses (and so do the tree's own walks): a hostile document nested
+/// hundreds of thousands deep would overflow the stack, so the levels below
+/// kNejviceUrovniDokumentu are one "…" node.
+void PridejUzelXml(QTreeWidgetItem* rodic, QTreeWidget* strom, pugi::xml_node n, int aHloubka = 1) {
+    if (aHloubka > ToPripojeneWmsForm::kNejviceUrovniDokumentu) {
+        new QTreeWidgetItem(rodic, {QStringLiteral("…")});
+        return;
+    }
     QString text = QString::fromUtf8(n.name());
     const bool jenText = n.type() == pugi::node_element && n.first_child() &&
                          !n.find_child([](pugi::xml_node c) { return c.type() != pugi::node_pcdata && c.type() != pugi::node_cdata; });
@@ -125,7 +133,7 @@ void PridejUzelXml(QTreeWidgetItem* rodic, QTreeWidget* strom, pugi::xml_node n)
     auto* polozka = rodic ? new QTreeWidgetItem(rodic, {text}) : new QTreeWidgetItem(strom, {text});
     if (jenText) return;
     for (pugi::xml_node c : n.children())
-        if (c.type() != pugi::node_comment) PridejUzelXml(polozka, strom, c);
+        if (c.type() != pugi::node_comment) PridejUzelXml(polozka, strom, c, aHloubka + 1);
 }
 
 void NastavObrazek(QLabel* l, int i) { l->setPixmap(ObrazekWms(i)); }

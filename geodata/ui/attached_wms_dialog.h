@@ -31,6 +31,10 @@ class ToPripojeneWmsForm : public QDialog {
 public:
     explicit ToPripojeneWmsForm(QWidget* parent = nullptr);
     ~ToPripojeneWmsForm() override;
+    /// The deepest element of the server's document the information page
+    /// shows; what is nested deeper is one "…" node (a capabilities
+    /// document nests its layers at most 64 deep, see tWmsVrstvy).
+    static constexpr int kNejviceUrovniDokumentu = 256;
     /// Binds the dialog to the underlay it edits.
     void Nastav(tWmsPodklad* aWmsPodklad);
 

@@ -4,7 +4,8 @@
 // underlay dialog (the address enables OK and the pages, a recommended line
 // fills address and format, connecting shows the layers with the underlay's
 // choice, the layer search without diacritics, the copied information, a
-// server that cannot be reached keeps the earlier layers on OK) and the
+// server that cannot be reached keeps the earlier layers on OK, a document
+// nested too deep is shown cut, without a crash) and the
 // dialog of one user server.
 #include <gtest/gtest.h>
 
@@ -250,4 +251,35 @@ TEST_F(OknaWms, UserServersAreAddedAndTheDetailDialogNeedsNameAndAddress) {
     EXPECT_EQ(WmsServery()->Count(), 0);
     EXPECT_EQ(d.eDoporuceneServery->count(), 2);
     EXPECT_EQ(tWmsServeryInfo(fDir.filePath(QStringLiteral("WmsSrvrs.dat"))).Count(), 0);
+}
+
+TEST_F(OknaWms, ADocumentNestedDeeperThanAnyServerWritesIsShownWithoutACrash) {
+    // the information page shows the whole document as a tree: 200,000
+    // nested elements of a hostile answer overflowed the stack
+    constexpr int kUrovni = 200000;
+    QByteArray xml =
+        QByteArray(kSchopnosti).replace("<Service><Title>Mapy</Title>", "<Service><Title>Mapy</Title><Abstract>");
+    const qsizetype kde = xml.indexOf("<Abstract>") + 10;
+    QByteArray vnorene;
+    for (int i = 0; i < kUrovni; ++i) vnorene += "<u>";
+    vnorene += "dno";
+    for (int i = 0; i < kUrovni; ++i) vnorene += "</u>";
+    xml.insert(kde, vnorene + "</Abstract>");
+    fSit.fOdpovedi[QStringLiteral("http://mapy.example/wms?SERVICE=WMS&VERSION=1.3.0&REQUEST=GetCapabilities")] = xml;
+    tWmsPodklad p;
+    p.SetServer(QStringLiteral("http://mapy.example/wms"));
+    ToPripojeneWmsForm d;
+    d.Nastav(&p);
+    d.Pages->setCurrentWidget(d.pgServerInfo);
+    ASSERT_EQ(d.eVrstvy2->topLevelItemCount(), 1);  // the layers are read as ever
+    int hloubka = 0;
+    for (QTreeWidgetItemIterator i(d.eServerInfo); *i; ++i) {
+        int h = 0;
+        for (const QTreeWidgetItem* u = *i; u; u = u->parent()) ++h;
+        hloubka = std::max(hloubka, h);
+    }
+    EXPECT_GT(hloubka, 60);
+    EXPECT_LE(hloubka, ToPripojeneWmsForm::kNejviceUrovniDokumentu + 1);
+    d.aKopirovatInformace->trigger();
+    EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Title=Mapy")));
 }
