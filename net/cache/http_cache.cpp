@@ -45,6 +45,45 @@ void PisInt32(QByteArray& aCil, int32_t aHodnota) {
 
 }  // namespace
 
+namespace {
+
+/// Reads an entry file up to its data: the URL and header texts (skipped
+/// where no place is given) and the length of the data, which is checked
+/// against the bytes left. Every length is checked so before it is read; a
+/// length of 0 or below is an empty text. Nothing for a foreign or cut file.
+std::optional<int32_t> CtiZacatekPolozky(QFile& f, int16_t& aVerze, QByteArray* aUrl, QByteArray* aHlavicky) {
+    const qint64 velikost = f.size();
+    char hlavicka[kHlavickaSouboru];
+    if (f.read(hlavicka, kHlavickaSouboru) != kHlavickaSouboru || memcmp(hlavicka, kPodpis, 4) != 0)
+        return std::nullopt;
+    aVerze = qFromLittleEndian<int16_t>(hlavicka + 4);
+    const auto zbyva = [&] { return velikost - f.pos(); };
+    const auto ctiText = [&](QByteArray* aBajty) {
+        int32_t delka = 0;
+        if (!CtiInt32(f, delka) || delka > zbyva()) return false;
+        if (delka <= 0) {
+            if (aBajty) aBajty->clear();
+            return true;
+        }
+        if (!aBajty) return f.seek(f.pos() + delka);
+        *aBajty = f.read(delka);
+        return aBajty->size() == delka;
+    };
+    if (!ctiText(aUrl) || !ctiText(aHlavicky)) return std::nullopt;
+    int32_t ld = 0;
+    if (!CtiInt32(f, ld) || ld > zbyva() || ld < 0) return std::nullopt;
+    return ld;
+}
+
+/// The file holds a whole entry by its lengths (its data is not read).
+bool PolozkaCela(const QString& aSoubor) {
+    QFile f(aSoubor);
+    int16_t verze = 0;
+    return f.open(QIODevice::ReadOnly) && CtiZacatekPolozky(f, verze, nullptr, nullptr).has_value();
+}
+
+}  // namespace
+
 std::optional<tHttpProxy> ProxyZNastaveni(const QString& aServer, const QString& aPort, const QString& aUzivatel,
                                           const QString& aHeslo) {
     if (aServer.trimmed().isEmpty()) return std::nullopt;
@@ -145,7 +184,10 @@ void tHttpCache::ZajistiStazeniDoCache(const QString& aServer, const QString& aP
     if (aZdroj != tHttpCacheZdroj::HttpcAutomaticky) return;
     const QString cesta = CestaKPolozce(aServer, aPozadavek);
     OdstranPrestarlySouborCache(cesta, aPlatnostCacheOnline);
-    if (!QFileInfo::exists(cesta)) fFrontaServery->PridejDoFronty(aServer, aPozadavek);
+    // An entry another program cut short or wrote over is no entry: its
+    // download is queued and writes over it, so the drawing that follows
+    // finds the file instead of a miss it would take for a failed server.
+    if (!QFileInfo::exists(cesta) || !PolozkaCela(cesta)) fFrontaServery->PridejDoFronty(aServer, aPozadavek);
 }
 
 void tHttpCache::OdstranCacheServeru(const QString& aServer, int32_t& PocetOdstranenych) {
@@ -179,28 +221,15 @@ bool tHttpCache::NactiPolozkuCache(const QString& aSoubor, QString& aUrl, QStrin
     aUrl.clear();
     QFile f(aSoubor);
     if (!f.open(QIODevice::ReadOnly)) return false;
-    const qint64 velikost = f.size();
-    char hlavicka[kHlavickaSouboru];
-    if (f.read(hlavicka, kHlavickaSouboru) != kHlavickaSouboru || memcmp(hlavicka, kPodpis, 4) != 0) return false;
-    const int16_t verze = qFromLittleEndian<int16_t>(hlavicka + 4);
-    const auto zbyva = [&] { return velikost - f.pos(); };
-
-    // Every length is checked against the bytes left before it is read; a
-    // length of 0 or below is an empty text.
-    const auto ctiText = [&](QByteArray& aBajty) {
-        int32_t delka = 0;
-        if (!CtiInt32(f, delka) || delka > zbyva()) return false;
-        aBajty = delka > 0 ? f.read(delka) : QByteArray();
-        return aBajty.size() == std::max(delka, 0);
-    };
+    int16_t verze = 0;
     QByteArray url, hlavicky;
-    if (!ctiText(url) || !ctiText(hlavicky)) return false;
+    const std::optional<int32_t> delka = CtiZacatekPolozky(f, verze, &url, &hlavicky);
+    if (!delka || !aVystup) return false;
+    const int32_t ld = *delka;
     if (verze < kVerzeSUrl) {  // older entries carry no texts worth reading
         url.clear();
         hlavicky.clear();
     }
-    int32_t ld = 0;
-    if (!CtiInt32(f, ld) || ld > zbyva() || ld < 0 || !aVystup) return false;
     if (ld == 0) {
         const QDateTime cas = QFileInfo(aSoubor).lastModified();
         if (!cas.isValid()) return false;

@@ -241,6 +241,37 @@ TEST_F(HttpCache, AForeignFileAtAnEntrysPlaceIsAMiss) {
     EXPECT_TRUE(ReadFileBytes(cesta).startsWith("HTP\x1A"));  // replaced by the download
 }
 
+TEST_F(HttpCache, ThePrefetchFetchesAgainAnEntryAnotherProgramCutOrWroteOver) {
+    // the drawing reads its tiles in a cache-only mode after the prefetch:
+    // an entry the prefetch took for whole was a miss there, told to the
+    // user as a failed server
+    const QString server = fServer.Url(QStringLiteral("/ok?"));
+    struct tPripad {
+        const char* Pozadavek;
+        std::function<QByteArray(const QByteArray&)> Zmena;
+        int Stazeni;
+    };
+    const tPripad pripady[] = {
+        {"size=3000&entry=whole", [](const QByteArray& b) { return b; }, 1},
+        {"size=3000&entry=cut", [](const QByteArray& b) { return b.left(b.size() / 2); }, 2},
+        {"size=3000&entry=header", [](const QByteArray& b) { return b.left(12); }, 2},
+        {"size=3000&entry=foreign", [](const QByteArray&) { return QByteArray("GIF89a not an entry"); }, 2},
+    };
+    for (const tPripad& p : pripady) {
+        SCOPED_TRACE(p.Pozadavek);
+        const QString pozadavek = QString::fromLatin1(p.Pozadavek);
+        QByteArray data;
+        ASSERT_TRUE(fCache->StahniSoubor(server, pozadavek, data, Z::HttpcAutomaticky, 14, 365));
+        const QString cesta = fCache->CestaKPolozce(server, pozadavek);
+        ASSERT_TRUE(WriteFileBytes(cesta, p.Zmena(ReadFileBytes(cesta))));
+        fCache->ZajistiStazeniDoCache(server, pozadavek, Z::HttpcAutomaticky, 14, 365);
+        QByteArray znovu;
+        ASSERT_TRUE(fCache->StahniSoubor(server, pozadavek, znovu, Z::HttpcJenCacheBezKontrolyStari, 14, 365));
+        EXPECT_EQ(znovu, data);
+        EXPECT_EQ(HitsOf(pozadavek), p.Stazeni);
+    }
+}
+
 TEST_F(HttpCache, ThePrefetchOfACacheOnlyModeQueuesNothing) {
     const QString server = fServer.Url(QStringLiteral("/ok?"));
     fCache->ZajistiStazeniDoCache(server, QStringLiteral("p=1"), Z::HttpcJenCache, 14, 365);
