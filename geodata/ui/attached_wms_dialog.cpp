@@ -16,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QSlider>
 #include <QSplitter>
 #include <QStyledItemDelegate>
@@ -701,6 +702,11 @@ void ToPripojeneWmsForm::NajdiVrstvu(bool aDopredu) {
 
 void ToPripojeneWmsForm::ZmenVyberVrstev(int aJak) {
     Programove = true;
+    // Each change the tree's model tells is worked on by the shown view, which
+    // looks the item's row up among its siblings: told for every layer of a
+    // server of 100,000 layers, that took 15 s. The view is repainted once at
+    // the end instead.
+    const QSignalBlocker bezZprav(eVrstvy2->model());
     for (QTreeWidgetItem* u : VsechnyUzly(eVrstvy2)) {
         auto* v = static_cast<tWmsVrstva*>(u->data(0, kRoleVrstva).value<void*>());
         if (!v || !v->SmiZapnout()) continue;

@@ -11,6 +11,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
@@ -282,4 +283,31 @@ TEST_F(OknaWms, ADocumentNestedDeeperThanAnyServerWritesIsShownWithoutACrash) {
     EXPECT_LE(hloubka, ToPripojeneWmsForm::kNejviceUrovniDokumentu + 1);
     d.aKopirovatInformace->trigger();
     EXPECT_TRUE(QApplication::clipboard()->text().contains(QStringLiteral("Title=Mapy")));
+}
+
+TEST_F(OknaWms, TheChoiceOfManyLayersIsChangedAtOnce) {
+    constexpr int kVrstev = 40000;
+    QByteArray xml("<WMS_Capabilities version=\"1.3.0\"><Capability><Layer><Title>Vše</Title><CRS>EPSG:5514</CRS>");
+    for (int i = 0; i < kVrstev; ++i) xml += "<Layer><Name>V" + QByteArray::number(i) + "</Name></Layer>";
+    xml += "</Layer></Capability></WMS_Capabilities>";
+    fSit.fOdpovedi[QStringLiteral("http://mapy.example/wms?SERVICE=WMS&VERSION=1.3.0&REQUEST=GetCapabilities")] = xml;
+    tWmsPodklad p;
+    p.SetServer(QStringLiteral("http://mapy.example/wms"));
+    p.SetZapnuteVrstvy(QStringLiteral("V1"));
+    ToPripojeneWmsForm d;
+    d.Nastav(&p);
+    d.show();
+    d.Pages->setCurrentWidget(d.pgVrstvy);
+    QApplication::processEvents();
+    QElapsedTimer hodiny;
+    hodiny.start();
+    d.aObratit->trigger();
+    EXPECT_LT(hodiny.elapsed(), 1000) << "ms to invert the choice";
+    int zapnuto = 0;
+    for (QTreeWidgetItemIterator i(d.eVrstvy2); *i; ++i) zapnuto += (*i)->checkState(0) == Qt::Checked;
+    EXPECT_EQ(zapnuto, kVrstev - 1);
+    EXPECT_EQ(d.eVrstvy2->topLevelItem(0)->child(1)->checkState(0), Qt::Unchecked);
+    d.aOK->trigger();
+    EXPECT_EQ(p.ZapnuteVrstvy().count(QLatin1Char(',')), kVrstev - 2);
+    EXPECT_FALSE(p.ZapnuteVrstvy().contains(QStringLiteral(",V1,")));
 }
