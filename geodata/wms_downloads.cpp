@@ -15,6 +15,10 @@ bool iStahovaniWms::StahniSoubor(const QString&, const QString&, QByteArray&, tR
 iStahovaniWms& StahovaniWms() { return gStahovani(); }
 void InstalujStahovaniWms(iStahovaniWms* aSluzba) { gStahovani.Instaluj(aSluzba); }
 
+qint64 NejvetsiOdpovedWms(const QString& aUrl) {
+    return aUrl.toUpper().contains(QStringLiteral("REQUEST=GETMAP")) ? qint64(32) << 20 : 0;
+}
+
 bool OdpovedWmsLzeUlozit(const QString& aUrl, const QByteArray& aTelo) {
     const QString u = aUrl.toUpper();
     if (u.contains(QStringLiteral("REQUEST=GETMAP")))

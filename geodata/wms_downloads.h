@@ -52,6 +52,13 @@ public:
 iStahovaniWms& StahovaniWms();
 void InstalujStahovaniWms(iStahovaniWms* aSluzba);
 
+/// The longest answer taken for a request, in bytes; 0 for no limit of its
+/// own. A map tile is a picture of at most a few hundred pixels a side (a
+/// few MB even unpacked): a server that sends more is cut off at 32 MB,
+/// rather than each of a server's download workers holding the 256 MB any
+/// answer may have. Any thread.
+qint64 NejvetsiOdpovedWms(const QString& aUrl);
+
 /// Whether a downloaded answer may be kept as what it was asked for: a map
 /// tile must be a picture (PNG, JPEG, BMP or WEBP), not a service exception
 /// sent with status 200; a capabilities document must be XML. Other

@@ -65,5 +65,6 @@ void InstalujStahovaniWmsProgramu(tHttpCache* aCache) {
     }
     aCache->NastavKontroluOdpovedi(
         [](const QString& aUrl, const tHttpResponse& aOdpoved) { return OdpovedWmsLzeUlozit(aUrl, aOdpoved.Body); });
+    aCache->NastavNejvetsiOdpoved(&NejvetsiOdpovedWms);
     InstalujStahovaniWms(&gStahovani);
 }

@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QtEndian>
+#include <algorithm>
 #include <atomic>
 #include <thread>
 
@@ -274,7 +275,11 @@ bool tHttpCache::UlozPolozkuCache(const QString& aSoubor, const QString& aUrl, c
     return f.commit();
 }
 
-tHttpCache::tStahovani tHttpCache::PripravStahovani() const { return {VolbyStahovani(), fKontrola}; }
+void tHttpCache::NastavNejvetsiOdpoved(tNejvetsiOdpoved aNejvetsi) {
+    fNejvetsi = aNejvetsi ? std::make_shared<const tNejvetsiOdpoved>(std::move(aNejvetsi)) : nullptr;
+}
+
+tHttpCache::tStahovani tHttpCache::PripravStahovani() const { return {VolbyStahovani(), fKontrola, fNejvetsi}; }
 
 bool tHttpCache::StahniUrlDoStreamu(const QString& aUrl, QByteArray& aData, const tStahovani& aJak,
                                     std::stop_token aStop) const {
@@ -287,6 +292,9 @@ bool tHttpCache::StahniUrlDoStreamu(const QString& aUrl, QByteArray& aData, cons
     r.Url = aUrl;
     r.Options = aJak.Volby;
     r.Options.Stop = stop.get_token();
+    if (aJak.Nejvetsi && *aJak.Nejvetsi)
+        if (const qint64 nejvetsi = (*aJak.Nejvetsi)(aUrl); nejvetsi > 0)
+            r.Options.MaxBodyBytes = std::min(r.Options.MaxBodyBytes, nejvetsi);
     tHttpResponse odpoved = HttpClient().Send(r);
     if (!odpoved.IsSuccess()) return false;
     if (aJak.Kontrola && *aJak.Kontrola && !(*aJak.Kontrola)(aUrl, odpoved)) return false;

@@ -42,6 +42,10 @@ std::optional<tHttpProxy> ProxyZNastaveni(const QString& aServer, const QString&
 /// the main thread's objects.
 using tKontrolaOdpovedi = std::function<bool(const QString& aUrl, const tHttpResponse& aOdpoved)>;
 
+/// The longest answer a request may have, in bytes (0: the client's limit
+/// alone). Any thread; must not touch the main thread's objects.
+using tNejvetsiOdpoved = std::function<qint64(const QString& aUrl)>;
+
 class tHttpCache {
 public:
     /// The entry file's signature and the version code written.
@@ -100,6 +104,7 @@ public:
     struct tStahovani {
         tHttpOptions Volby;
         std::shared_ptr<const tKontrolaOdpovedi> Kontrola;
+        std::shared_ptr<const tNejvetsiOdpoved> Nejvetsi;
     };
     /// The settings and the answer check of a download now. Main thread.
     tStahovani PripravStahovani() const;
@@ -116,6 +121,9 @@ public:
     tHttpOptions VolbyStahovani() const;
     /// The answer check of every download (see tKontrolaOdpovedi).
     void NastavKontroluOdpovedi(tKontrolaOdpovedi aKontrola);
+    /// The limit of an answer below the client's, by the request (a map tile
+    /// is far smaller than a capabilities document).
+    void NastavNejvetsiOdpoved(tNejvetsiOdpoved aNejvetsi);
 
     const QString& HlavniSlozka() const { return fHlavniSlozka; }
     tHttpCacheFrontaServery& FrontaServery() { return *fFrontaServery; }
@@ -126,6 +134,7 @@ private:
     QString fHlavniSlozka;
     std::function<tHttpOptions()> fVolby;
     std::shared_ptr<const tKontrolaOdpovedi> fKontrola;
+    std::shared_ptr<const tNejvetsiOdpoved> fNejvetsi;
     std::stop_source fKonec;  ///< asked at the end: every download stops
     std::unique_ptr<tHttpCacheFrontaServery> fFrontaServery;
 };

@@ -1,10 +1,12 @@
 // The WMS underlays drawn through the program's own downloads (the HTTP
 // cache and its workers) against a loopback server that misbehaves: a view
 // that may be interrupted stops at the user's input while a server keeps a
-// tile waiting, and the tile is then neither a failure nor a message.
+// tile waiting, and the tile is then neither a failure nor a message; a map
+// tile is cut off far below the limit of any other answer.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
+#include <mutex>
 
 #include "canvas/drawing_interruption.h"
 #include "canvas/drawing_target.h"
@@ -97,6 +99,42 @@ TEST_F(WmsStahovaniProgramu, AViewThatMayBeInterruptedStopsAtInputWhileTheServer
     // an unfinished tile is no failed communication
     EXPECT_FALSE(p.ChybaVKomunikaci);
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
+}
+
+/// Ends every request at once as too large and notes the limit of its body.
+class tLimityPozadavku final : public tHttpClient {
+public:
+    tLimityPozadavku() { SetHttpClient(this); }
+    ~tLimityPozadavku() override { SetHttpClient(nullptr); }
+    tHttpResponse Send(const tHttpRequest& aPozadavek) override {
+        const std::lock_guard zamek(fZamek);
+        fLimity[aPozadavek.Url] = aPozadavek.Options.MaxBodyBytes;
+        tHttpResponse r;
+        r.Result = tHttpResult::TooLarge;
+        r.ErrorText = HttpResultText(r.Result);
+        return r;
+    }
+    qint64 Limit(const QString& aUrl) {
+        const std::lock_guard zamek(fZamek);
+        return fLimity.value(aUrl, -1);
+    }
+
+private:
+    std::mutex fZamek;
+    QHash<QString, qint64> fLimity;
+};
+
+TEST_F(WmsStahovaniProgramu, AMapTileIsCutOffFarBelowTheLimitOfOtherAnswers) {
+    // each of a server's workers held up to 256 MB of an endless tile
+    tLimityPozadavku klient;
+    const QString server = QStringLiteral("http://mapy.example/wms?");
+    const QString dlazdice = QStringLiteral("SERVICE=WMS&VERSION=1.3.0&REQUEST=GetMap&LAYERS=a&WIDTH=512&HEIGHT=512");
+    const QString schopnosti = QStringLiteral("SERVICE=WMS&VERSION=1.3.0&REQUEST=GetCapabilities");
+    QByteArray data;
+    for (const QString& pozadavek : {dlazdice, schopnosti})
+        EXPECT_FALSE(fCache->StahniSoubor(server, pozadavek, data, tHttpCacheZdroj::HttpcAutomaticky, 14, 365));
+    EXPECT_EQ(klient.Limit(server + dlazdice), qint64(32) << 20);
+    EXPECT_EQ(klient.Limit(server + schopnosti), ShortDownloadLimits().MaxBodyBytes);
 }
 
 }  // namespace
