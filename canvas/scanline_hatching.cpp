@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
+#include "canvas/drawing_target.h"
 #include "canvas/hatch_drawer.h"
+#include "canvas/uni_canvas.h"
 
 namespace {
 
@@ -14,7 +17,17 @@ struct tUseckaPolygonuF {
     tBod b2;
 };
 
+/// Whether Kde knows the plan rectangle it shows.
+bool MaViditelnyObdelnik(const tPlatno* Kde) {
+    return Kde && Kde->LimX2 > Kde->LimX1 && Kde->LimY2 > Kde->LimY1 && std::fabs(Kde->fKX) > 0;
+}
+
 }  // namespace
+
+double HatchSightMargin(const tPlatno& Kde) {
+    const double pixel = 1 / std::fabs(Kde.fKX);
+    return (2 * double(Kde.UniCanvas ? Kde.UniCanvas->XXPen.GetWidth() : 1) + 8) * pixel;
+}
 
 void HatchPolygon(tPlatno* Kde, int32_t n, const tBod* body, double pocatekCarky, double y0, double posunCarky,
                   double rozestup, const tHatchPolygonCallback& callback, tDataSrafovaniZakladniObj* srafovani) {
@@ -37,20 +50,35 @@ void HatchPolygon(tPlatno* Kde, int32_t n, const tBod* body, double pocatekCarky
     if (hrany.size() < 3) return;
     std::sort(hrany.begin(), hrany.end(), [](const auto& a, const auto& b) { return a.b1.yy > b.b1.yy; });
 
-    const double yTop = hrany.front().b1.yy;
+    double yTop = hrany.front().b1.yy;
+    double yVidetDole = -std::numeric_limits<double>::infinity();
+    if (srafovani && MaViditelnyObdelnik(Kde)) {
+        // The heights of the visible rectangle's corners in the turned
+        // polygon's frame; a pixel more than the margin keeps every line
+        // that could show.
+        const double okraj = HatchSightMargin(*Kde) + 1 / std::fabs(Kde->fKX);
+        const double x1 = Kde->LimX1 - okraj, x2 = Kde->LimX2 + okraj;
+        const double y1 = Kde->LimY1 - okraj, y2 = Kde->LimY2 + okraj;
+        const double co = srafovani->fCo, si = srafovani->fSi;
+        const auto [dole, nahore] =
+            std::minmax({y1 * co - x1 * si, y1 * co - x2 * si, y2 * co - x1 * si, y2 * co - x2 * si});
+        if (!(dole <= yTop && nahore >= yLow)) return;  // out of sight (or not a number)
+        yTop = std::min(yTop, nahore);
+        yVidetDole = dole;
+    }
     // The lines are numbered from the origin, one by one: a first line too
     // far from it to be numbered so (or not a number) leaves the area bare.
     const double prvni = std::floor((yTop - y0) / rozestup);
     if (!(std::fabs(prvni) < 0x1p52)) return;
     int64_t k = int64_t(prvni);
     double y = double(k) * rozestup + y0;
-    if (!((y - yLow) / rozestup + 1 <= 1000)) return;
+    if (!((y - std::max(yLow, yVidetDole)) / rozestup + 1 <= 1000)) return;
 
     std::vector<size_t> aktivni;  // edges whose upper end is at or above the line
     std::vector<double> xs;
     xs.reserve(40);
     size_t dalsi = 0;
-    while (y > yLow) {
+    while (y > yLow && y >= yVidetDole) {
         while (dalsi < hrany.size() && hrany[dalsi].b1.yy >= y) aktivni.push_back(dalsi++);
         xs.clear();
         size_t zustava = 0;

@@ -224,7 +224,7 @@ void DashHatchSegmentOnTarget(tDataSrafovaniObj& Buffer, double x1, double y, do
         // The hatch line at y runs through the plan points (t co - y si, y co + t si);
         // t is kept where both lie within the rectangle and its margin.
         const double pixel = 1 / std::fabs(kde->fKX);
-        const double okraj = (2 * double(kde->UniCanvas ? kde->UniCanvas->XXPen.GetWidth() : 1) + 8) * pixel;
+        const double okraj = HatchSightMargin(*kde);
         double od = x1, po = x2;
         auto omez = [&](double k, double q, double lo, double hi) {
             if (k == 0) {

@@ -5,7 +5,8 @@
 // polyline element hatches its lines as one outline in plan coordinates, so
 // a later line is a hole: the hole stays empty in the fill (reference image).
 // Only the part of a pattern's lines that can be seen is cut into dashes,
-// and dashes far finer than a pixel draw as a line; a pattern of thousands
+// and dashes far finer than a pixel draw as a line; the lines of a large
+// area are counted for the limit only where they can be seen; a pattern of thousands
 // of line families draws them in turn up to a limit of work.
 #include <gtest/gtest.h>
 
@@ -270,6 +271,28 @@ TEST_F(AreaHatchingDrawing, AFinePatternOverALargeAreaDrawsWhatCanBeSeenWithinAS
             EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs) << nazev << " " << strana;
             EXPECT_GT(o.TmavychNaKrizi(), 0) << nazev << " " << strana;  // the lines are there
         }
+}
+
+// A hatch needing more than 1000 lines from the top of the area to its
+// bottom was not drawn at all: a lawn of 200 m at lines 0.1 m apart stayed
+// bare zoomed in to a few metres. The lines are counted within the view.
+TEST_F(AreaHatchingDrawing, ALargeFinelyHatchedAreaShowsZoomedIn) {
+    const tDocasnyVzor vzory({"*TRAVNIK,lawn", "0, 0,0, 0,0.1", "60, 0,0, 0,0.1, 0.05,-0.05"});
+    const tVectorD2 travnik[4] = {{0, 0}, {200, 0}, {200, 200}, {0, 200}};
+    tSrafovaniVPudoryseObj sr;
+    sr.Typ = tSrafovaniVPudoryseObj::kVzor;
+    sr.NazevSrafy = QStringLiteral("TRAVNIK");
+    for (double strana : {8.0, 250.0}) {
+        tCernaNaBilem o(120, 80, strana);
+        o.kde.UniCanvas->BeginDraw();
+        o.kde.UniCanvas->Clear(0xFFFFFFFFu);
+        sr.VysrafujZadanouOblast(o.kde, 4, travnik, nullptr, 0);
+        o.kde.UniCanvas->EndDraw();
+        if (strana < 10)
+            EXPECT_GT(o.TmavychNaKrizi(), 100);  // 40 pixels a metre: 4 pixels between lines
+        else
+            EXPECT_EQ(o.TmavychNaKrizi(), 0);  // 2000 lines in sight: still bare
+    }
 }
 
 // Every line family of a pattern was drawn, however many: 20,000 families
