@@ -273,7 +273,15 @@ void tPouziteMaterialy::Put(tStream& s) const {
 void tPouziteMaterialy::Get(tStream& s) {
     fSeznam.clear();
     const int32_t n = s.ReadCount(2);  // kind and hatch of the oldest record
+    // Entries after the 60th are cut by DoplnNaPocet: they are read into one
+    // material in turn, so that a damaged record anywhere still fails the
+    // file, but not kept (a file of millions took hundreds of MB).
+    tMaterial navic;
     for (int32_t i = 0; i < n; ++i) {
+        if (i >= kPocet) {
+            navic.Get(s);
+            continue;
+        }
         auto m = std::make_unique<tMaterial>();
         m->Get(s);
         fSeznam.push_back(std::move(m));

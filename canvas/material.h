@@ -133,6 +133,7 @@ public:
     void DoplnNaPocet();
 
     void Put(tStream& s) const;
+    /// Clears and reads the list's record, keeping its first 60 entries.
     void Get(tStream& s);
     /// Clears, reads the file when it exists (a file without its header is
     /// the old form of version 360), then fills up to 60 entries. A damaged

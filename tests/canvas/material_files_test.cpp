@@ -2,7 +2,9 @@
 // kind is read and written back byte for byte; files of older versions are
 // read with their gates (colours as palette bytes before 508, no rotation
 // before 364, the headerless first form as version 360) and filled up to 60
-// entries; a material of kind 0 stores five bytes.
+// entries; a material of kind 0 stores five bytes. A file of a million
+// entries keeps its first 60 in bounded memory, and a damaged record after
+// them still fails it.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -12,6 +14,7 @@
 #include "core/file_version.h"
 #include "core/palette.h"
 #include "core/stream.h"
+#include "support/child_process_measure.h"
 #include "support/file_bytes.h"
 #include "support/test_environment.h"
 
@@ -71,4 +74,37 @@ TEST(MaterialFiles, OlderVersionsFollowTheirGates) {
     tMemoryStream s;
     tMaterial().Put(s);
     EXPECT_EQ(s.Data().toHex(), "0000000000");
+}
+
+// Every entry of the file was made a material before the list was cut to
+// 60: a file of 20 MB took 276 MB at its peak.
+TEST(MaterialFiles, AMillionEntriesKeepTheFirstSixtyInBoundedMemory) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath("Materialy.dat");
+    constexpr int32_t kZaznamu = 1000000;
+    tMemoryStream s;
+    WriteFileHeader(s, "SMt");
+    s.WriteInt32(kZaznamu);
+    for (int32_t i = 0; i < kZaznamu; ++i) {
+        tMaterial m;
+        if (i < 70) m.SetTextInt(int16_t(100 + i));  // the first ones told apart, the rest of kind 0
+        m.Put(s);
+    }
+    ASSERT_TRUE(WriteFileBytes(f, s.Data()));
+    const tMereniVDetskemProcesu v = ZmerVDetskemProcesu([&] {
+        tPouziteMaterialy l;
+        l.TryToRead(f);
+        QString kept;
+        for (int i = 0; i < l.Count(); ++i) kept += QString::number(l.Dej(i)->TextInt) + QLatin1Char(' ');
+        return kept;
+    });
+    QString ocekavane;
+    for (int i = 0; i < 60; ++i) ocekavane += QString::number(100 + i) + QLatin1Char(' ');
+    EXPECT_EQ(v.Text, ocekavane);
+    EXPECT_LT(v.PametMB, 16);
+
+    // the last record cut short: the file is damaged as before
+    ASSERT_TRUE(WriteFileBytes(f, s.Data().chopped(1)));
+    tPouziteMaterialy l;
+    EXPECT_THROW(l.TryToRead(f), tStreamError);
 }

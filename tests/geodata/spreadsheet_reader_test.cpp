@@ -11,19 +11,16 @@
 #include <gtest/gtest.h>
 #include <zlib.h>
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "geodata/compound_file_check.h"
 #include "geodata/spreadsheet_reader.h"
 #include "platform/errors.h"
 #include "platform/zip_archive.h"
 #include "support/byte_builder.h"
+#include "support/child_process_measure.h"
 #include "support/locale_guard.h"
 #include "support/plant_bank_fixture.h"
 #include "support/test_environment.h"
@@ -95,53 +92,18 @@ QByteArray MegabajtBunek() {
     return b;
 }
 
-struct tVysledek {
-    QString Chyba;
-    int64_t Milisekund = 0;
-    int64_t PametMB = 0;  ///< what the peak resident memory grew by
-};
-
-/// Reads the file in a child process (so its peak memory is its own) and
-/// reports the message, the time and the growth of the peak memory.
-tVysledek CtiVDetskemProcesu(const QString& aSoubor) {
-    int roura[2];
-    if (pipe(roura) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        close(roura[0]);
-        rusage pred{}, po{};
-        getrusage(RUSAGE_SELF, &pred);
-        QElapsedTimer t;
-        t.start();
-        QString chyba;
+/// Reads the file in a child process and gives the message, the time and
+/// the growth of the peak memory.
+tMereniVDetskemProcesu CtiVDetskemProcesu(const QString& aSoubor) {
+    return ZmerVDetskemProcesu([&] {
         try {
             tExcelImport x(aSoubor);
             x.Pripoj();
         } catch (const tQuvError& e) {
-            chyba = e.Message();
+            return e.Message();
         }
-        const int64_t ms = t.elapsed();
-        getrusage(RUSAGE_SELF, &po);
-        const QByteArray zprava =
-            QByteArray::number(ms) + '\n' + QByteArray::number((po.ru_maxrss - pred.ru_maxrss) / 1024) + '\n' +
-            chyba.toUtf8();
-        (void)!write(roura[1], zprava.constData(), size_t(zprava.size()));
-        _exit(0);
-    }
-    close(roura[1]);
-    QByteArray zprava;
-    char b[4096];
-    for (ssize_t n; (n = read(roura[0], b, sizeof b)) > 0;) zprava.append(b, n);
-    close(roura[0]);
-    int stav = 0;
-    waitpid(pid, &stav, 0);
-    const QList<QByteArray> radky = zprava.split('\n');
-    tVysledek v;
-    if (radky.size() < 3) return v;
-    v.Milisekund = radky[0].toLongLong();
-    v.PametMB = radky[1].toLongLong();
-    v.Chyba = QString::fromUtf8(zprava.mid(radky[0].size() + radky[1].size() + 2));
-    return v;
+        return QString();
+    });
 }
 
 }  // namespace
@@ -174,11 +136,11 @@ TEST(SpreadsheetReader, AZipBombIsRefusedQuicklyInBoundedMemory) {
         const QByteArray bomba = ZipBomba({p.polozka});
         EXPECT_LT(bomba.size(), 8 << 20);
         WriteTestFile(soubor, bomba);
-        const tVysledek v = CtiVDetskemProcesu(soubor);
-        EXPECT_TRUE(v.Chyba.startsWith(QString::fromUtf8("Soubor \"%1\" nelze načíst jako sešit tabulkového procesoru")
-                                           .arg(soubor)))
-            << v.Chyba.toStdString();
-        EXPECT_TRUE(v.Chyba.contains(QString::fromUtf8(p.duvod))) << v.Chyba.toStdString();
+        const tMereniVDetskemProcesu v = CtiVDetskemProcesu(soubor);
+        EXPECT_TRUE(v.Text.startsWith(
+            QString::fromUtf8("Soubor \"%1\" nelze načíst jako sešit tabulkového procesoru").arg(soubor)))
+            << v.Text.toStdString();
+        EXPECT_TRUE(v.Text.contains(QString::fromUtf8(p.duvod))) << v.Text.toStdString();
         EXPECT_LT(v.Milisekund, 1000);
         EXPECT_LT(v.PametMB, 64) << v.PametMB;
     }
