@@ -47,12 +47,15 @@ void tZnacky::Put(tStream& s) const {
 
 void tZnacky::Get(tStream& s, uint16_t Verze) {
     // an empty entry is its kind byte alone
+    IdZmeneno();
     GetDruhoveZaznamy(s, *this, Verze, 1, [](uint8_t druh) { return VytvorZnacku(tTypZnacky(druh)); }, [] {});
+    IdZmeneno();
     fZmenen = false;
 }
 
 void tZnacky::Nacti(const QString& Soubor) {
     clear();
+    IdZmeneno();
     fZmenen = false;
     if (!QFileInfo::exists(Soubor)) return;
     std::unique_ptr<tFileStream> f;
@@ -100,9 +103,29 @@ void tZnacky::Zapis(const QString& Soubor) {
 }
 
 tZnacka* tZnacky::NajdiZnacku(int16_t aID) const {
-    for (const auto& z : *this)
-        if (z && z->id == aID) return z.get();
+    const std::lock_guard zamek(fZamekRejstriku);
+    auto obnov = [this] {
+        fRejstrik.clear();
+        for (size_t i = 0; i < size(); ++i)
+            if ((*this)[i]) fRejstrik.emplace((*this)[i]->id, i);  // the first of an id stays
+        fRejstrikData = data();
+        fRejstrikDelka = size();
+        fRejstrikPlatny = true;
+    };
+    if (!fRejstrikPlatny || fRejstrikData != data() || fRejstrikDelka != size()) obnov();
+    for (int pokus = 0; pokus < 2; ++pokus) {
+        const auto it = fRejstrik.find(aID);
+        if (it == fRejstrik.end()) return nullptr;
+        const size_t i = it->second;
+        if (i < size() && (*this)[i] && (*this)[i]->id == aID) return (*this)[i].get();
+        obnov();  // a symbol was put in another's place
+    }
     return nullptr;
+}
+
+void tZnacky::IdZmeneno() {
+    const std::lock_guard zamek(fZamekRejstriku);
+    fRejstrikPlatny = false;
 }
 
 namespace {
@@ -121,6 +144,7 @@ void tZnacky::Odstran(size_t aIndex) {
     if (aIndex >= size()) return;
     const int16_t id = (*this)[aIndex] ? (*this)[aIndex]->id : int16_t(0);
     erase(begin() + std::ptrdiff_t(aIndex));
+    IdZmeneno();
     fZmenen = true;
     if (id <= fNejvyssiID) return;
     fNejvyssiID = id;
@@ -135,11 +159,13 @@ void tZnacky::PridejNovou(std::unique_ptr<tZnacka> aZn) {
     aZn->id = DejNoveID();
     fNejvyssiID = std::max(fNejvyssiID, aZn->id);
     push_back(std::move(aZn));
+    IdZmeneno();
     fZmenen = true;
 }
 
 void tZnacky::Vymaz() {
     clear();
+    IdZmeneno();
     fZmenen = true;
 }
 

@@ -12,6 +12,8 @@
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <mutex>
+#include <unordered_map>
 #include <vector>
 
 #include "elements/plants/plan_symbol.h"
@@ -35,8 +37,15 @@ public:
     /// Verze and clears fZmenen.
     void Get(tStream& s, uint16_t Verze);
 
-    /// The first symbol with that id, else nullptr.
+    /// The first symbol with that id, else nullptr. Asked once or twice for
+    /// every plant drawn, it answers from an index of the ids, made anew
+    /// when the list's length or storage has changed, when the list's own
+    /// methods change it, or when the symbol found no longer has the id.
+    /// Code that gives a symbol of the list another id in place calls
+    /// IdZmeneno.
     tZnacka* NajdiZnacku(int16_t aID) const;
+    /// Makes the next look-up index the ids anew.
+    void IdZmeneno();
     /// An id no symbol of the library has ever had: one above the largest
     /// id held now or handed out or removed before (this session or, through
     /// the user's settings, an earlier one). Plants keep the id of a removed
@@ -58,6 +67,15 @@ public:
 private:
     /// The largest id removed or handed out.
     int16_t fNejvyssiID = 0;
+
+    /// The position of the first symbol of each id, for the list of the
+    /// length and storage noted beside it; look-ups may come from several
+    /// drawing threads at once.
+    mutable std::mutex fZamekRejstriku;
+    mutable std::unordered_map<int16_t, size_t> fRejstrik;
+    mutable const void* fRejstrikData = nullptr;
+    mutable size_t fRejstrikDelka = 0;
+    mutable bool fRejstrikPlatny = false;
 };
 
 /// A new symbol of a stored kind; nullptr for zn_Zadna and unknown kinds.

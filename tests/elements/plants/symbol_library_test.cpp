@@ -4,7 +4,8 @@
 // (element lists up to 6178 with 4 extra bytes and no hatching fields, no
 // line colour before 6253, no branching probability before 5211, 8-bit names
 // before 4900); DOS, foreign, cut-off and hostile files are reported and
-// leave an empty, unchanged library; the lookup and the next free id;
+// leave an empty, unchanged library; the lookup and the next free id; the
+// lookup follows every change of the list and answers a large library fast;
 // copies between symbols of one kind only.
 #include <gtest/gtest.h>
 
@@ -18,6 +19,7 @@
 #include "elements/plants/symbol_library.h"
 #include "elements/plants/vector_symbol.h"
 #include "support/byte_builder.h"
+#include "support/cpu_time.h"
 #include "support/fake_user_interaction.h"
 #include "support/file_bytes.h"
 
@@ -310,6 +312,65 @@ TEST(SymbolIds, NewIdsAndLookUp) {
     z.push_back(std::make_unique<tFraktalniZnacka>());
     z.back()->id = -3;
     EXPECT_EQ(z.DejNoveID(), 1);
+}
+
+// Every plant drawn searched the library from its start for its symbol, and
+// for the standard one of its kind when its own was gone: with 20,000
+// symbols, 10,000 plants took 0.56 s of each redraw. The ids are indexed.
+TEST(SymbolIds, ALargeLibraryAnswersFastAndFollowsItsChanges) {
+    tZnacky z;
+    for (int i = 0; i < 20000; ++i) {
+        z.push_back(std::make_unique<tFraktalniZnacka>());
+        z.back()->id = int16_t(i + 1);
+    }
+    const tCasProcesoru cas;
+    int nalezeno = 0;
+    for (int rostlina = 0; rostlina < 20000; ++rostlina) {
+        nalezeno += z.NajdiZnacku(int16_t(20000 - rostlina % 100)) != nullptr;
+        nalezeno += z.NajdiZnacku(int16_t(20001 + rostlina % 100)) != nullptr;  // removed long ago
+    }
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_EQ(nalezeno, 20000);
+
+    // and it follows every change of the list
+    z.clear();
+    for (int16_t id : {4, 7, 4}) {
+        z.push_back(std::make_unique<tFraktalniZnacka>());
+        z.back()->id = id;
+    }
+    EXPECT_EQ(z.NajdiZnacku(4), z[0].get());  // the first of two
+    EXPECT_EQ(z.NajdiZnacku(9), nullptr);
+    z.push_back(std::make_unique<tFraktalniZnacka>());  // longer
+    z.back()->id = 9;
+    EXPECT_EQ(z.NajdiZnacku(9), z[3].get());
+    z.erase(z.begin());  // shorter: the second 4 is the first now
+    EXPECT_EQ(z.NajdiZnacku(4), z[1].get());
+    auto jina = std::make_unique<tFraktalniZnacka>();  // another symbol in a found one's place
+    jina->id = 11;
+    z[0] = std::move(jina);
+    EXPECT_EQ(z.NajdiZnacku(7), nullptr);
+    EXPECT_EQ(z.NajdiZnacku(11), z[0].get());
+    z[2]->id = 12;  // an id given in place
+    z.IdZmeneno();
+    EXPECT_EQ(z.NajdiZnacku(12), z[2].get());
+    EXPECT_EQ(z.NajdiZnacku(9), nullptr);
+    // a library of as many symbols read in its place
+    tZnacky jiny;
+    for (int16_t id : {21, 22, 23}) {
+        jiny.push_back(std::make_unique<tFraktalniZnacka>());
+        jiny.back()->id = id;
+    }
+    tMemoryStream s;
+    jiny.Put(s);
+    s.SetPosition(0);
+    z.Get(s, 6280);
+    ASSERT_EQ(z.size(), 3u);
+    EXPECT_EQ(z.NajdiZnacku(11), nullptr);
+    EXPECT_EQ(z.NajdiZnacku(22), z[1].get());
+    z.PridejNovou(std::make_unique<tFraktalniZnacka>());
+    EXPECT_EQ(z.NajdiZnacku(z.back()->id), z.back().get());
+    z.Vymaz();
+    EXPECT_EQ(z.NajdiZnacku(4), nullptr);
 }
 
 TEST(SymbolCopy, CopiesEverythingBetweenSymbolsOfOneKindOnly) {
