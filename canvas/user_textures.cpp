@@ -197,11 +197,20 @@ void tDefiniceVlastnichTextur::PutUsed(tStream& s, tVlastniTexturyPouziteVProjek
 }
 
 void tDefiniceVlastnichTextur::GetUsed(tStream& s, const tDefiniceVlastnichTextur* aSmazatDefinice) {
+    // The user's uids are taken once, at the first definition (a uid not
+    // stored is the picture's digest): searching the user's list for every
+    // definition of the project took a third of a second with thousands of each.
+    QSet<QByteArray> uzivatelovy;
+    bool vzato = false;
     while (s.ReadByte() != 0) {
         auto d = std::make_unique<tDefiniceVlastniTextury>();
         d->Get(s);
         d->fZProjektu = true;
-        if (aSmazatDefinice && aSmazatDefinice->NajdiPodleUid(d->Uid())) continue;  // the user has it
+        if (aSmazatDefinice && !vzato) {
+            for (const auto& u : aSmazatDefinice->fSeznam) uzivatelovy.insert(u->Uid());
+            vzato = true;
+        }
+        if (uzivatelovy.contains(d->Uid())) continue;  // the user has it
         fSeznam.push_back(std::move(d));
     }
 }

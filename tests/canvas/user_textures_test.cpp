@@ -1,7 +1,8 @@
 // User textures: a definition round-trips with and without its picture;
 // uids are the SHA-1 of the picture and are recomputed for files of codes
 // 5000..5020; the embedded block of a project carries a texture once even
-// when both lists hold it, and reading it drops what the user already has;
+// when both lists hold it, and reading it drops what the user already has,
+// taking the user's uids once for a block of thousands;
 // "Textury2.dat" round-trips and refuses a foreign file; unique picture names.
 #include <gtest/gtest.h>
 
@@ -113,6 +114,37 @@ TEST(UserTextures, EmbeddedInProject) {
     jinde.GetUsed(s, nullptr);
     ASSERT_EQ(jinde.Count(), 2);
     EXPECT_EQ(*jinde.NajdiPodleUid(Sha1OfBytes("A"))->Obrazek(), "A");
+}
+
+// Every definition of a project's block was looked for in the whole of the
+// user's list, trying the file of every picture the list has no uid for:
+// 10,000 of each (100 of the user's without a picture) took 2.1 s.
+TEST(UserTextures, ABlockOfThousandsIsMatchedWithTheUsersListOnce) {
+    tSlozkaTextur slozka;
+    constexpr int kPocet = 10000;
+    tDefiniceVlastnichTextur vlastni, projektu;
+    tVlastniTexturyPouziteVProjektu pouzite;
+    for (int i = 0; i < kPocet; ++i) {
+        auto u = Definice(QStringLiteral("u%1.jpg").arg(i));
+        u->SetUid(Sha1OfBytes(QByteArray::number(i)));
+        vlastni.Add(std::move(u));
+        auto p = Definice(QStringLiteral("p%1.jpg").arg(i));  // the second half is not the user's
+        p->SetUid(Sha1OfBytes(QByteArray::number(i + kPocet / 2)));
+        pouzite.PridejTexturu(p->Uid());
+        projektu.Add(std::move(p));
+    }
+    for (int i = 0; i < 100; ++i) vlastni.Add(Definice(QStringLiteral("chybi%1.jpg").arg(i)));
+    tMemoryStream s;
+    projektu.PutUsed(s, pouzite);
+    s.SetPosition(0);
+    tDefiniceVlastnichTextur nacteno;
+    const tCasProcesoru cas;
+    nacteno.GetUsed(s, &vlastni);
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_EQ(s.BytesLeft(), 0);
+    ASSERT_EQ(nacteno.Count(), kPocet / 2);
+    for (int i = 0; i < nacteno.Count(); ++i)
+        EXPECT_EQ(nacteno.GetItem(i)->Uid(), Sha1OfBytes(QByteArray::number(kPocet + i))) << i;
 }
 
 TEST(UserTextures, ListFile) {
