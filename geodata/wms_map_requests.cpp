@@ -203,6 +203,11 @@ QImage DekodujDlazdiciWms(const QByteArray& d) {
     b.setData(d);
     b.open(QIODevice::ReadOnly);
     QImageReader r(&b, format);
+    // Tiles are asked for at 512 pixels a side at most: a picture that says
+    // it is far larger is no tile (a few kB of a single colour can decode to
+    // a gigabyte), and is not decoded.
+    if (const QSize v = r.size(); v.width() > kNejvetsiStranaDlazdiceWms || v.height() > kNejvetsiStranaDlazdiceWms)
+        return {};
     QImage img;
     // a cut or damaged picture gives no image rather than half a tile
     if (!r.read(&img) || img.isNull()) return {};

@@ -57,8 +57,11 @@ bool SestavPozadavekWms(tWmsPodklad& aPodklad, int aKod, const tWmsDlazdice& aDl
 
 /// The brightness table of a change in percent (-100..100).
 std::vector<uint8_t> TabulkaJasuWms(int32_t aJas);
+/// The largest side of a tile's picture that is decoded (pixels).
+inline constexpr int kNejvetsiStranaDlazdiceWms = 4096;
 /// Decodes a tile: PNG, JPEG, BMP or WEBP told by the first bytes; a null
-/// image for anything else and for a picture that does not decode.
+/// image for anything else, for a picture that does not decode and for one
+/// with a side above kNejvetsiStranaDlazdiceWms.
 QImage DekodujDlazdiciWms(const QByteArray& aData);
 
 /// Draws the WMS underlays of a pixel rectangle (left, top, width, height

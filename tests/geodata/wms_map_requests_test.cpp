@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QImageReader>
 #include <cmath>
 
 #include "canvas/drawing_interruption.h"
@@ -127,6 +128,28 @@ TEST(WmsDlazdice, BrightnessTable) {
     EXPECT_EQ(*std::max_element(j100.begin(), j100.end()), 0);
     const auto j0 = TabulkaJasuWms(0);
     for (int i = 0; i < 256; ++i) EXPECT_EQ(j0[size_t(i)], i);
+}
+
+// A tile's picture of a single colour, 6,000 pixels a side, is a few kB
+// as PNG and 144 MB decoded: it is no tile and is refused before decoding;
+// a tile as the program asks for them still decodes.
+TEST(WmsDlazdice, APictureFarLargerThanATileIsNotDecoded) {
+    const auto png = [](int aStrana) {
+        QImage obr(aStrana, aStrana, QImage::Format_Grayscale8);
+        obr.fill(200);
+        QByteArray data;
+        QBuffer b(&data);
+        b.open(QIODevice::WriteOnly);
+        obr.save(&b, "PNG");
+        return data;
+    };
+    const QByteArray velka = png(6000);
+    // the limit of the image library as the program raises it once a picture was read
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1024);
+    EXPECT_TRUE(DekodujDlazdiciWms(velka).isNull());
+    EXPECT_EQ(DekodujDlazdiciWms(png(512)).width(), 512);
+    QImageReader::setAllocationLimit(limit);
 }
 
 TEST(WmsDlazdice, NumbersOfTheBox) {
