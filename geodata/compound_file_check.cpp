@@ -182,7 +182,9 @@ private:
             if (typ == 0x0085 && !(biff8 ? delka >= 8 && text(uint8_t(w[qsizetype(d + 6)]), d + 7, d + 8)
                                          : text(uint8_t(w[qsizetype(d + 6)]), d, d + 7)))
                 return false;
-            if (typ == 0x0204 && !(biff8 ? delka >= 9 && text(u16(d + 6), d + 8, d + 9) : text(u16(d + 6), d, d + 8)))
+            // a text cell, plain (0x0204) or with formatting runs (0x00D6): its characters after the cell's fields
+            if ((typ == 0x0204 || typ == 0x00D6) &&
+                !(biff8 ? delka >= 9 && text(u16(d + 6), d + 8, d + 9) : text(u16(d + 6), d, d + 8)))
                 return false;
             if (typ == 0x0207 && !(biff8 ? delka >= 3 && text(u16(d), d + 2, d + 3) : text(u16(d), d, d + 2)))
                 return false;
