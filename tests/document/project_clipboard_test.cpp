@@ -255,7 +255,7 @@ TEST_F(ProjectClipboard, ManyRefusedElementsAreDroppedWithinASecond) {
     ZkopirujStridave(fP, 400000);
     const tCasProcesoru cas;
     fP.SchrankaProjektu().PasteFromClipboard(&fOkno);
-    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_LT(cas.Ms(), kCasVelkehoPripaduMs);
     ASSERT_EQ(fP.VsechnyPrvky.Count(), 200000);
     EXPECT_EQ(fP.VsechnyPrvky[199999]->GetX(), 399998);
 }

@@ -5,12 +5,11 @@
 // again after a pause, an answer that is no document is not kept in the cache.
 #include <gtest/gtest.h>
 
-#include <QElapsedTimer>
-
 #include "core/stream.h"
 #include "core/xml_utils.h"
 #include "geodata/wms_capabilities.h"
 #include "platform/errors.h"
+#include "support/cpu_time.h"
 #include "support/fake_clock.h"
 #include "support/fake_wms_downloads.h"
 
@@ -285,11 +284,10 @@ TEST_F(CteniSchopnosti, ManyLayersAreSwitchedOnFromALongListInOnePass) {
     tWmsPodklad p;
     p.SetServer(QStringLiteral("http://mapy.example/wms"));
     p.SetZapnuteVrstvy(zapnute.join(QLatin1Char(',')));
-    QElapsedTimer hodiny;
-    hodiny.start();
+    const tCasProcesoru cas;
     p.Inicializuj();
     const QString nazvy = VrstvyWms(p)->DejNazvyZapnutychVrstev();
-    EXPECT_LT(hodiny.elapsed(), 2000) << "ms to read and switch on the layers";
+    EXPECT_LT(cas.Ms(), kCasVelkehoPripaduMs) << "ms to read and switch on the layers";
     ASSERT_TRUE(p.Pripraven);
     const QStringList poslane = nazvy.split(QLatin1Char(','));
     ASSERT_EQ(poslane.size(), kVrstev / 2);

@@ -314,7 +314,7 @@ TEST_F(InventoryImport, RowsFindTheirLineAmongManyWithinASecond) {
     }
     const tCasProcesoru cas;
     const QStringList p = Importuj(radky, [](tSloupceInventarizace& s) { s[size_t(tPoleInventarizace::Primka)] = 13; });
-    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_LT(cas.Ms(), kCasVelkehoPripaduMs);
     ASSERT_EQ(p.size(), 6000);
     EXPECT_EQ(osy[5998]->PocetBoduMerickePrimky(), 6000);
     EXPECT_EQ(osy[5999]->PocetBoduMerickePrimky(), 0);

@@ -34,3 +34,13 @@ inline constexpr int kCasNepratelskehoPripaduMs = 3000;
 #else
 inline constexpr int kCasNepratelskehoPripaduMs = 1000;
 #endif
+
+/// The same for a case of hundreds of thousands of elements, rows or layers,
+/// whose sound handling alone takes close to three seconds under the address
+/// checker on a loaded machine: nine there (the faults these cases keep out
+/// took from seconds to minutes without it).
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kCasVelkehoPripaduMs = 9000;
+#else
+inline constexpr int kCasVelkehoPripaduMs = 1000;
+#endif
