@@ -292,7 +292,7 @@ TEST_F(SpatialIndex, ANarrowedSearchFilesItsChangedElementsAgainWithinASecond) {
         p->Changed(tTypZmeny::chPresun, 0, 0);
         (void)L.NajdiVOblasti(OkoliPrichyceni(p->GetX(), p->GetY(), 1), &Vybrany);
     }
-    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_LT(cas.Ms(), kCasVelkehoPripaduMs);
     OverOdpovedi("all moved");
 }
 
