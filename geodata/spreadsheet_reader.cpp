@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QXmlStreamReader>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -390,6 +391,11 @@ void tExcelImport::NactiHodnoty(int aRadek, int aPocetSloupcu, QStringList* aKam
 QString tExcelImport::Bunka(int aSloupec, int aRadek) const {
     const auto it = fBunky.find({aRadek, aSloupec});
     return it == fBunky.end() ? QString() : it->second;
+}
+
+int tExcelImport::RadekSBunkouOd(int aRadek) const {
+    const auto it = fBunky.lower_bound({aRadek, std::numeric_limits<int>::min()});
+    return it == fBunky.end() ? fRadku + 1 : it->first.first;
 }
 
 QString tExcelImport::GetCellName(int xx, int yy, bool abs) {

@@ -26,6 +26,9 @@ public:
     void NactiHodnoty(int aRadek, int aPocetSloupcu, QStringList* aKam) const;
     /// The text of one cell; empty outside the used range.
     QString Bunka(int aSloupec, int aRadek) const;
+    /// The first row from aRadek on that has a cell (blank text included),
+    /// PocetRadku() + 1 past the last: rows between hold nothing.
+    int RadekSBunkouOd(int aRadek) const;
     /// "A1", "AA3", "$C$7"; columns past 676 all give "ZZ", 0 and less "A".
     static QString GetCellName(int xx, int yy, bool abs = false);
 

@@ -295,6 +295,8 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
         if (std::all_of(aSloupce.begin(), aSloupce.end(),
                         [&](int s) { return s <= 0 || aList.Bunka(s, radek).trimmed().isEmpty(); })) {
             if (prazdneOd < 0) prazdneOd = radek;
+            // Rows without a cell are passed over at once, not one by one.
+            r = std::max(r, aList.RadekSBunkouOd(radek + 1) - 3);
             if (aPrubeh) aPrubeh(r + 1);
             continue;
         }

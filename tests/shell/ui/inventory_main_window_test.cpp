@@ -270,11 +270,10 @@ TEST_F(InventoryMainWindowTest, ImportedTreesAreListedEditedAndSaved) {
     });
 }
 
-// "CD-ROM Orvandis...": the folder typed in the main window becomes the
-// encyclopaedia's, whose pages a plant's name then leads to.
 // A stray note in the sheet's last row (1,048,576) under three trees: the
-// rows between are one line of the protocol, and the bar is not repainted
-// for each of them (it was: 12 s and 2 million lines).
+// rows between are one line of the protocol, passed over at once rather
+// than row by row (it was: 12 s and 2 million lines, then 4.3 s of CPU under
+// the address checker to look at each empty row's cells).
 TEST_F(InventoryMainWindowTest, AStrayValueAtTheSheetsLastRowLeavesAShortProtocolSoon) {
     const QString list = fBankaDir.filePath(QStringLiteral("inventura.xlsx"));
     std::vector<tInventarniRadekListu> radky(1048575);
@@ -302,13 +301,15 @@ TEST_F(InventoryMainWindowTest, AStrayValueAtTheSheetsLastRowLeavesAShortProtoco
     A("aImportInventarizace")->trigger();
     Obnov();
     ASSERT_TRUE(videno);
-    EXPECT_LT(cas, 2 * kCasNepratelskehoPripaduMs);
+    EXPECT_LT(cas, kCasNepratelskehoPripaduMs / 2);
     ASSERT_EQ(protokol.size(), 6) << protokol.mid(0, 10).join('\n').toStdString();
     EXPECT_EQ(protokol[3], QString::fromUtf8("    5 - Upozornění: Prázdné řádky 5 až 1048575 přeskočeny"));
     EXPECT_EQ(protokol[4], QString::fromUtf8("1048576 - CHYBA - Chybí souřadnice i GPS pozice"));
     EXPECT_EQ(Stromy().size(), 3u);
 }
 
+// "CD-ROM Orvandis...": the folder typed in the main window becomes the
+// encyclopaedia's, whose pages a plant's name then leads to.
 TEST_F(InventoryMainWindowTest, TheEncyclopaediaFolderTypedInTheDataMenuIsKept) {
     tEncyklopedie& e = ZdrojeFotek().Orvandis;
     const QString puvodni = e.Adresar;
