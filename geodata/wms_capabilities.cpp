@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "core/stream.h"
+#include "core/work_progress.h"
 #include "core/xml_utils.h"
 #include "geodata/wms_downloads.h"
 #include "geodata/wms_map_requests.h"
@@ -278,7 +279,7 @@ void NactiDokument(tWmsPodklad& P, const QByteArray& odpoved, pugi::xml_document
 
 }  // namespace
 
-void InicializujWms(tWmsPodklad& P, pugi::xml_document* aDokument) {
+void InicializujWms(tWmsPodklad& P, pugi::xml_document* aDokument, iPrubehPrace* aPrubeh) {
     if (P.Inicializovan && !P.SmiZkusitZnovu()) return;
     P.Reset();
     const QString adresa = P.Server().trimmed();
@@ -298,8 +299,17 @@ void InicializujWms(tWmsPodklad& P, pugi::xml_document* aDokument) {
         server += QLatin1Char('&');
     const QString pozadavek = QStringLiteral("SERVICE=WMS&VERSION=1.3.0&REQUEST=GetCapabilities");
     QByteArray odpoved;
-    if (!StahovaniWms().StahniSoubor(server, pozadavek, odpoved, tRezimHttpCache::HttpcAutomaticky,
-                                     P.PlatnostCacheOnline, P.PlatnostCacheOffline)) {
+    const bool stazeno =
+        aPrubeh ? StahovaniWms().StahniSouborSPrubehem(server, pozadavek, odpoved, tRezimHttpCache::HttpcAutomaticky,
+                                                       P.PlatnostCacheOnline, P.PlatnostCacheOffline, *aPrubeh)
+                : StahovaniWms().StahniSoubor(server, pozadavek, odpoved, tRezimHttpCache::HttpcAutomaticky,
+                                              P.PlatnostCacheOnline, P.PlatnostCacheOffline);
+    if (!stazeno && aPrubeh && !aPrubeh->Pokracovat(-1)) {
+        // stopped by the user: nothing was learnt of the server
+        P.Inicializovan = false;
+        return;
+    }
+    if (!stazeno) {
         P.NeuspesneSpojeni = true;
         P.CasNeuspechuMs = MonotonicMs();
         RaiseError(kCteniSchopnosti.arg(server + pozadavek));

@@ -15,6 +15,7 @@ struct tWmsLatLonBoundingBox {
     double LatMin = 0, LatMax = 0, LonMin = 0, LonMax = 0;
 };
 
+class iPrubehPrace;
 class tWmsVrstvy;
 
 /// One layer of the server. A layer without a Name is a category that
@@ -120,7 +121,10 @@ tWmsVrstvy* VrstvyWms(tWmsPodklad& aPodklad);
 /// with the Czech message when the server cannot be reached or its answer
 /// is no capabilities document; the underlay is then read and failed. The
 /// document, when one was parsed and aDokument is given, is kept there.
-void InicializujWms(tWmsPodklad& aPodklad, pugi::xml_document* aDokument = nullptr);
+/// With aPrubeh, the wait for the server tells it that the work goes on;
+/// when the user stops it there, the underlay is left unread (not prepared,
+/// no failure kept) and nothing is thrown.
+void InicializujWms(tWmsPodklad& aPodklad, pugi::xml_document* aDokument = nullptr, iPrubehPrace* aPrubeh = nullptr);
 
 /// The first 500 bytes of an answer as text for the messages, wrapped with
 /// "Odpověd WMS serveru:"; empty for an empty answer.

@@ -9,6 +9,8 @@
 #include <QString>
 #include <chrono>
 
+class iPrubehPrace;
+
 /// How a fetch may use the network and the disk cache.
 enum class tRezimHttpCache : uint8_t {
     HttpcAutomaticky,               ///< the cached file while it is valid, else the server
@@ -23,6 +25,14 @@ public:
     /// or when the cache has nothing in a cache-only mode.
     virtual bool StahniSoubor(const QString& aServer, const QString& aPozadavek, QByteArray& aData,
                               tRezimHttpCache aRezim, double aPlatnostOnline, double aPlatnostOffline);
+    /// As StahniSoubor, telling aPrubeh that the work goes on while the
+    /// server is waited for; the download is stopped (false) once it
+    /// answers that the user asked to stop.
+    virtual bool StahniSouborSPrubehem(const QString& aServer, const QString& aPozadavek, QByteArray& aData,
+                                       tRezimHttpCache aRezim, double aPlatnostOnline, double aPlatnostOffline,
+                                       iPrubehPrace& aPrubeh) {
+        return StahniSoubor(aServer, aPozadavek, aData, aRezim, aPlatnostOnline, aPlatnostOffline);
+    }
     /// Queues the download of a file that is not in the cache (nothing in
     /// HttpcJenCache); returns at once.
     virtual void ZajistiStazeniDoCache(const QString& aServer, const QString& aPozadavek, tRezimHttpCache aRezim,

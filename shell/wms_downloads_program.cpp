@@ -24,6 +24,13 @@ bool tStahovaniWmsProgramu::StahniSoubor(const QString& aServer, const QString& 
     return c && c->StahniSoubor(aServer, aPozadavek, aData, Zdroj(aRezim), aPlatnostOnline, aPlatnostOffline);
 }
 
+bool tStahovaniWmsProgramu::StahniSouborSPrubehem(const QString& aServer, const QString& aPozadavek, QByteArray& aData,
+                                                  tRezimHttpCache aRezim, double aPlatnostOnline,
+                                                  double aPlatnostOffline, iPrubehPrace& aPrubeh) {
+    tHttpCache* c = HttpCacheProgramu();
+    return c && c->StahniSoubor(aServer, aPozadavek, aData, Zdroj(aRezim), aPlatnostOnline, aPlatnostOffline, &aPrubeh);
+}
+
 void tStahovaniWmsProgramu::ZajistiStazeniDoCache(const QString& aServer, const QString& aPozadavek,
                                                   tRezimHttpCache aRezim, double aPlatnostOnline,
                                                   double aPlatnostOffline) {

@@ -8,6 +8,9 @@ class tStahovaniWmsProgramu final : public iStahovaniWms {
 public:
     bool StahniSoubor(const QString& aServer, const QString& aPozadavek, QByteArray& aData, tRezimHttpCache aRezim,
                       double aPlatnostOnline, double aPlatnostOffline) override;
+    bool StahniSouborSPrubehem(const QString& aServer, const QString& aPozadavek, QByteArray& aData,
+                               tRezimHttpCache aRezim, double aPlatnostOnline, double aPlatnostOffline,
+                               iPrubehPrace& aPrubeh) override;
     void ZajistiStazeniDoCache(const QString& aServer, const QString& aPozadavek, tRezimHttpCache aRezim,
                                double aPlatnostOnline, double aPlatnostOffline) override;
     bool StahovaniProbiha(const QString& aServer, const QString& aPozadavek,

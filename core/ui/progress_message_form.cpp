@@ -94,6 +94,18 @@ void THlaseniOPrubehuForm::Prerus() {
     if (btnPrerusit) btnPrerusit->setEnabled(false);
 }
 
+tPrubehSOknemPozdeji::tPrubehSOknemPozdeji(const QString& aText) : fText(aText) { fOd.start(); }
+
+bool tPrubehSOknemPozdeji::Pokracovat(int aPromile) {
+    if (!fOkno && fOd.elapsed() >= 400) fOkno = THlaseniOPrubehuForm::ZobrazSPrerusenim(fText);
+    return fOkno ? fOkno->Pokracovat(aPromile) : true;
+}
+
+void tPrubehSOknemPozdeji::NastavText(const QString& aText) {
+    fText = aText;
+    if (fOkno) fOkno->NastavText(aText);
+}
+
 void THlaseniOPrubehuForm::closeEvent(QCloseEvent* e) { e->ignore(); }
 
 void THlaseniOPrubehuForm::keyPressEvent(QKeyEvent* e) {

@@ -51,3 +51,22 @@ private:
     bool fPreruseno = false;
     QElapsedTimer fOdevzdano;
 };
+
+/// The progress of work that is most often over at once (a file from the
+/// cache) but may wait long (a server that does not answer): the window with
+/// "Přerušit" shows only once the work has gone on for 0.4 s, so a quick one
+/// flashes no window.
+class tPrubehSOknemPozdeji final : public iPrubehPrace {
+public:
+    explicit tPrubehSOknemPozdeji(const QString& aText);
+    bool Pokracovat(int aPromile) override;
+    void NastavText(const QString& aText) override;
+    bool Preruseno() const { return fOkno && fOkno->Preruseno(); }
+    /// The window, once shown.
+    THlaseniOPrubehuForm* Okno() const { return fOkno.get(); }
+
+private:
+    QString fText;
+    QElapsedTimer fOd;
+    std::unique_ptr<THlaseniOPrubehuForm> fOkno;
+};

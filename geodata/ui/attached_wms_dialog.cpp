@@ -25,6 +25,7 @@
 #include <QVBoxLayout>
 
 #include "core/expression.h"
+#include "core/ui/progress_message_form.h"
 #include "core/xml_utils.h"
 #include "document/ui/opacity_frames.h"
 #include "core/gps_text.h"
@@ -607,8 +608,12 @@ void ToPripojeneWmsForm::Pripoj() {
     PracovniPodklad->SetServer(adresa);
     PracovniPodklad->VrstvyBezCteni();
     fDokument.reset();
+    // A server that does not answer is waited for up to its time-outs (half a
+    // minute and more): the wait shows a window whose "Přerušit" ends it.
+    tPrubehSOknemPozdeji prubeh(
+        QStringLiteral("Probíhá načítání informací z WMS serveru %1, prosím počkejte...").arg(adresa));
     try {
-        InicializujWms(*PracovniPodklad, &fDokument);
+        InicializujWms(*PracovniPodklad, &fDokument, &prubeh);
     } catch (const tQuvError& e) {
         ShowError(e.Message());
     }

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/byte_utils.h"
+#include "core/work_progress.h"
 #include "net/cache/http_cache_queues.h"
 #include "platform/clock.h"
 #include "platform/main_thread_wait.h"
@@ -126,7 +127,8 @@ QString tHttpCache::CestaKPolozce(const QString& aServer, const QString& aPozada
 }
 
 bool tHttpCache::StahniSoubor(const QString& aServer, const QString& aPozadavek, QByteArray& aVystupData,
-                              tHttpCacheZdroj aZdroj, double aPlatnostCacheOnline, double aPlatnostCacheOffline) {
+                              tHttpCacheZdroj aZdroj, double aPlatnostCacheOnline, double aPlatnostCacheOffline,
+                              iPrubehPrace* aPrubeh) {
     aVystupData.clear();
     fFrontaServery->OdstranZpracovaneServery();
     fFrontaServery->PockejNaPozadavek(aServer, aPozadavek);
@@ -140,13 +142,13 @@ bool tHttpCache::StahniSoubor(const QString& aServer, const QString& aPozadavek,
     if (aZdroj != tHttpCacheZdroj::HttpcAutomaticky) return false;
 
     QByteArray data;
-    if (!StahniNaPozadi(aServer + aPozadavek, data)) return false;
+    if (!StahniNaPozadi(aServer + aPozadavek, data, aPrubeh)) return false;
     aVystupData = data;
     PrevezmiStazenaDataDoCache(aServer, aPozadavek, &data);
     return true;
 }
 
-bool tHttpCache::StahniNaPozadi(const QString& aUrl, QByteArray& aData) {
+bool tHttpCache::StahniNaPozadi(const QString& aUrl, QByteArray& aData, iPrubehPrace* aPrubeh) {
     // The download runs on a thread of its own while the main thread waits,
     // so the windows repaint meanwhile; the client's time-outs end it, and the
     // wait has its own limit above them in case they do not.
@@ -167,8 +169,29 @@ bool tHttpCache::StahniNaPozadi(const QString& aUrl, QByteArray& aData) {
     });
     const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(volby.ConnectTimeout + volby.TotalTimeout) +
                        std::chrono::seconds(5);
-    if (!WaitOnMainThread([&] { return beh->Hotovo.load(); }, limit, &beh->Budik)) beh->Stop.request_stop();
+    const auto hotovo = [&] { return beh->Hotovo.load(); };
+    bool zastaveno = false;
+    if (!aPrubeh) {
+        if (!WaitOnMainThread(hotovo, limit, &beh->Budik)) beh->Stop.request_stop();
+    } else {
+        // In steps, the progress told between them: a stop asked for there
+        // ends the transfer at once.
+        const auto konec = std::chrono::steady_clock::now() + limit;
+        for (;;) {
+            if (!aPrubeh->Pokracovat(-1)) {
+                zastaveno = true;
+                break;
+            }
+            const auto zbyva =
+                std::chrono::duration_cast<std::chrono::milliseconds>(konec - std::chrono::steady_clock::now());
+            if (zbyva.count() <= 0 ||
+                WaitOnMainThread(hotovo, std::min(zbyva, std::chrono::milliseconds(50)), &beh->Budik))
+                break;
+        }
+        if (!hotovo()) beh->Stop.request_stop();
+    }
     vlakno.join();
+    if (zastaveno) return false;
     if (!beh->Uspech) return false;
     aData = std::move(beh->Data);
     return true;

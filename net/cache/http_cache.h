@@ -22,6 +22,7 @@
 
 #include "platform/http_client.h"
 
+class iPrubehPrace;
 class tHttpCacheFrontaServery;
 
 /// Where a fetch may take the file from (stored as one byte).
@@ -65,9 +66,13 @@ public:
 
     /// The file's bytes into aVystupData (emptied first); true when it holds
     /// the file. A request a worker has queued or is downloading is waited
-    /// for rather than downloaded twice.
+    /// for rather than downloaded twice. With aPrubeh, the wait for the
+    /// server tells it every 50 ms that the work goes on, and the download
+    /// is stopped (false, nothing kept) once it answers that the user asked
+    /// to stop.
     bool StahniSoubor(const QString& aServer, const QString& aPozadavek, QByteArray& aVystupData,
-                      tHttpCacheZdroj aZdroj, double aPlatnostCacheOnline, double aPlatnostCacheOffline);
+                      tHttpCacheZdroj aZdroj, double aPlatnostCacheOnline, double aPlatnostCacheOffline,
+                      iPrubehPrace* aPrubeh = nullptr);
     /// Waits at most aNejdele for a queued or running download of the request;
     /// true when one is still under way at the end. A drawing that may be
     /// interrupted waits so in steps and looks for the user's input between
@@ -129,7 +134,7 @@ public:
     tHttpCacheFrontaServery& FrontaServery() { return *fFrontaServery; }
 
 private:
-    bool StahniNaPozadi(const QString& aUrl, QByteArray& aData);
+    bool StahniNaPozadi(const QString& aUrl, QByteArray& aData, iPrubehPrace* aPrubeh);
 
     QString fHlavniSlozka;
     std::function<tHttpOptions()> fVolby;

@@ -6,6 +6,8 @@
 // of an empty answer hold; HTTP errors, stalls, resets and truncated bodies
 // against the loopback server leave no entry and end within their time-outs
 // while the main thread sleeps;
+// a wait with progress tells it every 50 ms and a stop asked for there ends
+// a silent server's download at once (its time-outs would be half a minute);
 // an answer the caller's check refuses is not cached; a server's entries can
 // be removed.
 #include <gtest/gtest.h>
@@ -17,6 +19,7 @@
 #include <chrono>
 
 #include "core/byte_utils.h"
+#include "core/work_progress.h"
 #include "net/cache/http_cache.h"
 #include "net/cache/http_cache_queues.h"
 #include "platform/clock.h"
@@ -218,6 +221,43 @@ TEST_F(HttpCache, FaultsOfTheServerLeaveNoEntryAndEndInTime) {
         EXPECT_TRUE(data.isEmpty());
         EXPECT_FALSE(QFileInfo::exists(fCache->CestaKPolozce(server, QStringLiteral("tile=x"))));
     }
+}
+
+/// Progress that asks to stop once the time has passed, counting the reports.
+class tZastavPo final : public iPrubehPrace {
+public:
+    explicit tZastavPo(std::chrono::milliseconds aPo) : fPo(aPo) {}
+    bool Pokracovat(int) override {
+        ++Hlaseni;
+        return tSteady::now() - fOd < fPo;
+    }
+    void NastavText(const QString&) override {}
+    int Hlaseni = 0;
+
+private:
+    tSteady::time_point fOd = tSteady::now();
+    std::chrono::milliseconds fPo;
+};
+
+TEST_F(HttpCache, AStopAskedForWhileTheServerIsSilentEndsTheDownloadAtOnce) {
+    fCache->NastavVolbyStahovani([] { return tHttpOptions{}; });  // the program's half-minute limits
+    const QString server = fServer.Url(QStringLiteral("/silent?"));
+    QByteArray data("kept");
+    tZastavPo prubeh(300ms);
+    const auto start = tSteady::now();
+    EXPECT_FALSE(fCache->StahniSoubor(server, QStringLiteral("REQUEST=GetCapabilities"), data, Z::HttpcAutomaticky, 14,
+                                      365, &prubeh));
+    EXPECT_LT(tSteady::now() - start, 3s);
+    EXPECT_GE(prubeh.Hlaseni, 4);
+    EXPECT_TRUE(data.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(fCache->CestaKPolozce(server, QStringLiteral("REQUEST=GetCapabilities"))));
+
+    // progress that never stops changes nothing of a download
+    const QString ok = fServer.Url(QStringLiteral("/ok?"));
+    tZastavPo nikdy(1h);
+    ASSERT_TRUE(fCache->StahniSoubor(ok, QStringLiteral("a=2"), data, Z::HttpcAutomaticky, 14, 365, &nikdy));
+    EXPECT_FALSE(data.isEmpty());
+    EXPECT_GE(nikdy.Hlaseni, 1);
 }
 
 TEST_F(HttpCache, AnAnswerTheCheckRefusesIsNotCached) {

@@ -1,0 +1,102 @@
+// A map server that accepts and never answers, met from the real main
+// window: "Připojit" in the underlay dialog waits for it up to the program's
+// half-minute time-outs, so the wait shows a window with "Přerušit", which
+// ends it at once, without an error message and with the dialog as it was.
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QTreeWidget>
+
+#include "core/ui/progress_message_form.h"
+#include "geodata/ui/attached_wms_dialog.h"
+#include "geodata/ui/attached_wms_window.h"
+#include "geodata/wms_capabilities.h"
+#include "net/cache/http_cache.h"
+#include "running_main_window_fixture.h"
+#include "shell/wms_downloads_program.h"
+#include "support/dialog_test_steps.h"
+#include "support/fake_user_interaction.h"
+#include "support/fault_http_server.h"
+
+namespace {
+
+class WmsSilentServerMainWindowTest : public tBeziciHlavniOknoTest {
+protected:
+    void SetUp() override {
+        tBeziciHlavniOknoTest::SetUp();
+        if (!fServer.Runs()) GTEST_SKIP() << "python3 is needed for the loopback server";
+        InstalujCteniWms();
+        fHttpCache = std::make_unique<tHttpCache>(fDir.filePath(QStringLiteral("Http-c")));
+        NastavHttpCacheProgramu(fHttpCache.get());
+        InstalujStahovaniWmsProgramu(fHttpCache.get());
+        FakeUser().Reset();
+    }
+    void TearDown() override {
+        InstalujStahovaniWmsProgramu(nullptr);
+        NastavHttpCacheProgramu(nullptr);
+        fHttpCache.reset();
+        InstalujCteniWmsPodkladu(nullptr);
+        tBeziciHlavniOknoTest::TearDown();
+    }
+
+    tFaultHttpServer fServer;
+    QTemporaryDir fDir;
+    std::unique_ptr<tHttpCache> fHttpCache;
+    QObject fCasovace;
+};
+
+TEST_F(WmsSilentServerMainWindowTest, TheWaitForASilentServerIsStoppedByItsWindowsButton) {
+    bool okno = false, dialog = false, videnoOkno = false;
+    qint64 ms = -1;
+    int info = -1;
+    // the wait's window, clicked once it shows
+    QTimer hledac;
+    hledac.setInterval(50);
+    QObject::connect(&hledac, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<THlaseniOPrubehuForm*>(w); f && f->isVisible() && f->btnPrerusit) {
+                videnoOkno = true;
+                UlozSnimek(*f, QStringLiteral("wms_silent_server_wait.png"));
+                f->btnPrerusit->click();
+                hledac.stop();
+            }
+    });
+    PriModalnimDialogu<TPripojeneWmsFrmForm>(
+        fCasovace,
+        [&](TPripojeneWmsFrmForm& f) {
+            PriModalnimDialogu<ToPripojeneWmsForm>(
+                fCasovace,
+                [&](ToPripojeneWmsForm& d) {
+                    d.eWmsServer->setText(fServer.Url(QStringLiteral("/silent")));
+                    hledac.start();
+                    QElapsedTimer t;
+                    t.start();
+                    d.aPripojit->trigger();
+                    ms = t.elapsed();
+                    info = d.eServerInfo->topLevelItemCount();
+                    EXPECT_EQ(d.eVrstvy2->topLevelItemCount(), 0);
+                    EXPECT_TRUE(d.isVisible());
+                    d.reject();
+                },
+                dialog);
+            f.aPridat->trigger();
+            f.aZavrit->trigger();
+        },
+        okno);
+    A("aPripojenePodkladyWms")->trigger();
+    Obnov();
+    ASSERT_TRUE(okno && dialog);
+    EXPECT_TRUE(videnoOkno);
+    // the window shows after 0.4 s and the stop ends the transfer at once
+    // (the server's time-out is half a minute)
+    EXPECT_GE(ms, 300);
+    EXPECT_LT(ms, 5000);
+    EXPECT_EQ(info, 0);
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('|').toStdString();
+    EXPECT_EQ(P().PripojeneWms.Count(), 0);
+}
+
+}  // namespace
