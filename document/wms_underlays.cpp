@@ -61,9 +61,9 @@ bool tWmsPodklad::SmiZkusitZnovu() const {
     return Inicializovan && !Pripraven && NeuspesneSpojeni && MonotonicMs() - CasNeuspechuMs >= kOpakovaniCteniMs;
 }
 
-void tWmsPodklad::Inicializuj() {
+void tWmsPodklad::Inicializuj(iPrubehPrace* aPrubeh) {
     if (Inicializovan && !SmiZkusitZnovu()) return;
-    CteniWms().CtiSchopnosti(*this);
+    CteniWms().CtiSchopnosti(*this, aPrubeh);
 }
 
 tWmsVrstvyRozhrani* tWmsPodklad::VrstvyBezCteni() {

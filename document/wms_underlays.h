@@ -13,6 +13,7 @@
 #include <tuple>
 #include <vector>
 
+class iPrubehPrace;
 class tStream;
 
 /// The image format asked of the server.
@@ -113,8 +114,9 @@ public:
     /// The GetMap address; reads the capabilities first.
     const QString& Url();
     /// Reads the capabilities through the registered reader (nothing when
-    /// already read or no reader is registered).
-    void Inicializuj();
+    /// already read or no reader is registered), telling aPrubeh while the
+    /// server is waited for; stopped there, the underlay stays unread.
+    void Inicializuj(iPrubehPrace* aPrubeh = nullptr);
     /// Forgets what the capabilities said; the user's settings stay.
     void Reset();
 
@@ -161,7 +163,9 @@ private:
 class iCteniWms {
 public:
     virtual ~iCteniWms() = default;
-    virtual void CtiSchopnosti(tWmsPodklad& aPodklad) const {}
+    /// aPrubeh (when given) is told that the work goes on while the server
+    /// is waited for; a stop there leaves the underlay unread.
+    virtual void CtiSchopnosti(tWmsPodklad& aPodklad, iPrubehPrace* aPrubeh = nullptr) const {}
     virtual std::unique_ptr<tWmsVrstvyRozhrani> NoveVrstvy() const { return nullptr; }
 };
 

@@ -336,7 +336,9 @@ namespace {
 
 class tCteniWmsGeodat final : public iCteniWms {
 public:
-    void CtiSchopnosti(tWmsPodklad& aPodklad) const override { InicializujWms(aPodklad); }
+    void CtiSchopnosti(tWmsPodklad& aPodklad, iPrubehPrace* aPrubeh) const override {
+        InicializujWms(aPodklad, nullptr, aPrubeh);
+    }
     std::unique_ptr<tWmsVrstvyRozhrani> NoveVrstvy() const override { return std::make_unique<tWmsVrstvy>(); }
 };
 

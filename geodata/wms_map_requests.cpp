@@ -5,12 +5,14 @@
 #include <QUrl>
 #include <QScopeGuard>
 #include <cmath>
+#include <functional>
 #include <unordered_map>
 
 #include "canvas/drawing_interruption.h"
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
 #include "core/colour_conversions.h"
+#include "core/work_progress.h"
 #include "document/drawing_settings.h"
 #include "document/project_base.h"
 #include "document/wms_underlays.h"
@@ -32,6 +34,18 @@ const QString kChybaKomunikace = QStringLiteral(
     "Při komunikaci s WMS serverem došlo k chybě. Další části mapy z tohoto serveru nebudou stahovány, dokud "
     "komunikaci znovu nepovolíte (příkazem Projekt, Webová mapová služba).\r\rPodrobnosti:\rServer: %1\r\r"
     "Požadavek: %2");
+
+/// A view's wait for a server's capabilities: it goes on until the user's
+/// input asks the drawing to stop.
+class tCekaniPohledu final : public iPrubehPrace {
+public:
+    explicit tCekaniPohledu(const std::function<bool()>& aPrerusit) : fPrerusit(aPrerusit) {}
+    bool Pokracovat(int) override { return !fPrerusit(); }
+    void NastavText(const QString&) override {}
+
+private:
+    const std::function<bool()>& fPrerusit;
+};
 
 /// A projected point (east, north) of a GPS position in the system.
 bool Promitni(int kod, double sirka, double delka, double& e, double& n) {
@@ -223,7 +237,11 @@ void KresliWmsPodklady(tPlatno& Kde, tWmsPodklady& Podklady, int32_t, int32_t, i
         return;
     const double sirkaGps = vykres->GpsPoziceSirka, delkaGps = vykres->GpsPoziceDelka;
     tPreruseniKresleni* preruseni = SmiPrerusit ? Kde.Preruseni : nullptr;
-    auto prerusit = [&] { return preruseni && UserInterruptPending(preruseni, Prerusil); };
+    const std::function<bool()> prerusit = [&] { return preruseni && UserInterruptPending(preruseni, Prerusil); };
+    // A server that does not answer its capabilities keeps a view that may be
+    // interrupted waiting only until the user's input (its time-outs are half
+    // a minute); the underlay is then read again at a later drawing.
+    tCekaniPohledu cekani(prerusit);
 
     int32_t tw = 512, th = 512;
     for (int i = 0; i < Podklady.Count(); ++i) {
@@ -232,10 +250,11 @@ void KresliWmsPodklady(tPlatno& Kde, tWmsPodklady& Podklady, int32_t, int32_t, i
         // a server that is tried again after a failed connection is told about once
         const bool uzOznameno = p.Inicializovan && p.NeuspesneSpojeni;
         try {
-            p.Inicializuj();
+            p.Inicializuj(preruseni ? &cekani : nullptr);
         } catch (const tQuvError& e) {
             if (!uzOznameno) ShowWarning(e.Message());
         }
+        if (prerusit()) return;
         if (!p.Inicializovan) continue;
         if (p.MaxWidth > 0) tw = std::min(tw, p.MaxWidth);
         if (p.MaxHeight > 0) th = std::min(th, p.MaxHeight);

@@ -93,7 +93,7 @@ TEST(WmsUnderlays, RecordAndGates) {
 
 TEST(WmsUnderlays, LayerTextWritten) {
     struct tCteni final : iCteniWms {
-        void CtiSchopnosti(tWmsPodklad& p) const override {
+        void CtiSchopnosti(tWmsPodklad& p, iPrubehPrace*) const override {
             p.Inicializovan = true;
             p.Pripraven = true;
             p.fUrl = "http://getmap";

@@ -1,8 +1,10 @@
 // The WMS underlays drawn through the program's own downloads (the HTTP
 // cache and its workers) against a loopback server that misbehaves: a view
 // that may be interrupted stops at the user's input while a server keeps a
-// tile waiting, and the tile is then neither a failure nor a message; a map
-// tile is cut off far below the limit of any other answer.
+// tile waiting, and the tile is then neither a failure nor a message, and so
+// it does while the server keeps its capabilities waiting (the underlay is
+// read again at a later drawing); a map tile is cut off far below the limit
+// of any other answer.
 #include <gtest/gtest.h>
 
 #include <QElapsedTimer>
@@ -123,6 +125,30 @@ private:
     std::mutex fZamek;
     QHash<QString, qint64> fLimity;
 };
+
+TEST_F(WmsStahovaniProgramu, AViewThatMayBeInterruptedStopsAtInputWhileTheCapabilitiesWait) {
+    auto u = std::make_unique<tWmsPodklad>();
+    u->SetServer(fServer.Url(QStringLiteral("/silent")));
+    fPodklady.Add(std::move(u));
+    fPodklady.ZobrazitPodklady = true;
+    tWmsPodklad& p = *fPodklady.GetItem(0);
+    QElapsedTimer hodiny;
+    tPreruseniKresleni preruseni;
+    preruseni.Odevzdej = [&] {
+        if (hodiny.elapsed() >= 300) preruseni.PoznamenejVstup();
+    };
+    fKde.Preruseni = &preruseni;
+    bool prerusil = false;
+    hodiny.start();
+    KresliWmsPodklady(fKde, fPodklady, 0, 0, 100, 100, 0, 10, 10, 10, true, prerusil, 1);
+    EXPECT_LT(hodiny.elapsed(), 3000) << "ms the drawing held the view";
+    EXPECT_TRUE(prerusil);
+    EXPECT_EQ(HitsOf(QStringLiteral("REQUEST=GetCapabilities")), 1);
+    // not read, and no failed connection either: the next drawing asks again
+    EXPECT_FALSE(p.Pripraven);
+    EXPECT_FALSE(p.Inicializovan);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
+}
 
 TEST_F(WmsStahovaniProgramu, AMapTileIsCutOffFarBelowTheLimitOfOtherAnswers) {
     // each of a server's workers held up to 256 MB of an endless tile
