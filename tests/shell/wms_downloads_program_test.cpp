@@ -65,16 +65,35 @@ protected:
         WmsCacheProgramu().Clear();
         tHttpCacheFixture::TearDown();
     }
-    /// An underlay of the server whose capabilities are in the cache already.
-    tWmsPodklad& Pridej(const QString& aServer) {
-        fCache->PrevezmiStazenaDataDoCache(aServer + QStringLiteral("?"),
-                                           QStringLiteral("SERVICE=WMS&VERSION=1.3.0&REQUEST=GetCapabilities"),
-                                           &kSchopnosti);
+    /// An underlay of the server, whose capabilities are in the cache already
+    /// when aSeSchopnostmi.
+    tWmsPodklad& Pridej(const QString& aServer, bool aSeSchopnostmi = true) {
+        if (aSeSchopnostmi)
+            fCache->PrevezmiStazenaDataDoCache(aServer + QStringLiteral("?"),
+                                               QStringLiteral("SERVICE=WMS&VERSION=1.3.0&REQUEST=GetCapabilities"),
+                                               &kSchopnosti);
         auto p = std::make_unique<tWmsPodklad>();
         p->SetServer(aServer);
         fPodklady.Add(std::move(p));
         fPodklady.ZobrazitPodklady = true;
         return *fPodklady.GetItem(fPodklady.Count() - 1);
+    }
+
+    /// Draws the underlays in a view that may be interrupted, the user
+    /// pressing a key 0.3 s after the drawing began: whether the drawing
+    /// stopped, and the ms it held the view.
+    std::pair<bool, qint64> KresliSeVstupemPo300Ms() {
+        QElapsedTimer hodiny;
+        tPreruseniKresleni preruseni;
+        preruseni.Odevzdej = [&] {
+            if (hodiny.elapsed() >= 300) preruseni.PoznamenejVstup();
+        };
+        fKde.Preruseni = &preruseni;
+        bool prerusil = false;
+        hodiny.start();
+        KresliWmsPodklady(fKde, fPodklady, 0, 0, 100, 100, 0, 10, 10, 10, true, prerusil, 1);
+        fKde.Preruseni = nullptr;
+        return {prerusil, hodiny.elapsed()};
     }
 
     tPlatno fKde;
@@ -84,17 +103,8 @@ protected:
 
 TEST_F(WmsStahovaniProgramu, AViewThatMayBeInterruptedStopsAtInputWhileTheServerIsSilent) {
     tWmsPodklad& p = Pridej(fServer.Url(QStringLiteral("/silent")));
-    // the user presses a key 0.3 s after the drawing began
-    QElapsedTimer hodiny;
-    tPreruseniKresleni preruseni;
-    preruseni.Odevzdej = [&] {
-        if (hodiny.elapsed() >= 300) preruseni.PoznamenejVstup();
-    };
-    fKde.Preruseni = &preruseni;
-    bool prerusil = false;
-    hodiny.start();
-    KresliWmsPodklady(fKde, fPodklady, 0, 0, 100, 100, 0, 10, 10, 10, true, prerusil, 1);
-    EXPECT_LT(hodiny.elapsed(), 3000) << "ms the drawing held the view";
+    const auto [prerusil, ms] = KresliSeVstupemPo300Ms();
+    EXPECT_LT(ms, 3000) << "ms the drawing held the view";
     EXPECT_TRUE(prerusil);
     ASSERT_TRUE(p.Pripraven);
     EXPECT_EQ(HitsOf(QStringLiteral("REQUEST=GetMap")), 1);
@@ -127,21 +137,9 @@ private:
 };
 
 TEST_F(WmsStahovaniProgramu, AViewThatMayBeInterruptedStopsAtInputWhileTheCapabilitiesWait) {
-    auto u = std::make_unique<tWmsPodklad>();
-    u->SetServer(fServer.Url(QStringLiteral("/silent")));
-    fPodklady.Add(std::move(u));
-    fPodklady.ZobrazitPodklady = true;
-    tWmsPodklad& p = *fPodklady.GetItem(0);
-    QElapsedTimer hodiny;
-    tPreruseniKresleni preruseni;
-    preruseni.Odevzdej = [&] {
-        if (hodiny.elapsed() >= 300) preruseni.PoznamenejVstup();
-    };
-    fKde.Preruseni = &preruseni;
-    bool prerusil = false;
-    hodiny.start();
-    KresliWmsPodklady(fKde, fPodklady, 0, 0, 100, 100, 0, 10, 10, 10, true, prerusil, 1);
-    EXPECT_LT(hodiny.elapsed(), 3000) << "ms the drawing held the view";
+    tWmsPodklad& p = Pridej(fServer.Url(QStringLiteral("/silent")), false);
+    const auto [prerusil, ms] = KresliSeVstupemPo300Ms();
+    EXPECT_LT(ms, 3000) << "ms the drawing held the view";
     EXPECT_TRUE(prerusil);
     EXPECT_EQ(HitsOf(QStringLiteral("REQUEST=GetCapabilities")), 1);
     // not read, and no failed connection either: the next drawing asks again
