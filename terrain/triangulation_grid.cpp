@@ -67,8 +67,11 @@ tMrizkaPropojeni::tMrizkaPropojeni(const tSitBehu& aSit) : fSit(aSit) {
     KonceUsecek.reserve(usecek);
     fProverena.reserve(usecek);
     Usecky.reserve(nb);
-    // a grown network files about a dozen edges in a cell
-    for (size_t c = 0; c < nb; ++c) Usecky.emplace_back(&aSit.fPamet).reserve(12);
+    // A grown network files about four edges a point in a cell and four
+    // more: room for them at once, as a list that outgrows its room leaves
+    // it behind in the arena and moves.
+    for (size_t c = 0; c < nb; ++c)
+        Usecky.emplace_back(&aSit.fPamet).reserve(size_t(6 + 4 * (Zacatky[c + 1] - Zacatky[c])));
     for (size_t e = 0; e < aSit.E.size(); ++e) PridanaUsecka(int32_t(e));
 }
 

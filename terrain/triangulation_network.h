@@ -105,9 +105,10 @@ public:
     tSitBehu(tTeren& t, const std::vector<tBodTerenu*>& kandidati, bool aPametPredem = false);
 
     /// About the bytes the arena takes in a run over n valid points: the
-    /// points' lists and the grid's cells (about two points a cell, some
-    /// thirty edges a cell counting the room a list left behind it).
-    static size_t PametArenyNaBod() { return 8 * sizeof(tKonecHrany) + 8 * sizeof(tTrojBodu) + 800; }
+    /// points' lists and the grid's cells (about two points a cell, with room
+    /// for about four edges a point and four more, and what the lists that
+    /// outgrew it left behind).
+    static size_t PametArenyNaBod() { return 8 * sizeof(tKonecHrany) + 8 * sizeof(tTrojBodu) + 500; }
 
     /// The point's position in the network, -1 for none.
     int32_t Index(const tBodTerenu* b) const {
