@@ -37,6 +37,18 @@ bool tMainThreadWake::WaitUntil(std::chrono::steady_clock::time_point aUntil) {
     return rung;
 }
 
+tKonecCekani WaitOnMainThreadInSteps(const std::function<bool()>& aDone, std::chrono::milliseconds aLimit,
+                                     tMainThreadWake* aWake, const std::function<bool()>& aPokracovat) {
+    const auto until = std::chrono::steady_clock::now() + aLimit;
+    for (;;) {
+        if (!aPokracovat()) return tKonecCekani::Zastaveno;
+        const auto left =
+            std::chrono::duration_cast<std::chrono::milliseconds>(until - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return aDone() ? tKonecCekani::Hotovo : tKonecCekani::Limit;
+        if (WaitOnMainThread(aDone, std::min(left, std::chrono::milliseconds(50)), aWake)) return tKonecCekani::Hotovo;
+    }
+}
+
 bool WaitOnMainThread(const std::function<bool()>& aDone, std::chrono::milliseconds aLimit,
                       tMainThreadWake* aWake) {
     const auto until = std::chrono::steady_clock::now() + aLimit;

@@ -35,3 +35,11 @@ private:
 /// the sleep before the limit.
 bool WaitOnMainThread(const std::function<bool()>& aDone, std::chrono::milliseconds aLimit,
                       tMainThreadWake* aWake);
+
+/// How a wait in steps ended.
+enum class tKonecCekani { Hotovo, Limit, Zastaveno };
+/// WaitOnMainThread in steps of 50 ms, asking aPokracovat before each
+/// whether to go on (a progress window that lets the user's click on its
+/// stop button through): Zastaveno as soon as it answers false.
+tKonecCekani WaitOnMainThreadInSteps(const std::function<bool()>& aDone, std::chrono::milliseconds aLimit,
+                                     tMainThreadWake* aWake, const std::function<bool()>& aPokracovat);

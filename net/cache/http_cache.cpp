@@ -170,28 +170,16 @@ bool tHttpCache::StahniNaPozadi(const QString& aUrl, QByteArray& aData, iPrubehP
     const auto limit = std::chrono::duration_cast<std::chrono::milliseconds>(volby.ConnectTimeout + volby.TotalTimeout) +
                        std::chrono::seconds(5);
     const auto hotovo = [&] { return beh->Hotovo.load(); };
-    bool zastaveno = false;
-    if (!aPrubeh) {
-        if (!WaitOnMainThread(hotovo, limit, &beh->Budik)) beh->Stop.request_stop();
-    } else {
-        // In steps, the progress told between them: a stop asked for there
-        // ends the transfer at once.
-        const auto konec = std::chrono::steady_clock::now() + limit;
-        for (;;) {
-            if (!aPrubeh->Pokracovat(-1)) {
-                zastaveno = true;
-                break;
-            }
-            const auto zbyva =
-                std::chrono::duration_cast<std::chrono::milliseconds>(konec - std::chrono::steady_clock::now());
-            if (zbyva.count() <= 0 ||
-                WaitOnMainThread(hotovo, std::min(zbyva, std::chrono::milliseconds(50)), &beh->Budik))
-                break;
-        }
-        if (!hotovo()) beh->Stop.request_stop();
-    }
+    // With progress, in steps told to it: a stop asked for there ends the
+    // transfer at once.
+    tKonecCekani konec = tKonecCekani::Hotovo;
+    if (aPrubeh)
+        konec = WaitOnMainThreadInSteps(hotovo, limit, &beh->Budik, [aPrubeh] { return aPrubeh->Pokracovat(-1); });
+    else if (!WaitOnMainThread(hotovo, limit, &beh->Budik))
+        konec = tKonecCekani::Limit;
+    if (konec != tKonecCekani::Hotovo) beh->Stop.request_stop();
     vlakno.join();
-    if (zastaveno) return false;
+    if (konec == tKonecCekani::Zastaveno) return false;
     if (!beh->Uspech) return false;
     aData = std::move(beh->Data);
     return true;

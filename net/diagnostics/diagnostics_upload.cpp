@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "core/stream.h"
+#include "core/work_progress.h"
 #include "net/diagnostics/computer_information.h"
 #include "platform/errors.h"
 #include "net/diagnostics/http_client_wrapper.h"
@@ -29,7 +30,7 @@ bool BezpecnaAdresa(const QUrl& aUrl) {
 
 }  // namespace
 
-bool OdesliDiagnostickaData(const QByteArray& aXml) {
+tVysledekOdeslani OdesliDiagnostickaData(const QByteArray& aXml, iPrubehPrace* aPrubeh) {
     const QString adresa = AdresaOdeslaniDiagnostiky();
     const QString klic = PristupovyKlicDiagnostiky();
     if (!BezpecnaAdresa(QUrl(adresa)))
@@ -59,8 +60,16 @@ bool OdesliDiagnostickaData(const QByteArray& aXml) {
         hotovo = true;
         buzeni.Ring();
     });
-    if (!WaitOnMainThread([&] { return hotovo.load(); }, std::chrono::minutes(3), &buzeni)) zastavit.request_stop();
+    const auto hotova = [&] { return hotovo.load(); };
+    constexpr auto kNejdele = std::chrono::minutes(3);
+    tKonecCekani konec = tKonecCekani::Hotovo;
+    if (aPrubeh)
+        konec = WaitOnMainThreadInSteps(hotova, kNejdele, &buzeni, [aPrubeh] { return aPrubeh->Pokracovat(-1); });
+    else if (!WaitOnMainThread(hotova, kNejdele, &buzeni))
+        konec = tKonecCekani::Limit;
+    if (konec != tKonecCekani::Hotovo) zastavit.request_stop();
     prenos.join();
+    if (konec == tKonecCekani::Zastaveno) return tVysledekOdeslani::Preruseno;
     try {
         if (chyba) std::rethrow_exception(chyba);
     } catch (const tQuvError& e) {
@@ -73,12 +82,13 @@ bool OdesliDiagnostickaData(const QByteArray& aXml) {
         RaiseError(QStringLiteral("Diagnostické informace se nepodařilo odeslat: server odpověděl chybou %1.")
                        .arg(odpoved->StatusCode));
     // the first byte of the answer; an empty answer counts as "0"
-    return !odpoved->Body.isEmpty() && odpoved->Body.at(0) == '1';
+    return !odpoved->Body.isEmpty() && odpoved->Body.at(0) == '1' ? tVysledekOdeslani::Prijato
+                                                                  : tVysledekOdeslani::Neprijato;
 }
 
-bool OdesliInformace(const tInformaceOPocitaci* aInfo) {
-    if (!aInfo) return false;
+tVysledekOdeslani OdesliInformace(const tInformaceOPocitaci* aInfo, iPrubehPrace* aPrubeh) {
+    if (!aInfo) return tVysledekOdeslani::Neprijato;
     tMemoryStream xml;
     aInfo->DejHodnotyXml(&xml);
-    return OdesliDiagnostickaData(xml.Data());
+    return OdesliDiagnostickaData(xml.Data(), aPrubeh);
 }

@@ -11,11 +11,20 @@
 
 #include "net/diagnostics/diagnostics_settings.h"
 
+class iPrubehPrace;
 class tInformaceOPocitaci;
 
-/// Sends the report of aInfo (false without one); true when the server
-/// accepted it (its answer begins with "1"). A refused address, a network
-/// failure or an error status raise tQuvError with a Czech text.
-bool OdesliInformace(const tInformaceOPocitaci* aInfo);
+/// What came of an upload.
+enum class tVysledekOdeslani {
+    Neprijato,  ///< the server took the report but did not accept it
+    Prijato,    ///< its answer began with "1"
+    Preruseno   ///< the user stopped the upload (through aPrubeh)
+};
+
+/// Sends the report of aInfo (Neprijato without one). A refused address, a
+/// network failure or an error status raise tQuvError with a Czech text.
+/// With aPrubeh, the wait for the server tells it every 50 ms that the
+/// work goes on, and a stop asked for there ends the upload at once.
+tVysledekOdeslani OdesliInformace(const tInformaceOPocitaci* aInfo, iPrubehPrace* aPrubeh = nullptr);
 /// The same with the report's bytes given.
-bool OdesliDiagnostickaData(const QByteArray& aXml);
+tVysledekOdeslani OdesliDiagnostickaData(const QByteArray& aXml, iPrubehPrace* aPrubeh = nullptr);

@@ -12,6 +12,7 @@
 
 #include "canvas/gl_diagnostics_context.h"
 #include "core/number_format.h"
+#include "core/ui/progress_message_form.h"
 #include "document/project_services.h"
 #include "net/diagnostics/computer_information.h"
 #include "net/diagnostics/diagnostics_schedule.h"
@@ -344,17 +345,22 @@ void TOdeslaniInformaciOPocitaciForm::GrafikaKroky() {
 }
 
 void TOdeslaniInformaciOPocitaciForm::aOkOdeslatExecute() {
-    bool prijato = false;
+    tVysledekOdeslani vysledek = tVysledekOdeslani::Neprijato;
+    // a server that does not answer is waited for up to its time-outs (half
+    // a minute and more): the wait shows a window whose "Přerušit" ends it
+    tPrubehSOknemPozdeji prubeh(U("Probíhá odesílání diagnostických informací, prosím počkejte..."));
     try {
-        prijato = OdesliInformace(fInfo.get());
+        vysledek = OdesliInformace(fInfo.get(), &prubeh);
     } catch (const tQuvError& e) {
         // nothing was sent: the user learns why, and the schedule stays as it was
         ShowWarning(e.Message() + U("\n\nMůžete to zkusit znovu, nebo zvolit, že diagnostické informace nyní "
                                     "neodešlete."));
         return;
     }
+    // stopped: nothing was sent, and the window stays for another choice
+    if (vysledek == tVysledekOdeslani::Preruseno) return;
     QString dik = U("Děkujeme za odeslání diagnostických informací!");
-    if (prijato) dik += U(" Odeslání proběhlo úspěšně.");
+    if (vysledek == tVysledekOdeslani::Prijato) dik += U(" Odeslání proběhlo úspěšně.");
     ShowWarning(dik);
     UlozPlanAZavri();
 }

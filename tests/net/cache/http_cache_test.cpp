@@ -19,7 +19,6 @@
 #include <chrono>
 
 #include "core/byte_utils.h"
-#include "core/work_progress.h"
 #include "net/cache/http_cache.h"
 #include "net/cache/http_cache_queues.h"
 #include "platform/clock.h"
@@ -27,6 +26,7 @@
 #include "support/fault_http_server.h"
 #include "support/file_bytes.h"
 #include "support/http_cache_fixture.h"
+#include "support/stopping_progress.h"
 #include "support/cpu_time.h"
 
 namespace {
@@ -223,27 +223,11 @@ TEST_F(HttpCache, FaultsOfTheServerLeaveNoEntryAndEndInTime) {
     }
 }
 
-/// Progress that asks to stop once the time has passed, counting the reports.
-class tZastavPo final : public iPrubehPrace {
-public:
-    explicit tZastavPo(std::chrono::milliseconds aPo) : fPo(aPo) {}
-    bool Pokracovat(int) override {
-        ++Hlaseni;
-        return tSteady::now() - fOd < fPo;
-    }
-    void NastavText(const QString&) override {}
-    int Hlaseni = 0;
-
-private:
-    tSteady::time_point fOd = tSteady::now();
-    std::chrono::milliseconds fPo;
-};
-
 TEST_F(HttpCache, AStopAskedForWhileTheServerIsSilentEndsTheDownloadAtOnce) {
     fCache->NastavVolbyStahovani([] { return tHttpOptions{}; });  // the program's half-minute limits
     const QString server = fServer.Url(QStringLiteral("/silent?"));
     QByteArray data("kept");
-    tZastavPo prubeh(300ms);
+    tPrubehZastavenyPo prubeh(300ms);
     const auto start = tSteady::now();
     EXPECT_FALSE(fCache->StahniSoubor(server, QStringLiteral("REQUEST=GetCapabilities"), data, Z::HttpcAutomaticky, 14,
                                       365, &prubeh));
@@ -254,7 +238,7 @@ TEST_F(HttpCache, AStopAskedForWhileTheServerIsSilentEndsTheDownloadAtOnce) {
 
     // progress that never stops changes nothing of a download
     const QString ok = fServer.Url(QStringLiteral("/ok?"));
-    tZastavPo nikdy(1h);
+    tPrubehZastavenyPo nikdy(1h);
     ASSERT_TRUE(fCache->StahniSoubor(ok, QStringLiteral("a=2"), data, Z::HttpcAutomaticky, 14, 365, &nikdy));
     EXPECT_FALSE(data.isEmpty());
     EXPECT_GE(nikdy.Hlaseni, 1);

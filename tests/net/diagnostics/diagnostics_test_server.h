@@ -133,3 +133,31 @@ private:
     QByteArray fTelo = "1";
     QList<tPozadavek> fPozadavky;
 };
+
+/// A server that takes connections and never answers: a listening socket
+/// nobody accepts from (the system completes the connection and keeps what
+/// is sent).
+class tMlcenlivyServer {
+public:
+    tMlcenlivyServer() {
+        fSocket = socket(AF_INET, SOCK_STREAM, 0);
+        sockaddr_in a{};
+        a.sin_family = AF_INET;
+        a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+        socklen_t delka = sizeof a;
+        if (fSocket >= 0 && bind(fSocket, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 && listen(fSocket, 8) == 0 &&
+            getsockname(fSocket, reinterpret_cast<sockaddr*>(&a), &delka) == 0)
+            fPort = ntohs(a.sin_port);
+    }
+    ~tMlcenlivyServer() {
+        if (fSocket >= 0) close(fSocket);
+    }
+    tMlcenlivyServer(const tMlcenlivyServer&) = delete;
+    tMlcenlivyServer& operator=(const tMlcenlivyServer&) = delete;
+    int Port() const { return fPort; }
+    QString Adresa() const { return QStringLiteral("http://127.0.0.1:%1").arg(fPort); }
+
+private:
+    int fSocket = -1;
+    int fPort = 0;
+};

@@ -5,7 +5,8 @@
 // the answer "1" means accepted, anything else or nothing not; an error
 // status, an unreachable server and a plain-http address of another
 // computer are errors with a Czech text, and in the last case nothing leaves
-// the program.
+// the program; a stop asked for while a server keeps the upload waiting
+// ends it at once.
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 
@@ -14,6 +15,7 @@
 #include "net/diagnostics/diagnostics_upload.h"
 #include "platform/errors.h"
 #include "platform/settings_store.h"
+#include "support/stopping_progress.h"
 
 namespace {
 
@@ -44,7 +46,7 @@ TEST_F(OdeslaniDiagnostiky, TheTokenAndTheReportGoAsOneMultipartPost) {
     info.ZjistiInformace();
     info.NastavProdukt("6.28");
     fServer.Odpovidej(200, "1");
-    EXPECT_TRUE(OdesliInformace(&info));
+    EXPECT_EQ(OdesliInformace(&info), tVysledekOdeslani::Prijato);
     const auto r = fServer.Pozadavky();
     ASSERT_EQ(r.size(), 1);
     EXPECT_EQ(r[0].Radek, "POST /zakaznik/diagnostika.php HTTP/1.1");
@@ -69,7 +71,7 @@ TEST_F(OdeslaniDiagnostiky, TheTokenAndTheReportGoAsOneMultipartPost) {
 
 TEST_F(OdeslaniDiagnostiky, TheTokenComesFromTheSettings) {
     Nastav(kHodnotaKlicDiagnostiky, "jinyklicxyz123abcdefghijklmnop");
-    EXPECT_TRUE(OdesliDiagnostickaData("<Export/>"));
+    EXPECT_EQ(OdesliDiagnostickaData("<Export/>"), tVysledekOdeslani::Prijato);
     ASSERT_EQ(fServer.Pozadavky().size(), 1);
     EXPECT_TRUE(fServer.Pozadavky()[0].Telo.contains("\r\n\r\njinyklicxyz123abcdefghijklmnop\r\n"));
 }
@@ -77,7 +79,9 @@ TEST_F(OdeslaniDiagnostiky, TheTokenComesFromTheSettings) {
 TEST_F(OdeslaniDiagnostiky, OnlyTheAnswerOneIsAcceptance) {
     for (const QByteArray& odpoved : {QByteArray("0"), QByteArray(), QByteArray("OK"), QByteArray("10")}) {
         fServer.Odpovidej(200, odpoved);
-        EXPECT_EQ(OdesliDiagnostickaData("<Export/>"), odpoved.startsWith('1')) << odpoved.toStdString();
+        EXPECT_EQ(OdesliDiagnostickaData("<Export/>"),
+                  odpoved.startsWith('1') ? tVysledekOdeslani::Prijato : tVysledekOdeslani::Neprijato)
+            << odpoved.toStdString();
     }
 }
 
@@ -92,6 +96,18 @@ TEST_F(OdeslaniDiagnostiky, FailuresAreErrorsWithACzechText) {
     }
     Nastav(kHodnotaServerDiagnostiky, QStringLiteral("http://127.0.0.1:%1").arg(volny));
     EXPECT_TRUE(Chyba("<Export/>").startsWith(QString::fromUtf8("Diagnostické informace se nepodařilo odeslat: ")));
+}
+
+TEST_F(OdeslaniDiagnostiky, AStopAskedForWhileTheServerIsSilentEndsTheUploadAtOnce) {
+    // its wait would be half a minute
+    tMlcenlivyServer mlcenlivy;
+    ASSERT_GT(mlcenlivy.Port(), 0);
+    Nastav(kHodnotaServerDiagnostiky, mlcenlivy.Adresa());
+    tPrubehZastavenyPo prubeh(std::chrono::milliseconds(300));
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(OdesliDiagnostickaData("<Export/>", &prubeh), tVysledekOdeslani::Preruseno);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+    EXPECT_GE(prubeh.Hlaseni, 4);
 }
 
 TEST_F(OdeslaniDiagnostiky, PlainHttpGoesNowhereButToThisComputer) {

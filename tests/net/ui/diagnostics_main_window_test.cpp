@@ -3,13 +3,16 @@
 // texts of the report; with no choice made its button sends nothing; only
 // after "Odeslat diagnostické informace" does the report reach the
 // (loopback) server, with the thanks shown and the next offer a year ahead;
-// a failed upload is shown, the window stays and nothing is planned; "not
+// a failed upload is shown, the window stays and nothing is planned; a
+// server that never answers shows the wait's window, whose "Přerušit" ends
+// the upload at once with the offer still there; "not
 // now" without the yearly question plans never, after which the start no
 // longer offers the window; with no plan yet the start offers it.
 #include <QMenu>
 #include <QMenuBar>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QElapsedTimer>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -21,6 +24,7 @@
 #include "shell/ui/welcome_screen.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
+#include "support/progress_window_steps.h"
 #include "../diagnostics/diagnostics_test_server.h"
 
 namespace {
@@ -165,6 +169,29 @@ TEST_F(DiagnostikaHlavniOkno, AFailedUploadIsShownAndTheOfferStays) {
     }
     // opened by hand, the yearly question starts cleared
     Otevri([](TOdeslaniInformaciOPocitaciForm& f) { EXPECT_FALSE(f.eDotazatPriste->isChecked()); });
+}
+
+TEST_F(DiagnostikaHlavniOkno, TheWaitForASilentServerIsStoppedByItsWindowsButton) {
+    tMlcenlivyServer mlcenlivy;
+    ASSERT_GT(mlcenlivy.Port(), 0);
+    SettingsStore().WriteString(QString::fromUtf16(kKlicDiagnostiky), QString::fromUtf16(kHodnotaServerDiagnostiky),
+                                mlcenlivy.Adresa());
+    tKlikNaPrerusit prerusit;
+    qint64 ms = -1;
+    Otevri([&](TOdeslaniInformaciOPocitaciForm& f) {
+        Klik(f.eOdeslat1);
+        prerusit.Spust();
+        QElapsedTimer t;
+        t.start();
+        Klik(f.btnOk);
+        ms = t.elapsed();
+        EXPECT_TRUE(f.isVisible());  // the user may try again or decline
+        f.reject();
+    });
+    EXPECT_TRUE(prerusit.Videno);
+    EXPECT_LT(ms, 5000);  // the server's time-out is half a minute
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
+    EXPECT_FALSE(QFile::exists(Plan()));
 }
 
 TEST_F(DiagnostikaHlavniOkno, WithNoPlanTheStartOffersTheWindow) {

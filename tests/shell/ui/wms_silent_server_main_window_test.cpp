@@ -2,15 +2,12 @@
 // window: "Připojit" in the underlay dialog waits for it up to the program's
 // half-minute time-outs, so the wait shows a window with "Přerušit", which
 // ends it at once, without an error message and with the dialog as it was.
-#include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
-#include <QTimer>
 #include <QTreeWidget>
 
-#include "core/ui/progress_message_form.h"
 #include "geodata/ui/attached_wms_dialog.h"
 #include "geodata/ui/attached_wms_window.h"
 #include "geodata/wms_capabilities.h"
@@ -20,6 +17,7 @@
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "support/fault_http_server.h"
+#include "support/progress_window_steps.h"
 
 namespace {
 
@@ -49,21 +47,10 @@ protected:
 };
 
 TEST_F(WmsSilentServerMainWindowTest, TheWaitForASilentServerIsStoppedByItsWindowsButton) {
-    bool okno = false, dialog = false, videnoOkno = false;
+    bool okno = false, dialog = false;
     qint64 ms = -1;
     int info = -1;
-    // the wait's window, clicked once it shows
-    QTimer hledac;
-    hledac.setInterval(50);
-    QObject::connect(&hledac, &QTimer::timeout, [&] {
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* f = qobject_cast<THlaseniOPrubehuForm*>(w); f && f->isVisible() && f->btnPrerusit) {
-                videnoOkno = true;
-                UlozSnimek(*f, QStringLiteral("wms_silent_server_wait.png"));
-                f->btnPrerusit->click();
-                hledac.stop();
-            }
-    });
+    tKlikNaPrerusit prerusit;
     PriModalnimDialogu<TPripojeneWmsFrmForm>(
         fCasovace,
         [&](TPripojeneWmsFrmForm& f) {
@@ -71,7 +58,8 @@ TEST_F(WmsSilentServerMainWindowTest, TheWaitForASilentServerIsStoppedByItsWindo
                 fCasovace,
                 [&](ToPripojeneWmsForm& d) {
                     d.eWmsServer->setText(fServer.Url(QStringLiteral("/silent")));
-                    hledac.start();
+                    prerusit.Spust(
+                        [](THlaseniOPrubehuForm& f) { UlozSnimek(f, QStringLiteral("wms_silent_server_wait.png")); });
                     QElapsedTimer t;
                     t.start();
                     d.aPripojit->trigger();
@@ -89,7 +77,7 @@ TEST_F(WmsSilentServerMainWindowTest, TheWaitForASilentServerIsStoppedByItsWindo
     A("aPripojenePodkladyWms")->trigger();
     Obnov();
     ASSERT_TRUE(okno && dialog);
-    EXPECT_TRUE(videnoOkno);
+    EXPECT_TRUE(prerusit.Videno);
     // the window shows after 0.4 s and the stop ends the transfer at once
     // (the server's time-out is half a minute)
     EXPECT_GE(ms, 300);
