@@ -1,12 +1,16 @@
 #include "irrigation/connectable_element.h"
 
+#include <algorithm>
+
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
 #include "core/read_values.h"
 #include "core/stream.h"
 #include "document/element_list.h"
 #include "document/project_base.h"
+#include "irrigation/coupling.h"
 #include "irrigation/irrigation_pipe.h"
+#include "irrigation/sprinkler.h"
 
 // ------------------------------------------------------------ the connection list
 
@@ -41,6 +45,23 @@ void tPripojenaPotrubi::Precisluj(const tPrecislovaniId& aMapa) {
 }
 
 // ------------------------------------------------------------ the connectable element
+
+bool JeNapojovanyPrvek(const tObjektQv& p) {
+    const uint16_t kod = p.WhoAmI(nullptr, nullptr);
+    return kod == kKodZavlahaPostrikovac || kod == kKodZavlahaSpojka;
+}
+
+void tZavlahaNapojovanyPrvek0::PripravBBox2D() {
+    tPrvekPudorysu::PripravBBox2D();
+    // (a little more than the reach, for the rounding to single precision;
+    // the ends measure their squared distance against the reach squared)
+    const tBoundingBox dosah = OkoliPrichyceni(X, Y, std::min(Dosah * Dosah, 1e18));
+    if (BBox2DState == tBoundingBoxState::bbsReady)
+        BBox2D.AddBoundingBox(dosah);
+    else
+        BBox2D = dosah;
+    BBox2DState = tBoundingBoxState::bbsReady;
+}
 
 void tZavlahaNapojovanyPrvek0::Put(tStream& s) const {
     tPrvekPudorysu::Put(s);
@@ -106,8 +127,11 @@ void tZavlahaNapojovanyPrvek0::Changed(tTypZmeny TypZmeny, double dx, double dy)
     }
     if (TypZmeny != tTypZmeny::chMazani && TypZmeny != tTypZmeny::chZacinaMenit) {
         tProjektZaklad* pr = DejProjekt();
-        for (tObjektQv* o : *rodic) {
-            auto* p = dynamic_cast<tZavlahaPotrubi0*>(o);
+        // Only the pipes near the reach: their boxes hold their vertices.
+        const std::vector<int32_t> blizke =
+            rodic->NajdiVOblasti(OkoliPrichyceni(X, Y, Dosah * Dosah), &JeTypu<kKodZavlahaPotrubi>);
+        for (const int32_t i : blizke) {
+            auto* p = dynamic_cast<tZavlahaPotrubi0*>(rodic->Items(i));
             if (!p || (pr && !p->JeViditelny(pr, nullptr))) continue;
             for (int8_t k = 0; k < 2; ++k)
                 if (p->Propojeni[k] < 1 && p->PripojKNapojovanemuPrvku(k, this)) {

@@ -45,6 +45,10 @@ private:
     std::vector<tPripojenePotrubi> fPolozky;
 };
 
+/// Admits sprinklers and couplings: the narrowed grid of the element list
+/// in which a pipe end looks for the element it connects to.
+bool JeNapojovanyPrvek(const tObjektQv& p);
+
 /// The base of sprinklers and couplings.
 class tZavlahaNapojovanyPrvek0 : public tPrvekPudorysu {
 public:
@@ -61,6 +65,10 @@ public:
     /// The own id, then the pipe ids of the connections.
     void PrecislujPodle(const tPrecislovaniId& aMapa) override;
     double HowFar(double ax, double ay) override { return (ax - X) * (ax - X) + (ay - Y) * (ay - Y); }
+    /// The box of what it draws grown to the square of the reach, so that
+    /// a pipe end asks the list's spatial index for the few elements whose
+    /// reach may hold it (a junction that draws nothing has that square).
+    void PripravBBox2D() override;
 
     /// Connects end aKonec of the pipe with id Cislo; a pipe given as co records this element.
     void PripojPotrubi(int32_t Cislo, int8_t aKonec, tObjektQv* co, bool Propocist);

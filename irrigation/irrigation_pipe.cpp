@@ -255,8 +255,12 @@ void tZavlahaPotrubi::OpravNapojeni(int Konec1, int Konec2, bool SmiPripojit) {
             const tBod b = DejAbsSouradniceKonce(i);
             double nejlepsi = 0;
             int nejlepsiDruh = 2;
-            for (tObjektQv* o : *rodic) {
-                auto* n = dynamic_cast<tZavlahaNapojovanyPrvek0*>(o);
+            // The boxes of sprinklers and couplings hold their reach: the
+            // index answers the few whose reach may hold the end.
+            const std::vector<int32_t> blizke =
+                rodic->NajdiVOblasti(OkoliPrichyceni(b.xx, b.yy, 0), &JeNapojovanyPrvek);
+            for (const int32_t k : blizke) {
+                auto* n = dynamic_cast<tZavlahaNapojovanyPrvek0*>(rodic->Items(k));
                 if (!n || (pr && !n->JeViditelny(pr, nullptr))) continue;
                 const int druh = dynamic_cast<tZavlahaPostrikovac*>(n) ? 0 : dynamic_cast<tZavlahaSpojka*>(n) ? 1 : 2;
                 if (druh == 2) continue;

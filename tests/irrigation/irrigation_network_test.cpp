@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <vector>
 
 #include "core/file_version.h"
 #include "core/stream.h"
@@ -15,14 +16,16 @@
 #include "irrigation/sprinkler.h"
 #include "elements/built/built_test_support.h"
 #include "support/byte_builder.h"
+#include "support/cpu_time.h"
 #include "support/record_round_trip.h"
 #include "support/test_elements.h"
 
 namespace {
 
+template <class tSeznam = tVlastnenePrvky>
 struct tSit {
     tFakeProjekt pr;
-    tVlastnenePrvky prvky{&pr, nullptr, nullptr};
+    tSeznam prvky{&pr, nullptr, nullptr};
 
     template <class T>
     T* Pridej(double x = 0, double y = 0) {
@@ -276,6 +279,36 @@ TEST(ZaznamyZavlah, OlderRecordsLackTheSectionAndTheLabel) {
                 EXPECT_EQ(r.Potrubi[0].Cislo, 9);
             });
     }
+}
+
+// Each change notice of a pipe or of a sprinkler walked the whole list for
+// its partners: moving a network of 10,000 sprinklers and as many pipes
+// took 83 s of CPU under the address checker (0.2 s now).
+TEST(SitZavlah, MovingALargeNetworkKeepsItJoinedWithinTheLimit) {
+    // (a list with an id index, as the project's)
+    tSit<tVlastnenePrvkyOptimalizovane> s;
+    constexpr int kSloupcu = 100, kRad = 100;
+    std::vector<tZavlahaPostrikovac*> r;
+    for (int j = 0; j < kRad; ++j)
+        for (int i = 0; i < kSloupcu; ++i) r.push_back(s.Pridej<tZavlahaPostrikovac>(5.0 * i, 5.0 * j));
+    std::vector<tZavlahaPotrubi*> p;
+    for (int j = 0; j < kRad; ++j)
+        for (int i = 0; i + 1 < kSloupcu; ++i) p.push_back(s.Potrubi(5.0 * i + 0.5, 5.0 * j, 5.0 * i + 4.5, 5.0 * j));
+    ASSERT_EQ(p.front()->Propojeni[0], r.front()->IdPrvku());
+    const tCasProcesoru cas;
+    for (int k = 0; k < s.prvky.Count(); ++k) {
+        tObjektQv* e = s.prvky[k];
+        e->Move(e->GetX() + 1, e->GetY() + 2);
+        e->Changed(tTypZmeny::chPresun, 1, 2);
+    }
+    EXPECT_LT(cas.Ms(), kCasVelkehoPripaduMs);
+    for (int j = 0; j < kRad; ++j)
+        for (int i = 0; i + 1 < kSloupcu; ++i) {
+            const tZavlahaPotrubi* q = p[size_t(j * (kSloupcu - 1) + i)];
+            ASSERT_EQ(q->Propojeni[0], r[size_t(j * kSloupcu + i)]->IdPrvku()) << i << " " << j;
+            ASSERT_EQ(q->Propojeni[1], r[size_t(j * kSloupcu + i + 1)]->IdPrvku()) << i << " " << j;
+        }
+    for (const tZavlahaPostrikovac* x : r) ASSERT_LE(x->Potrubi.Count(), 2);
 }
 
 }  // namespace
