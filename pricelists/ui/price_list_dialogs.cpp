@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 
 #include "core/ui/form_helpers.h"
 #include "core/excel_export.h"
@@ -119,6 +120,22 @@ std::optional<double> Cislo(QLineEdit* e) {
     }
 }
 
+/// The largest minimum order taken, in ten-thousandths of the currency: a
+/// hundred million millions, well inside the 64-bit field.
+constexpr int64_t kNejvetsiMinOdber = 1'000'000'000'000'000'000;
+
+/// aHodnota in the stored units (times aNasobek, rounded) when they lie
+/// within aMin..aMax; else nothing, with the range message in the units the
+/// user typed and the focus in the box (a value the item cannot hold is
+/// refused rather than cut or wrapped round).
+std::optional<int64_t> VJednotkach(double aHodnota, double aNasobek, int64_t aMin, int64_t aMax, QWidget* aBox) {
+    const double v = std::round(aHodnota * aNasobek);
+    if (v >= double(aMin) && v <= double(aMax)) return int64_t(v);
+    aBox->setFocus();
+    ShowWarning(FloatRangeMessage(aHodnota, double(aMin) / aNasobek, double(aMax) / aNasobek));
+    return std::nullopt;
+}
+
 int AktualniRadek(const QTableWidget* g, int aPocet) {
     const int r = g->currentRow();
     return r >= 0 && r < aPocet ? r : -1;
@@ -167,6 +184,9 @@ bool TCenikDetForm::Potvrd() {
     if (!naklady) return false;
     const auto odber = Cislo(eMinOdber);
     if (!odber) return false;
+    // (a negative minimum order is none)
+    const auto minOdber = VJednotkach(std::max(*odber, 0.0), 10000, 0, kNejvetsiMinOdber, eMinOdber);
+    if (!minOdber) return false;
     const QString zkratka = eZkratka->text().trimmed(), jmeno = eJmeno->text().trimmed();
     if (zkratka.isEmpty() || jmeno.isEmpty()) {
         ShowWarning(U("Zkratka i jméno musí být vyplněny."));
@@ -174,8 +194,9 @@ bool TCenikDetForm::Potvrd() {
     }
     Cenik->Zkratka = zkratka;
     Cenik->Jmeno = jmeno;
-    Cenik->PorizNaklady = int16_t(std::clamp(std::llround(*naklady * 100), -10000LL, 30000LL));
-    Cenik->MinOdber = std::max<int64_t>(0, std::llround(*odber * 10000));
+    // limited before rounding: a number beyond 64 bits has no rounded value
+    Cenik->PorizNaklady = int16_t(std::llround(std::clamp(*naklady * 100, -10000.0, 30000.0)));
+    Cenik->MinOdber = *minOdber;
     return true;
 }
 
@@ -289,12 +310,18 @@ bool TCenikPolozkaForm::Potvrd() {
         ShowWarning(FloatValueMessage());
         return false;
     }
+    const auto vCena = VJednotkach(*cena, 100, INT32_MIN, INT32_MAX, eCena);
+    if (!vCena) return false;
+    const auto vHmotnost = VJednotkach(*hmotnost, 10, INT16_MIN, INT16_MAX, eHmotnost);
+    if (!vHmotnost) return false;
+    const auto vJama = VJednotkach(jama, 1000, INT16_MIN, INT16_MAX, eJama);
+    if (!vJama) return false;
     Data->vOd = int16_t(std::min(*od, *doo));
     Data->vDo = int16_t(std::max(*od, *doo));
     Data->Spec = int16_t(eSpecifikace->currentData().toInt());
-    Data->Cena = int32_t(std::llround(*cena * 100));
-    Data->Hmotnost = int16_t(std::clamp(std::llround(*hmotnost * 10), -32768LL, 32767LL));
-    Data->Jama = int16_t(std::clamp(std::llround(jama * 1000), -32768LL, 32767LL));
+    Data->Cena = int32_t(*vCena);
+    Data->Hmotnost = int16_t(*vHmotnost);
+    Data->Jama = int16_t(*vJama);
     int pocet = ePocetKulu->value(), delka = eDelkaKulu->currentIndex();
     if (pocet == 0 || delka <= 0) pocet = 0, delka = 0;
     Data->PocetKulu = uint8_t(pocet);
@@ -730,7 +757,7 @@ bool TSpecifikaceDetForm::Potvrd() {
     if (!ztratne) return false;
     Data->Zkratka = z;
     Data->Nazev = n;
-    Data->Ztratne = int16_t(std::clamp(std::llround(*ztratne * 100), 0LL, 10000LL));
+    Data->Ztratne = int16_t(std::llround(std::clamp(*ztratne * 100, 0.0, 10000.0)));
     return true;
 }
 

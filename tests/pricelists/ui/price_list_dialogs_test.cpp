@@ -15,6 +15,7 @@
 #include "support/budget_garden.h"
 #include "support/dialog_test_steps.h"
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "support/fake_user_interaction.h"
 
 namespace {
@@ -65,6 +66,71 @@ TEST_F(DialogyCeniku, TheItemDialogNormalisesStakesAndSizes) {
     EXPECT_EQ(FakeUser().fWarnings.last(), QStringLiteral("Vyberte specifikaci."));
 }
 
+// The item's price, weight and pit are whole numbers of hundredths, tenths
+// and thousandths in 32 and 16 bits: a price of 30 million wrapped round to
+// a negative one and a weight of 5,000 kg was cut to 3,276.7 kg without a
+// word. A value the item cannot hold keeps the dialog open with the range
+// message and leaves the item as it was; the largest that fit are taken.
+TEST_F(DialogyCeniku, TheItemDialogRefusesValuesTheItemCannotHold) {
+    struct {
+        const char* pole;
+        const char* text;
+        double hodnota, nejmene, nejvice;
+        int32_t ulozeno;  // 0: refused
+    } const pripady[] = {
+        {"eCena", "30000000", 3e7, -21474836.48, 21474836.47, 0},
+        {"eCena", "1e300", 1e300, -21474836.48, 21474836.47, 0},
+        {"eCena", "-1e300", -1e300, -21474836.48, 21474836.47, 0},
+        {"eCena", "21474836,47", 0, 0, 0, 2147483647},
+        {"eHmotnost", "5000", 5000, -3276.8, 3276.7, 0},
+        {"eHmotnost", "3276,7", 0, 0, 0, 32767},
+        {"eJama", "40", 40, -32.768, 32.767, 0},
+        {"eJama", "32,767", 0, 0, 0, 32767},
+    };
+    for (const auto& c : pripady) {
+        TCenikPolozkaForm d;
+        tPolozkaCeniku p = Cenik().Dej(0);
+        const tPolozkaCeniku puvodni = p;
+        d.NASTAV(&p, false);
+        const QString pole = QString::fromLatin1(c.pole), text = Desetinne(c.text);
+        const auto ulozene = [&pole](const tPolozkaCeniku& x) -> int32_t {
+            return pole == QLatin1String("eCena") ? x.Cena : pole == QLatin1String("eHmotnost") ? x.Hmotnost : x.Jama;
+        };
+        if (pole == QLatin1String("eJama"))
+            d.eJama->setEditText(text);
+        else
+            d.findChild<QLineEdit*>(pole)->setText(text);
+        FakeUser().fWarnings.clear();
+        const bool prijato = d.Potvrd();
+        EXPECT_EQ(prijato, c.ulozeno != 0) << c.pole << " " << c.text;
+        if (c.ulozeno != 0) {
+            EXPECT_EQ(ulozene(p), c.ulozeno) << c.pole << " " << c.text;
+            continue;
+        }
+        ASSERT_FALSE(FakeUser().fWarnings.isEmpty()) << c.pole << " " << c.text;
+        EXPECT_EQ(FakeUser().fWarnings.last(), FloatRangeMessage(c.hodnota, c.nejmene, c.nejvice))
+            << c.pole << " " << c.text;
+        EXPECT_EQ(ulozene(p), ulozene(puvodni)) << c.pole << " " << c.text;
+    }
+}
+
+// The minimum order is kept in ten-thousandths in 64 bits: a larger one
+// was stored as 0.
+TEST_F(DialogyCeniku, ThePropertiesRefuseAMinimumOrderTheyCannotHold) {
+    tCenik c;
+    c.MinOdber = 50000;
+    TCenikDetForm d;
+    d.Nastav(&c);
+    d.eZkratka->setText(QStringLiteral("A"));
+    d.eJmeno->setText(QStringLiteral("Dodavatel"));
+    d.eMinOdber->setText(QStringLiteral("1e20"));
+    FakeUser().fWarnings.clear();
+    EXPECT_FALSE(d.Potvrd());
+    ASSERT_FALSE(FakeUser().fWarnings.isEmpty());
+    EXPECT_EQ(FakeUser().fWarnings.last(), FloatRangeMessage(1e20, 0, 1e14));
+    EXPECT_EQ(c.MinOdber, 50000);
+}
+
 TEST_F(DialogyCeniku, ThePropertiesLimitTheCostsAndNeedBothNames) {
     tCenik c;
     TCenikDetForm d;
@@ -74,7 +140,9 @@ TEST_F(DialogyCeniku, ThePropertiesLimitTheCostsAndNeedBothNames) {
     EXPECT_FALSE(d.Potvrd());
     EXPECT_EQ(FakeUser().fWarnings.last(), QString::fromUtf8("Zkratka i jméno musí být vyplněny."));
     d.eJmeno->setText(QStringLiteral("Dodavatel"));
-    const std::pair<const char*, int16_t> naklady[] = {{"350", 30000}, {"-150", -10000}, {"12,5", 1250}, {"", 0}};
+    // (far beyond the limits too: 1e30 % was stored as -100 %)
+    const std::pair<const char*, int16_t> naklady[] = {{"350", 30000}, {"-150", -10000}, {"12,5", 1250},
+                                                       {"", 0},        {"1e30", 30000},  {"-1e30", -10000}};
     for (const auto& [text, ulozeno] : naklady) {
         d.ePorizNaklady->setText(Desetinne(text));
         d.eMinOdber->setText(QStringLiteral("-5"));
@@ -186,6 +254,21 @@ TEST_F(DialogyCeniku, SelectionModeChoosesAnItemOfThePlant) {
     EXPECT_EQ(r, QDialog::Accepted);
     EXPECT_EQ(vybCenik, 0);
     EXPECT_EQ(vybIndex, 1);
+}
+
+// The waste is limited to 0 to 100 %, also far beyond: 1e30 % was stored as 0.
+TEST_F(DialogyCeniku, TheWasteIsLimitedHoweverLargeItIs) {
+    tSpecifikaceObj o;
+    TSpecifikaceDetForm d;
+    d.Nastav(&o);
+    d.eZkratka->setText(QStringLiteral("ZB"));
+    d.eNazev->setText(QString::fromUtf8("zemní bal"));
+    const std::pair<const char*, int16_t> ztratne[] = {{"1e30", 10000}, {"-1e30", 0}, {"7,5", 750}};
+    for (const auto& [text, ulozeno] : ztratne) {
+        d.eZtratne->setText(Desetinne(text));
+        ASSERT_TRUE(d.Potvrd()) << text;
+        EXPECT_EQ(o.Ztratne, ulozeno) << text;
+    }
 }
 
 TEST_F(DialogyCeniku, TheDeliveryFormListAddsAndEdits) {
