@@ -80,6 +80,23 @@ TEST(SitZavlah, OneRuleBothWaysWhateverWasEditedLast) {
     }
 }
 
+// A pipe end asks the list's spatial index for the elements whose reach may
+// hold it: a reach widened after the index filed the sprinkler is found.
+TEST(SitZavlah, AReachWidenedLaterIsFoundFromThePipe) {
+    tSit s;
+    auto* r = s.Pridej<tZavlahaPostrikovac>(0, 0);
+    auto* p = s.Potrubi(11, 0, 20, 0);
+    ASSERT_EQ(p->Propojeni[0], 0);
+    r->Dosah = 12;
+    r->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    ASSERT_EQ(p->Propojeni[0], r->IdPrvku());
+    p->Odpojeno(0);
+    r->Potrubi.Clear();
+    p->Changed(tTypZmeny::chPresun, 0, 0);
+    EXPECT_EQ(p->Propojeni[0], r->IdPrvku());
+    EXPECT_EQ(r->Potrubi.Count(), 1);
+}
+
 TEST(SitZavlah, ASprinklerWinsATieAndAConnectedEndIsNotTakenOver) {
     tSit s;
     auto* k = s.Pridej<tZavlahaSpojka>(-1, 0);
