@@ -28,4 +28,9 @@ void NastavOznaceniZavlah(tProjekt& P) {
     P.PrekresliVsechny();
     P.SetZmeneno(true);
 }
-void ZobrazPrehledKveteni(tProjekt& P) { DialogyRozpoctu().PrehledKveteni(P); }
+void ZobrazPrehledKveteni(tProjekt& P) {
+    const QByteArray pred = BajtyNastaveni(P.PrehledKveteni);
+    DialogyRozpoctu().PrehledKveteni(P);
+    // they go with the project file: closing the project asks to save them
+    if (BajtyNastaveni(P.PrehledKveteni) != pred) P.SetZmeneno(true);
+}

@@ -531,7 +531,12 @@ void TPodkladyProRozpocetForm::keyPressEvent(QKeyEvent* e) {
 
 void TPodkladyProRozpocetForm::closeEvent(QCloseEvent* e) {
     Dokovani.Uvolni(false);
-    if (tProjekt* p = frPodklady->Projekt) frPodklady->ZiskejParametry(p->PodkladyRozpoctu);
+    if (tProjekt* p = frPodklady->Projekt) {
+        // the options go with the project file: closing the project asks to save them
+        const QByteArray pred = BajtyNastaveni(p->PodkladyRozpoctu);
+        frPodklady->ZiskejParametry(p->PodkladyRozpoctu);
+        if (BajtyNastaveni(p->PodkladyRozpoctu) != pred) p->SetZmeneno(true);
+    }
     QWidget::closeEvent(e);
 }
 

@@ -35,6 +35,7 @@
 #include "pricelists/budget_base.h"
 #include "pricelists/price_lists.h"
 #include "pricelists/ui/budget_window.h"
+#include "pricelists/ui/flowering_window.h"
 #include "pricelists/ui/price_list_dialogs.h"
 #include "shell/ui/project_window_manager.h"
 #include "shell/ui/running_main_window_fixture.h"
@@ -303,6 +304,52 @@ TEST_F(BudgetMainWindow, FromTheMenusToThePricedReportTheSheetAndTheSavedProject
     zapsane.NactiCeniky(fDir.filePath(QStringLiteral("Ceniky.dat")));
     EXPECT_EQ(zapsane.Dej(0)->Jmeno, QStringLiteral("Upraveno"));
     EXPECT_TRUE(QFileInfo::exists(fDir.filePath(QStringLiteral("Ceniky.~dat"))));
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+// The options the flowering overview keeps on OK and those the budget window
+// keeps on closing go with the project file: they change the project, so
+// closing it asks to save them (they were lost without a word). Storno, or
+// OK and closing without a change, leave the project as it was.
+TEST_F(BudgetMainWindow, OptionsKeptInTheProjectMarkItChanged) {
+    Zahrada();
+    struct {
+        const char* co;
+        bool zmenit, ok;
+    } const kveteni[] = {{"changed, OK", true, true}, {"changed, Storno", true, false}, {"unchanged, OK", false, true}};
+    for (const auto& k : kveteni) {
+        P().SetZmeneno(false);
+        const bool cislo = P().PrehledKveteni.UvadetCislo;
+        bool videno = false;
+        PriDialogu<TPrehledKveteniForm>(
+            [&](TPrehledKveteniForm& f) {
+                if (k.zmenit) f.eUvadetCislo->click();
+                if (k.ok)
+                    f.aOkExecute();
+                else
+                    f.reject();
+            },
+            videno);
+        A("aPrehledKveteni")->trigger();
+        Obnov();
+        ASSERT_TRUE(videno) << k.co;
+        const bool zmena = k.zmenit && k.ok;
+        EXPECT_EQ(P().PrehledKveteni.UvadetCislo, zmena ? !cislo : cislo) << k.co;
+        EXPECT_EQ(P().Zmeneno(), zmena) << k.co;
+    }
+    for (const bool zmenit : {true, false}) {
+        P().SetZmeneno(false);
+        const bool ztratne = P().PodkladyRozpoctu.Ztratne;
+        A("aPodkladyProRozpocet")->trigger();
+        Obnov();
+        TPodkladyProRozpocetForm* okno = OknoPodkladuProjektu(&P());
+        ASSERT_NE(okno, nullptr);
+        if (zmenit) okno->frPodklady->eZtratne->click();
+        okno->close();
+        Obnov();
+        EXPECT_EQ(P().PodkladyRozpoctu.Ztratne, zmenit ? !ztratne : ztratne) << zmenit;
+        EXPECT_EQ(P().Zmeneno(), zmenit) << zmenit;
+    }
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
 }
 
