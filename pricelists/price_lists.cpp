@@ -113,7 +113,9 @@ void tSpecifikaceObj::Get(tStream& s, uint16_t aVerze) {
         SkipInStream(s, 2);
         Nazev = ReadShortStringFromStream(s, 35);
     }
-    Ztratne = s.ReadInt16();
+    // 0 to 100 %, also from a foreign or damaged file: a waste below -100 %
+    // would make the budget's quantities negative
+    Ztratne = std::clamp<int16_t>(s.ReadInt16(), 0, kNejvetsiZtratne);
 }
 
 void tSpecifikaceObj::Put(tStream& s) const {

@@ -42,7 +42,9 @@ class tSpecifikaceObj {
 public:
     QString Zkratka;
     QString Nazev;
-    int16_t Ztratne = 0;  ///< waste in hundredths of a percent, 0..10000
+    int16_t Ztratne = 0;  ///< waste in hundredths of a percent, 0..kNejvetsiZtratne
+    /// 100 %.
+    static constexpr int16_t kNejvetsiZtratne = 10000;
 
     /// One entry of the given version code (version x 10 + sub-version byte).
     void Get(tStream& s, uint16_t aVerze);

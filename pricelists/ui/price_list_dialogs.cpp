@@ -757,7 +757,7 @@ bool TSpecifikaceDetForm::Potvrd() {
     if (!ztratne) return false;
     Data->Zkratka = z;
     Data->Nazev = n;
-    Data->Ztratne = int16_t(std::llround(std::clamp(*ztratne * 100, 0.0, 10000.0)));
+    Data->Ztratne = int16_t(std::llround(std::clamp(*ztratne * 100, 0.0, double(tSpecifikaceObj::kNejvetsiZtratne))));
     return true;
 }
 

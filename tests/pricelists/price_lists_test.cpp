@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <iterator>
 #include <random>
 
 #include "core/stream.h"
@@ -96,6 +97,26 @@ TEST_F(CenikyASpecifikace, BothFilesRoundTripByteForByte) {
     EXPECT_EQ(c2.Dej(0)->MinOdber, 50000000);
     EXPECT_EQ(c2.Dej(0)->Dej(1), c.Dej(0)->Dej(1));
     EXPECT_EQ(c2.Bajty(), cb);
+}
+
+// The waste of a delivery form is 0 to 100 %: read from a foreign or
+// damaged file beyond that, -100 % made every quantity of the budget 0 and
+// -327.68 % a negative one. It is read within the bounds.
+TEST_F(CenikyASpecifikace, AWasteBeyondItsBoundsIsReadWithinThem) {
+    tSpecifikaceList s;
+    const std::pair<int16_t, int16_t> ztratne[] = {
+        {-10000, 0}, {-32768, 0}, {30000, 10000}, {500, 500}, {10000, 10000}};
+    for (const auto& [ulozeno, nacteno] : ztratne) {
+        tSpecifikaceObj o;
+        o.Zkratka = QStringLiteral("Z%1").arg(ulozeno);
+        o.Nazev = QStringLiteral("ztratné");
+        o.Ztratne = ulozeno;
+        ASSERT_TRUE(s.Pridej(o));
+    }
+    tSpecifikaceList l;
+    l.NactiZBajtu(s.Bajty());
+    ASSERT_EQ(l.Count(), 1 + int(std::size(ztratne)));
+    for (size_t i = 0; i < std::size(ztratne); ++i) EXPECT_EQ(l.Dej(int(i) + 1).Ztratne, ztratne[i].second) << i;
 }
 
 TEST_F(CenikyASpecifikace, OlderDeliveryFormFilesByTheirVersionCodes) {
