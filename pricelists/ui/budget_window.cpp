@@ -548,6 +548,8 @@ TPodkladyProRozpocetForm* OknoPodkladuProjektu(const tProjekt* aProjekt) {
 void ZavriOknoPodkladu(const tProjekt* aProjekt) {
     if (TPodkladyProRozpocetForm* f = OknoPodkladuProjektu(aProjekt)) {
         f->frPodklady->Timer->stop();
+        // the project is going: nothing to keep in it
+        f->frPodklady->Projekt = nullptr;
         f->close();
         delete f;
     }
