@@ -99,6 +99,7 @@ TfrPodkladyProRozpocetFrame::TfrPodkladyProRozpocetFrame(QWidget* parent) : QWid
     eNazev = Zaskrt(nast, "eNazev", "Tisknout název projektu", sl2);
     eRozlisitTypy = Zaskrt(nast, "eRozlisitTypy", "Rozlišit typy výsadby", sl2);
     eRozlisitTypy->setEnabled(false);
+    eRozlisitTypy->setToolTip(NotAvailableText());
     ln->addLayout(sl2);
     ln->addStretch(1);
     Stranky->addTab(nast, U("Nastavení"));

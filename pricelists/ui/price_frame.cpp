@@ -72,8 +72,9 @@ TfrCenaFrame::TfrCenaFrame(QWidget* parent) : QWidget(parent) {
     aVybratZeVsechCeniku = new QAction(QString::fromUtf8("Vybrat ze všech ceníků"), this);
     aVybratZeVsechCeniku->setToolTip(
         QString::fromUtf8("Vybrat rostlinu ze všech sloučených ceníků (uvidíte položky ze všech ceníků dohromady "
-                          "s možností třídění podle velikosti, ceny apod.)"));
-    // It has no behaviour: the button is shown, disabled.
+                          "s možností třídění podle velikosti, ceny apod.)") +
+        QLatin1Char('\n') + NotAvailableText());
+    // It has no behaviour: the button is shown, disabled, and says so.
     aVybratZeVsechCeniku->setEnabled(false);
     auto* tlacitka = new QHBoxLayout();
     for (QAction* a : {aVybratZCeniku, aVybratZeVsechCeniku}) {

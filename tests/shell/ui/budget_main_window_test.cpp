@@ -32,6 +32,7 @@
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_record.h"
 #include "platform/clipboard.h"
+#include "platform/user_interaction.h"
 #include "pricelists/budget_base.h"
 #include "pricelists/price_lists.h"
 #include "pricelists/ui/budget_window.h"
@@ -175,6 +176,9 @@ TEST_F(BudgetMainWindow, FromTheMenusToThePricedReportTheSheetAndTheSavedProject
     TPodkladyProRozpocetForm* okno = OknoPodkladuProjektu(&P());
     ASSERT_NE(okno, nullptr);
     TfrPodkladyProRozpocetFrame& fr = *okno->frPodklady;
+    // the option the window cannot honour is disabled and says why
+    EXPECT_FALSE(fr.eRozlisitTypy->isEnabled());
+    EXPECT_EQ(fr.eRozlisitTypy->toolTip(), NotAvailableText());
     ASSERT_EQ(fr.eTree->topLevelItemCount(), 3);  // maple, arborvitae, cranesbill
     QTreeWidgetItem* javory = nullptr;
     for (int i = 0; i < 3; ++i)

@@ -38,6 +38,7 @@
 #include "elements/plants/ui/symbol_library_window.h"
 #include "platform/errors.h"
 #include "plantdb/plant_data.h"
+#include "platform/user_interaction.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 
@@ -428,6 +429,8 @@ TEST_F(PriceFrameTest, ChoosingAnItemOfAnotherPlantSwitchesThePlantAndTheHeight)
     EXPECT_EQ(fVyska.text(), QStringLiteral("5"));
     EXPECT_EQ(fNacteno, 1);
     EXPECT_FALSE(f.aVybratZeVsechCeniku->isEnabled());
+    // a disabled control says why
+    EXPECT_TRUE(f.aVybratZeVsechCeniku->toolTip().endsWith(NotAvailableText()));
 
     // Without price lists the window is not there yet: the notice says so.
     TfrCenaFrame bez;
