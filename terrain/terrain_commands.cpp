@@ -102,10 +102,19 @@ bool PomocneBodyNaPlatne(tProjekt& aProjekt, iOknoProjektu* aOkno, tTeren& aTere
         return false;
     try {
         JakoJedenKrok(aProjekt, aOkno, pomocne, [&] {
+            // Auxiliary points have no edges: the terrain is told of them
+            // together, as of new points. Each told alone walked every
+            // triangle and closed every edge again, and the points of a
+            // survey imported as auxiliary took minutes to become valid.
+            std::vector<tBodTerenu*> bezHran;
             for (tBodTerenu* b : pomocne) {
                 b->Pomocny = false;
-                b->Changed(tTypZmeny::chVlastnosti, 0, 0);
+                if (b->SeznamHran.empty())
+                    bezHran.push_back(b);
+                else
+                    b->Changed(tTypZmeny::chVlastnosti, 0, 0);
             }
+            aTeren.PoVlozeniBodu(bezHran);
         });
     } catch (...) {
         if (aOkno) aOkno->VyvolejPrekresleni(tCastiObrazu::coPrvkyNevybrane);

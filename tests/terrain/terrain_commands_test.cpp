@@ -1,6 +1,7 @@
 // The terrain window's commands over many points: each is one undo step.
 #include "document/command_fixture.h"
 #include "document/project_undo.h"
+#include "support/cpu_time.h"
 #include "support/fake_user_interaction.h"
 #include "terrain/terrain_commands.h"
 #include "terrain/terrain_fixture.h"
@@ -106,3 +107,21 @@ TEST_F(TerrainCommandsTest, RotationAndMoveOfTheWholeTerrainUndo) {
 }
 
 }  // namespace
+
+TEST_F(TerrainCommandsTest, ASurveyImportedAsAuxiliaryPointsBecomesValidWithinASecond) {
+    // 8,000 auxiliary points around the triangle, one of them inside it:
+    // each point told alone walked every triangle and edge of the terrain,
+    // 12 s under the address checker for these.
+    std::mt19937 g(5);
+    std::uniform_real_distribution<double> u(20, 320);
+    for (int i = 0; i < 8000; ++i) Bod(u(g), u(g), i % 7, true);
+    Bod(2, 2, 5, true);
+    FakeUser().fAnswers = {1};
+    const tCasProcesoru cas;
+    ASSERT_TRUE(PomocneBodyNaPlatne(P, fOkno.get(), *T));
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_EQ(P.UndoProjektu().Zaznamy.Count(), 1);
+    const auto body = Prvky<tBodTerenu>(*T);
+    EXPECT_TRUE(std::none_of(body.begin(), body.end(), [](const tBodTerenu* b) { return b->Pomocny; }));
+    EXPECT_TRUE(Prvky<tTrojuhelnikTerenu>(*T).empty());
+}
