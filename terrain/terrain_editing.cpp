@@ -63,6 +63,43 @@ void UzavriVsechny(tTeren& t) {
     for (tUseckaTerenu* u : usecky) u->DoplnTrojuhelniky();
 }
 
+/// Closes the faces that a point at (x, y) being deleted may have kept
+/// open: every other face that can be closed was closed when the network
+/// last changed, and a face whose place the point leaves, or that the
+/// removal of its edges makes, holds that place. A side of such a face lies
+/// on the ray from the place to the right, so only the faces of the edges
+/// that the ray meets are asked, and their sides close in the order of the
+/// list, as closing every edge would close them.
+void UzavriKolem(tTeren& t, double x, double y) {
+    std::vector<tUseckaTerenu*> usecky;
+    for (tObjektQv* p : t.Prvky)
+        if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) usecky.push_back(u);
+    const auto zna = [](const tUseckaTerenu* u) {
+        return u->Bod1 && u->Bod2 && u->Bod1->IdPrvku() == u->b1 && u->Bod2->IdPrvku() == u->b2;
+    };
+    std::unordered_set<int32_t> strany;
+    for (tUseckaTerenu* u : usecky) {
+        if (!zna(u)) {
+            strany.insert(u->IdPrvku());
+            continue;
+        }
+        const tBodTerenu *a = u->Bod1, *b = u->Bod2;
+        if (!(std::min(a->Y, b->Y) <= y && std::max(a->Y, b->Y) >= y && std::max(a->X, b->X) >= x)) continue;
+        for (const auto& [p, q] : {std::pair{u->b1, u->b2}, std::pair{u->b2, u->b1}}) {
+            const int32_t c = TerUzavren(t, p, q);
+            const tBodTerenu* C = c >= 0 ? t.Bod(c) : nullptr;
+            if (!C || x < std::min({a->X, b->X, C->X}) || x > std::max({a->X, b->X, C->X}) ||
+                y < std::min({a->Y, b->Y, C->Y}) || y > std::max({a->Y, b->Y, C->Y}))
+                continue;
+            strany.insert(u->IdPrvku());
+            for (const tBodTerenu* k : {a, b})
+                if (const int32_t e = k->DEJIDUSECKY(c); e >= 0) strany.insert(e);
+        }
+    }
+    for (tUseckaTerenu* u : usecky)
+        if (strany.count(u->IdPrvku())) u->DoplnTrojuhelniky();
+}
+
 void Prekreslit(tTeren& t) {
     if (auto* pr = t.Prvky.Projekt()) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
 }
@@ -158,7 +195,7 @@ void tBodTerenu::Changed(tTypZmeny TypZmeny, double dx, double dy) {
                     OdstranPrvek(*t, u);
                 }
             }
-            UzavriVsechny(*t);
+            UzavriKolem(*t, X, Y);
             t->ZneplatniSerazeni();
             Prekreslit(*t);
             return;

@@ -125,3 +125,63 @@ TEST_F(TerrainCommandsTest, ASurveyImportedAsAuxiliaryPointsBecomesValidWithinAS
     EXPECT_TRUE(std::none_of(body.begin(), body.end(), [](const tBodTerenu* b) { return b->Pomocny; }));
     EXPECT_TRUE(Prvky<tTrojuhelnikTerenu>(*T).empty());
 }
+
+namespace {
+
+/// A network of the given number of points at random places of a 300 m square.
+void Sit(TerenFixture& f, tTeren& t, int aBodu) {
+    std::mt19937 g(5);
+    std::uniform_real_distribution<double> u(20, 320);
+    for (int i = 0; i < aBodu; ++i) f.Bod(t, u(g), u(g), i % 7);
+    tPrubehPropojeni pr;
+    ASSERT_EQ(PropojVsechnyBody(t, {}, pr), tVysledekPropojeni::vpHotovo);
+}
+
+/// The triangles that closing every edge of the terrain makes.
+size_t ZavriKazdouUsecku(tTeren& t) {
+    const size_t pred = TerenFixture::Prvky<tTrojuhelnikTerenu>(t).size();
+    for (tUseckaTerenu* u : TerenFixture::Prvky<tUseckaTerenu>(t)) u->DoplnTrojuhelniky();
+    return TerenFixture::Prvky<tTrojuhelnikTerenu>(t).size() - pred;
+}
+
+}  // namespace
+
+TEST_F(TerrainCommandsTest, DeletedPointsLeaveNoFaceThatClosingEveryEdgeWouldClose) {
+    // Deleting a point closes only the faces around its place: each of
+    // them, and nothing else, is what closing every edge would close, in
+    // the same order. Points without edges inside triangles keep faces open
+    // until they go.
+    Sit(*this, *T, 800);
+    std::mt19937 g(11);
+    std::uniform_real_distribution<double> u(25, 315);
+    for (int i = 0; i < 30; ++i) Bod(u(g), u(g), 3)->Changed(tTypZmeny::chVlozil, 0, 0);
+    ASSERT_EQ(ZavriKazdouUsecku(*T), 0u);
+    auto body = Prvky<tBodTerenu>(*T);
+    std::shuffle(body.begin(), body.end(), g);
+    const std::vector<tBodTerenu*> jednotlive(body.begin(), body.begin() + 60);
+    tVyber skupina(&P, nullptr, nullptr);
+    for (auto it = body.begin() + 60; it != body.begin() + 260; ++it) skupina.Add(*it, false);
+    for (tBodTerenu* b : jednotlive) {
+        tVyber v(&P, nullptr, nullptr);
+        v.Add(b, false);
+        P.ZrusPrvky(fOkno.get(), &v);
+        ASSERT_EQ(ZavriKazdouUsecku(*T), 0u);
+    }
+    P.ZrusPrvky(fOkno.get(), &skupina);
+    EXPECT_EQ(ZavriKazdouUsecku(*T), 0u);
+    EXPECT_EQ(PorusenaPravidla(*T), 0);
+}
+
+TEST_F(TerrainCommandsTest, DeletingABandOfATerrainsPointsTakesLittleTime) {
+    // 300 of 3,000 points: each deleted point closed every edge of the
+    // terrain again, 17.6 s under the address checker.
+    Sit(*this, *T, 3000);
+    tVyber v(&P, nullptr, nullptr);
+    for (tBodTerenu* b : Prvky<tBodTerenu>(*T))
+        if (b->X < 50) v.Add(b, false);
+    ASSERT_GT(v.Count(), 250);
+    const tCasProcesoru cas;
+    P.ZrusPrvky(fOkno.get(), &v);
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_EQ(ZavriKazdouUsecku(*T), 0u);
+}
