@@ -120,14 +120,30 @@ bool tUseckaTerenu::DoplnTrojuhelniky() {
     tTeren* t = DejTeren();
     if (!t) return false;
     bool vytvoril = false;
+    // A side that has its triangle is its face already: no edge can lie
+    // inside a triangle, as no valid point does. The look at the point's own
+    // triangles spares the face walk's id look-ups, since the closing of
+    // every edge after each deleted point (and in an undo) mostly meets
+    // edges with a triangle on both sides.
+    bool maVlevo = false, maVpravo = false;
+    if (Bod1 && Bod2 && Bod1->IdPrvku() == b1 && Bod2->IdPrvku() == b2)
+        for (const tTrojuhelnikTerenu* tr : Bod1->Trojuhelniky) {
+            if (!tr->JsemToJa2(b1, b2)) continue;
+            for (const tBodTerenu* c : tr->Bodyp) {
+                if (!c || c == Bod1 || c == Bod2) continue;
+                const double d = SignedDistancePointToLine(c->X, c->Y, Bod1->X, Bod1->Y, Bod2->X, Bod2->Y);
+                maVlevo = maVlevo || d > 0;
+                maVpravo = maVpravo || d < 0;
+            }
+        }
     // Whether the triangle is there already is asked first: it is a look at
     // the point's own triangles, the emptiness a walk of every point.
-    int32_t c = TerUzavren(*t, b1, b2);
+    int32_t c = maVlevo ? -1 : TerUzavren(*t, b1, b2);
     if (c >= 0 && !TrojuhelnikExistuje(*t, b1, b2, c) && t->TrojuhelnikJePrazdny(t->Bod(b1), t->Bod(b2), t->Bod(c))) {
         NovyTroj(*t, b1, b2, c);
         vytvoril = true;
     }
-    c = TerUzavren(*t, b2, b1);
+    c = maVpravo ? -1 : TerUzavren(*t, b2, b1);
     if (c >= 0 && !TrojuhelnikExistuje(*t, b1, b2, c) && t->TrojuhelnikJePrazdny(t->Bod(b2), t->Bod(b1), t->Bod(c))) {
         NovyTroj(*t, b2, b1, c);
         vytvoril = true;
