@@ -1,5 +1,7 @@
 #include "document/esri_export.h"
 
+#include <algorithm>
+
 #include "document/element_root.h"
 #include "document/line_style.h"
 #include "document/polyline_walker.h"
@@ -67,6 +69,15 @@ bool EsriBodyCary(const tEsriExport& aCil, const tObjektQv& aPrvek, tProjektZakl
 void UzavriKruh(std::vector<tEsriBodXY>& aBody) {
     if (!aBody.empty() && (aBody.back().x != aBody.front().x || aBody.back().y != aBody.front().y))
         aBody.push_back(aBody.front());
+}
+
+void UzavriVnejsiKruh(std::vector<tEsriBodXY>& aBody) {
+    UzavriKruh(aBody);
+    // Twice the signed area, positive when the ring runs counter-clockwise
+    // (x east, y north in both systems of the export).
+    double plocha = 0;
+    for (size_t i = 0; i + 1 < aBody.size(); ++i) plocha += aBody[i].x * aBody[i + 1].y - aBody[i + 1].x * aBody[i].y;
+    if (plocha > 0) std::reverse(aBody.begin(), aBody.end());
 }
 
 void PridejBarvuAVrstvu(tEsriObject& aTvar, const tObjektQv& aPrvek, tProjektZaklad* aProjekt) {

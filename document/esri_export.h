@@ -40,6 +40,10 @@ bool EsriBodyCary(const tEsriExport& aCil, const tObjektQv& aPrvek, tProjektZakl
                   std::vector<tEsriBodXY>& aBody, int aMinimum);
 /// Ends the points where they start, unless they already do.
 void UzavriKruh(std::vector<tEsriBodXY>& aBody);
+/// Ends a polygon's points where they start and runs them clockwise, as the
+/// format wants an outer ring: GIS programs take a ring that runs the other
+/// way for a hole.
+void UzavriVnejsiKruh(std::vector<tEsriBodXY>& aBody);
 /// "Barva" (R·65536 + G·256 + B, when the element has its own line colour)
 /// and "Vrstva" (the layer's name, when the layer exists).
 void PridejBarvuAVrstvu(tEsriObject& aTvar, const tObjektQv& aPrvek, tProjektZaklad* aProjekt);

@@ -97,7 +97,10 @@ void tKresleniKrivka::ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt
     tEsriShp* shp = aCil.DejShp(DejNazevProEsri(), true);
     const bool plocha = Srafovani.Typ != 0 && body.size() > 2;
     const bool uzavrena = !fCary.empty() && (fCary.front().tCary & tTypCaryLomenice::Uzavrena);
-    if (uzavrena || plocha) UzavriKruh(body);  // a ring ends where it starts
+    if (plocha)
+        UzavriVnejsiKruh(body);
+    else if (uzavrena)
+        UzavriKruh(body);  // a ring ends where it starts
     std::unique_ptr<tEsriPolygon> tvar =
         plocha ? std::make_unique<tEsriPolygon>(shp->Count()) : std::make_unique<tEsriPolyline>(shp->Count());
     tvar->PridejBody(body);

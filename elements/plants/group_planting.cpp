@@ -210,7 +210,7 @@ void tSkupina::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
 void tSkupina::ExportujDoEsri(tEsriExport& aCil, tProjektZaklad* aProjekt) {
     std::vector<tEsriBodXY> body;
     if (!EsriBodyCary(aCil, *this, aProjekt, body, 3)) return;
-    UzavriKruh(body);  // a ring ends where it starts
+    UzavriVnejsiKruh(body);
     tEsriShp* shp = aCil.DejShp(DejNazevProEsri(), true);
     auto tvar = std::make_unique<tEsriPolygon>(shp->Count());
     tvar->PridejBody(body);

@@ -1,10 +1,15 @@
 // The export table and its writing: keys in the order the elements made
 // them, attribute names sorted without regard to case, an unchecked key or
 // attribute left out, and a prefix that would lead out of the chosen folder
-// refused with nothing written.
+// refused with nothing written; polygons run clockwise for the GIS program.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
+#include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 
 #include "document/project.h"
@@ -113,4 +118,74 @@ TEST_F(GisExport, PlantElementsAddPointsAndOutlines) {
     const tEsriShp* rady = exp->DejShp(klice[2].fNazev, false);
     ASSERT_GT(rady->Count(), 1);  // a point per plant of the row
     EXPECT_EQ(rady->Shapes(1)->ShapeType(), 1);
+}
+
+namespace {
+/// Twice the signed area of a shape's first part: positive counter-clockwise.
+double DvojnasobnaPlocha(const tEsriPolygon& aTvar) {
+    double a = 0;
+    for (int32_t i = 0; i + 1 < aTvar.NumPoints; ++i)
+        a += aTvar.Points[size_t(i)].x * aTvar.Points[size_t(i + 1)].y -
+             aTvar.Points[size_t(i + 1)].x * aTvar.Points[size_t(i)].y;
+    return a;
+}
+}  // namespace
+
+TEST_F(GisExport, PolygonsRunClockwiseWhicheverWayTheyWereDrawn) {
+    // An outer ring of the format runs clockwise: GIS programs take a ring
+    // that runs the other way for a hole, and a group or a hatched curve
+    // drawn counter-clockwise reached them as a hole with no area.
+    fP.VsechnyPrvky.FreeObjectsAndClear();
+    for (bool obracene : {false, true}) {
+        auto* skupina = new tSkupina(&fP);
+        skupina->VratitVychoziTvar();
+        auto* krivka = new tKresleniKrivka(&fP);
+        krivka->VratitVychoziTvar();
+        krivka->Cara(0)->Vrcholy.push_back(krivka->Cara(0)->Vrcholy.front());
+        krivka->Cara(0)->Vrcholy.back().yy = 3;
+        krivka->Srafovani.Typ = 1;
+        for (tLomenice* p : std::initializer_list<tLomenice*>{skupina, krivka}) {
+            auto& v = p->Cara(0)->Vrcholy;
+            if (obracene) std::reverse(v.begin(), v.end());
+            fP.VsechnyPrvky.Add(p, true);
+        }
+    }
+    for (bool jtsk : {true, false}) {
+        SCOPED_TRACE(jtsk ? "S-JTSK" : "WGS-84");
+        std::vector<tExportKlic> klice;
+        auto exp = SestavExportGis(fP, jtsk, klice);
+        ASSERT_EQ(klice.size(), 2u);
+        for (const tExportKlic& k : klice) {
+            const tEsriShp* shp = exp->DejShp(k.fNazev, false);
+            ASSERT_EQ(shp->Count(), 2);
+            double plochy[2];
+            for (int32_t i = 0; i < 2; ++i) {
+                const auto* t = dynamic_cast<const tEsriPolygon*>(shp->Shapes(i));
+                ASSERT_NE(t, nullptr);
+                ASSERT_GT(t->NumPoints, 3);
+                EXPECT_EQ(t->Points.front().x, t->Points.back().x);
+                EXPECT_EQ(t->Points.front().y, t->Points.back().y);
+                plochy[i] = DvojnasobnaPlocha(*t);
+                EXPECT_LT(plochy[i], 0) << k.fNazev.toStdString() << " " << i;
+            }
+            EXPECT_NEAR(plochy[0], plochy[1], 1e-9 * std::abs(plochy[0]));
+        }
+        // and the GIS program reads them so
+        const QString ogrinfo = QStandardPaths::findExecutable(QStringLiteral("ogrinfo"));
+        if (ogrinfo.isEmpty()) continue;
+        QTemporaryDir slozka;
+        QString chyba;
+        ASSERT_TRUE(ZapisExportGis(*exp, klice, slozka.path(), QStringLiteral("x"), 0, chyba)) << chyba.toStdString();
+        for (const QString& soubor : QDir(slozka.path()).entryList({QStringLiteral("*.shp")})) {
+            QProcess p;
+            p.start(ogrinfo, {QStringLiteral("-ro"), QStringLiteral("-q"), QStringLiteral("-dialect"),
+                              QStringLiteral("SQLite"), QStringLiteral("-sql"),
+                              QStringLiteral("SELECT ST_IsPolygonCW(geometry) AS cw FROM \"%1\"")
+                                  .arg(QFileInfo(soubor).completeBaseName()),
+                              slozka.filePath(soubor)});
+            ASSERT_TRUE(p.waitForFinished(60000));
+            const QString vystup = QString::fromUtf8(p.readAllStandardOutput());
+            EXPECT_EQ(vystup.count(QStringLiteral("cw (Integer) = 1")), 2) << vystup.toStdString();
+        }
+    }
 }
