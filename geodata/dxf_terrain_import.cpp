@@ -16,7 +16,7 @@ void ProKazdyBod(tDxf& aDxf, const std::function<void(const tDxfVector&)>& aBod)
         if (e->GetInternalEntityType() != dxfPoint) continue;
         const auto* b = static_cast<const tDxfPoint*>(e);
         const tDxfVector p = DxfTransformPoint(b->Center, b->GetExtrudedMatrix(m, 0));
-        if (std::isfinite(p.x) && std::isfinite(p.y) && std::isfinite(p.z)) aBod(p);
+        if (JeMistoVTerenu(p.x, p.y, p.z)) aBod(p);
     }
 }
 

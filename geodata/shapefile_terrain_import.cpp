@@ -71,7 +71,7 @@ tVysledekImportuZShp ImportujTerenZeShp(tProjekt& aProjekt, iOknoProjektu* aOkno
         for (size_t i = 0; i < body.fBody.size(); ++i) {
             if (!aVolby.ImportovatBody && !(aVolby.ImportovatUsecky && naCare[i])) continue;
             const tEsriPoskytnutyBod& b = body.fBody[i];
-            if (!std::isfinite(b.X) || !std::isfinite(b.Y) || !std::isfinite(b.Z)) continue;
+            if (!JeMistoVTerenu(b.X, b.Y, b.Z)) continue;
             const auto misto = std::make_pair(b.X, b.Y);
             if (const auto it = podleMista.find(misto); it != podleMista.end()) {
                 bodyIndexu[i] = it->second;  // a vertex shared by lines is one point

@@ -284,14 +284,14 @@ bool PrevedBod(const tPrevodBodu& aPrevod, double y, double x, double z, double&
     if (!aPrevod.PrevadetZJtsk) {
         aX = (y - aPrevod.PosunVodorovne) * aPrevod.SigVodorovne;
         aY = (x - aPrevod.PosunSvisle) * aPrevod.SigSvisle;
-        return true;
+        return JeMistoVTerenu(aX, aY, aZ);
     }
     JtskPoint j;
     j.Y = -aPrevod.SigVodorovne * y;
     j.X = -aPrevod.SigSvisle * x;
     double sirka = 0, delka = 0;
-    return JtskToWgs(j, sirka, delka) &&
-           GpsDifferenceToMetres(aPrevod.Sirka0, aPrevod.Delka0, sirka, delka, aX, aY);
+    return JtskToWgs(j, sirka, delka) && GpsDifferenceToMetres(aPrevod.Sirka0, aPrevod.Delka0, sirka, delka, aX, aY) &&
+           JeMistoVTerenu(aX, aY, aZ);
 }
 
 bool RozsahPrevedenychBodu(const tPrevodBodu& aPrevod, const std::vector<tJtskBodObj>& aBody,
@@ -452,14 +452,16 @@ tVysledekImportu ImportujBodyGpx(tProjekt& aProjekt, iOknoProjektu* aOkno, tTere
         if (!vy.JeGpsPoziceZadana()) throw tQuvError(QStringLiteral("Pozemek nemá zadanou GPS pozici."));
         for (const tGpxBod* b : body) {
             double x = 0, y = 0;
-            if (!GpsDifferenceToMetres(vy.GpsPoziceSirka, vy.GpsPoziceDelka, b->Sirka, b->Delka, x, y)) {
+            const double z = b->VyskaZadana ? b->Vyska - aPosunVyska : 0;
+            if (!GpsDifferenceToMetres(vy.GpsPoziceSirka, vy.GpsPoziceDelka, b->Sirka, b->Delka, x, y) ||
+                !JeMistoVTerenu(x, y, z)) {
                 ++v.Vynechanych;
                 continue;
             }
             auto n = std::make_unique<tBodTerenu>(&aProjekt);
             n->X = x;
             n->Y = y;
-            n->Z = b->VyskaZadana ? b->Vyska - aPosunVyska : 0;
+            n->Z = z;
             n->Pomocny = aJenPomocne;
             n->Poznamka = JoinNonEmpty({b->Jmeno, b->Popis, b->Komentar}, QStringLiteral(", "));
             nove.push_back(PridejDoTerenu(aProjekt, aTeren, std::move(n)));

@@ -87,7 +87,8 @@ struct tPrevodBodu {
     double Sirka0 = 0, Delka0 = 0;  ///< the site position
 };
 /// One point (file values y, x, z) in plan metres; false when it lies
-/// outside the S-JTSK area or the site's frame.
+/// outside the S-JTSK area or the site's frame, or beyond the reach of every
+/// plan (a wild value of a file).
 bool PrevedBod(const tPrevodBodu& aPrevod, double y, double x, double z, double& aX, double& aY, double& aZ);
 /// The box the import gives the points (plan X, Y and height, as PrevedBod
 /// places each one, those it cannot place left out): what the import will

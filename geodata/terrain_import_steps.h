@@ -3,12 +3,14 @@
 // of the terrain's elements, adding a new element with a new id, taking the
 // new ones out again, closing the undo step with them, and the joining rules
 // for the edges an import adds.
+#include <cmath>
 #include <memory>
 #include <unordered_set>
 #include <vector>
 
 #include "terrain/terrain_elements.h"
 
+#include "core/read_values.h"
 #include "document/project.h"
 #include "document/undo_step.h"
 #include "platform/errors.h"
@@ -24,6 +26,14 @@ std::unordered_set<const tObjektQv*> Snimek(const tTeren& aTeren);
 /// the limits and the redraw.
 void DokonciImport(tProjekt& aProjekt, tTeren& aTeren, tUndoKrok& aKrok,
                    const std::unordered_set<const tObjektQv*>& aPred);
+
+/// Whether an imported point can stand in the terrain: finite plan
+/// coordinates and height within the reach of every plan. A file's wild
+/// value (10^308) would make the terrain's sums overflow.
+inline bool JeMistoVTerenu(double x, double y, double z) {
+    return std::fabs(x) <= kNejvetsiSouradnice && std::fabs(y) <= kNejvetsiSouradnice &&
+           std::fabs(z) <= kNejvetsiSouradnice;
+}
 
 /// Adds a new element to the terrain with a new id; a refusal throws.
 template <class T>

@@ -443,3 +443,27 @@ TEST_F(SurveyedPoints, ExportSkipsPointsOutsideTheGridAndWritesTheFile) {
     EXPECT_FALSE(ZapisExportBodu(*T, v, d.filePath(QStringLiteral("nic/body.txt")), mimo, chyba));
     EXPECT_FALSE(chyba.isEmpty());
 }
+
+TEST_F(SurveyedPoints, WildValuesOfAFileAreCountedAsPointsThatCannotBePlaced) {
+    // Numbers of 10^308 in a point list are finite, but the plan has no
+    // place for them: the edges' grid over the points overflowed and took
+    // a cell from a NaN. Such points are left out and counted, the others
+    // come in with their edges.
+    std::vector<tJtskBodObj> b;
+    int32_t chybnych = -1;
+    NactiBodyJtsk(QStringLiteral("1 1e308 1e308 5\n2 -1e308 -1e308 6\n3 0 0 1e308\n4 1 1 8\n5 2 1 9\n6 1 3 7\n"),
+                  tSloupceJtsk{}, b, chybnych);
+    ASSERT_EQ(b.size(), 6u);
+    EXPECT_EQ(chybnych, 0);
+    const std::vector<tJtskSpojniceObj> spojnice{{1, 2}, {2, 3}, {1, 4}, {4, 5}, {5, 6}, {6, 4}};
+    const tVysledekImportu v = ImportujBodyJtsk(fP, nullptr, *T, b, spojnice, tPrevodBodu{}, {});
+    ASSERT_TRUE(v.Hotovo) << v.Chyba.toStdString();
+    EXPECT_EQ(v.Bodu, 3);
+    EXPECT_EQ(v.Vynechanych, 3);
+    EXPECT_EQ(v.Usecek, 3);
+    EXPECT_EQ(Prvky<tTrojuhelnikTerenu>().size(), 1u);
+    tRozsahImportu r;
+    ASSERT_TRUE(RozsahPrevedenychBodu(tPrevodBodu{}, b, r));
+    EXPECT_EQ(r.Vynechanych, 3);
+    EXPECT_EQ(r.Max[2], 9);
+}
