@@ -71,14 +71,15 @@ void UzavriVsechny(tTeren& t) {
 /// that the ray meets are asked, and their sides close in the order of the
 /// list, as closing every edge would close them.
 void UzavriKolem(tTeren& t, double x, double y) {
-    std::vector<tUseckaTerenu*> usecky;
-    for (tObjektQv* p : t.Prvky)
-        if (auto* u = dynamic_cast<tUseckaTerenu*>(p)) usecky.push_back(u);
     const auto zna = [](const tUseckaTerenu* u) {
         return u->Bod1 && u->Bod2 && u->Bod1->IdPrvku() == u->b1 && u->Bod2->IdPrvku() == u->b2;
     };
+    // Edges are told by their type code: a cast for each element of a large
+    // terrain, for each deleted point, cost more than the rest together.
     std::unordered_set<int32_t> strany;
-    for (tUseckaTerenu* u : usecky) {
+    for (tObjektQv* o : t.Prvky) {
+        tUseckaTerenu* u = JakoUseckuTerenu(o);
+        if (!u) continue;
         if (!zna(u)) {
             strany.insert(u->IdPrvku());
             continue;
@@ -89,15 +90,16 @@ void UzavriKolem(tTeren& t, double x, double y) {
             const int32_t c = TerUzavren(t, p, q);
             const tBodTerenu* C = c >= 0 ? t.Bod(c) : nullptr;
             if (!C || x < std::min({a->X, b->X, C->X}) || x > std::max({a->X, b->X, C->X}) ||
-                y < std::min({a->Y, b->Y, C->Y}) || y > std::max({a->Y, b->Y, C->Y}))
+                y < std::min({a->Y, b->Y, C->Y}) || y > std::max({a->Y, b->Y, C->Y}) || TrojuhelnikExistuje(t, p, q, c))
                 continue;
             strany.insert(u->IdPrvku());
             for (const tBodTerenu* k : {a, b})
                 if (const int32_t e = k->DEJIDUSECKY(c); e >= 0) strany.insert(e);
         }
     }
-    for (tUseckaTerenu* u : usecky)
-        if (strany.count(u->IdPrvku())) u->DoplnTrojuhelniky();
+    if (strany.empty()) return;
+    for (tObjektQv* o : t.Prvky)
+        if (tUseckaTerenu* u = JakoUseckuTerenu(o); u && strany.count(u->IdPrvku())) u->DoplnTrojuhelniky();
 }
 
 void Prekreslit(tTeren& t) {
