@@ -1,5 +1,6 @@
 #include "plantdb/plant_table.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "core/file_version.h"
@@ -13,6 +14,11 @@ uint32_t Klic(uint16_t zadal, uint16_t cislo) { return (uint32_t(zadal & 0x7FFF)
 }  // namespace
 
 int tPrevodDrevin::NajdiIndex(int32_t index) const {
+    if (!fPoradiVRozsahu.empty()) {
+        // every item's index lies in the range
+        const uint32_t k = uint32_t(int64_t(index) - fPrvniIndex);
+        return k < fPoradiVRozsahu.size() ? fPoradiVRozsahu[k] : -1;
+    }
     auto it = fPodleIndexu.find(index);
     return it == fPodleIndexu.end() ? -1 : it->second;
 }
@@ -20,6 +26,7 @@ int tPrevodDrevin::NajdiIndex(int32_t index) const {
 void tPrevodDrevin::Pridej(const tPolozka& p) {
     fPodleIndexu.emplace(p.Index, Count());  // keeps the first item of a repeated index
     fPolozky.push_back(p);
+    fPoradiVRozsahu.clear();
 }
 
 tDrevina tPrevodDrevin::Zaznam(int32_t reference) const {
@@ -100,6 +107,23 @@ void tPrevodDrevin::NajdiNoveIndexy() {
     if (fMala)
         for (tPolozka& p : fPolozky)
             if (p.NovyIndex == -1) p.NovyIndex = fMala->Najdi2(uint16_t(p.Zadal), uint16_t(p.Cislo));
+    IndexujRozsah();
+}
+
+void tPrevodDrevin::IndexujRozsah() {
+    fPoradiVRozsahu.clear();
+    if (fPolozky.empty()) return;
+    const auto [od, po] = std::minmax_element(fPolozky.begin(), fPolozky.end(),
+                                              [](const tPolozka& a, const tPolozka& b) { return a.Index < b.Index; });
+    const int64_t rozsah = int64_t(po->Index) - od->Index + 1;
+    // a table read from a file may name indexes far apart: the map then
+    if (rozsah > std::max<int64_t>(kNejmensiRozsah, int64_t(kPolozekNaPolozku) * Count())) return;
+    fPrvniIndex = od->Index;
+    fPoradiVRozsahu.assign(size_t(rozsah), -1);
+    for (int i = 0; i < Count(); ++i) {
+        int32_t& k = fPoradiVRozsahu[size_t(int64_t(fPolozky[i].Index) - fPrvniIndex)];
+        if (k < 0) k = i;  // the first item of a repeated index, as in the map
+    }
 }
 
 int32_t tPrevodDrevin::DejNoveCislo(int32_t index) const {

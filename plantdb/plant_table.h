@@ -32,6 +32,7 @@ public:
     void Vymaz() {
         fPolozky.clear();
         fPodleIndexu.clear();
+        fPoradiVRozsahu.clear();
     }
     int Count() const { return static_cast<int>(fPolozky.size()); }
     const tPolozka& Polozka(int i) const { return fPolozky[i]; }
@@ -52,11 +53,24 @@ public:
     int32_t DejNoveCislo(int32_t index) const;
 
 private:
+    /// Entries of fPoradiVRozsahu at most: this many, or so many for each item.
+    static constexpr int64_t kNejmensiRozsah = 4096;
+    static constexpr int kPolozekNaPolozku = 16;
+
     tDrevina Zaznam(int32_t reference) const;
+    /// Makes fPoradiVRozsahu where the indexes allow it.
+    void IndexujRozsah();
     void Pridej(const tPolozka& p);
 
     const tDreviny* fBanka;
     tDrevinyMale* fMala;
     std::vector<tPolozka> fPolozky;
     std::unordered_map<int32_t, int> fPodleIndexu;  ///< stored index -> first item
+    /// The same for the stored indexes from fPrvniIndex on, one entry each
+    /// (-1: no item), made by NajdiNoveIndexy when the indexes lie close
+    /// together: an opening converts every plant of its elements through
+    /// the table, a hash and a division each through the map. Empty
+    /// otherwise, and once an item is added after it was made.
+    std::vector<int32_t> fPoradiVRozsahu;
+    int32_t fPrvniIndex = 0;
 };

@@ -5,6 +5,9 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <climits>
+#include <vector>
 
 #include "core/file_version.h"
 #include "core/stream.h"
@@ -73,6 +76,54 @@ TEST(PlantTable, SavedOnOneBankResolvesOnAnother) {
     again.Put(s2);
     s2.SetPosition(6 + 8);
     EXPECT_EQ(DrevinaLatinName(tDrevina::ZBajtu(s2.ReadBytes(305))), QStringLiteral("Tilia cordata"));
+}
+
+// The table finds an item by its stored index through a range of its own
+// where the indexes lie close together and through the map otherwise: both
+// give the first item of a repeated index, nothing outside or between the
+// indexes, and an item added after the indexes were resolved.
+TEST(PlantTable, FindsEachStoredIndexWhereverTheIndexesLie) {
+    struct tPripad {
+        const char* nazev;
+        std::vector<int32_t> indexy;
+        int32_t pridany;  ///< added once the indexes were resolved
+    };
+    const std::vector<tPripad> pripady = {
+        {"close together", {7, 3, 9, 3, 12}, 13},
+        {"below zero", {-5, -1, -5, 2}, -6},
+        {"one", {40}, 41},
+        {"far apart", {-2000000000, 5, 2000000000, 5}, 6},
+    };
+    for (const tPripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        tMemoryStream s;
+        s.WriteUInt16(903);
+        s.WriteInt32(int32_t(c.indexy.size()));
+        for (int32_t i : c.indexy) {
+            s.WriteInt32(i);
+            s.WriteInt16(int16_t(i & 0x7FFF));
+            s.WriteInt16(0);
+        }
+        s.SetPosition(0);
+        tPrevodDrevin t(nullptr, nullptr);
+        {
+            tLoadedFileVersionScope v(339, 3);  // code 3393: no records
+            t.Get(s);
+        }
+        t.NajdiNoveIndexy();
+        const auto prvni = [&c](int32_t i) {
+            return int(std::find(c.indexy.begin(), c.indexy.end(), i) - c.indexy.begin());
+        };
+        const auto [od, po] = std::minmax_element(c.indexy.begin(), c.indexy.end());
+        for (int32_t i : c.indexy) EXPECT_EQ(t.NajdiIndex(i), prvni(i)) << i;
+        for (int64_t i : {int64_t(*od) - 1, int64_t(*po) + 1, int64_t(*od) + 1, int64_t(*po) - 1, int64_t(0)})
+            if (i >= INT32_MIN && i <= INT32_MAX && prvni(int32_t(i)) == int(c.indexy.size()))
+                EXPECT_EQ(t.NajdiIndex(int32_t(i)), -1) << i;
+        EXPECT_EQ(t.DejNoveCislo(c.indexy.front()), -3);  // no bank resolves nothing
+        t.PridejRostlinu(c.pridany);
+        EXPECT_EQ(t.NajdiIndex(c.pridany), int(c.indexy.size()));
+        for (int32_t i : c.indexy) EXPECT_EQ(t.NajdiIndex(i), prvni(i)) << i;
+    }
 }
 
 TEST(PlantTable, OldTablesWithoutRecordsLoseMissingPlants) {
