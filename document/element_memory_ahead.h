@@ -42,8 +42,11 @@ public:
     /// space and makes the reading's page faults wait.
     static constexpr size_t kBlokuNaMapovani = 16;
     /// The heap's free top made present: a byte for so many bytes of the
-    /// records (a mixed plan's parts take about a quarter).
-    static constexpr int64_t kBajtuNaBajtHaldy = 4;
+    /// records. The list's arrays, its id index and the texts of a mixed
+    /// plan take about a ninth (the points come from the blocks): a quarter
+    /// made as many pages present again for nothing, a fresh process's first
+    /// opening of a million elements clearing some 35 MB more than it used.
+    static constexpr int64_t kBajtuNaBajtHaldy = 8;
 
 private:
     std::atomic<bool> fKonec{false};
