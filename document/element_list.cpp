@@ -734,6 +734,7 @@ void tPrvkyOptimalizovane::AddToIdIndex(tObjektQv* element, int32_t id) {
     if (fHromadne) {
         // the two fields stored in place: an entry made beside and copied
         // over waited for its own two halves at each element of a read
+        if (id == 0 || (!fHromadnePridane.empty() && fHromadnePridane.back().id >= id)) fHromadneStoupaji = false;
         tPolozkaIndexu& e = fHromadnePridane.emplace_back();
         e.id = id;
         e.prvek = element;
@@ -753,6 +754,7 @@ void tPrvkyOptimalizovane::AddToIdIndex(tObjektQv* element, int32_t id) {
 void tPrvkyOptimalizovane::ZacniHromadnePridavani(size_t aOcekavano) {
     fHromadne = true;
     fHromadneZmenaId = false;
+    fHromadneStoupaji = true;
     fHromadnePridane.clear();
     fHromadnePridane.reserve(aOcekavano);
 }
@@ -776,16 +778,19 @@ void tPrvkyOptimalizovane::UkonciHromadnePridavani() {
     // memory afterwards. The ids kept at adding serve unless one changed
     // since (or was 0 then, which tells nobody when it changes): reading
     // every element again is what a large read would spend its time on here.
-    // A file's ids mostly rise from element to element: one pass over the
-    // entries (a large read's entries are far beyond the cache) both
-    // refreshes the ids and finds whether sorting and dropping repeated ids
-    // can be left out.
+    // A file's ids mostly rise from element to element, as the adding found:
+    // sorting and dropping repeated ids are then left out, and so is a pass
+    // over the entries (a large read's are far beyond the cache). Otherwise
+    // one pass both refreshes the ids and finds whether they rise.
     std::vector<tPolozkaIndexu> nove = std::exchange(fHromadnePridane, {});
-    bool stoupaji = true;
-    for (size_t i = 0; i < nove.size(); ++i) {
-        tPolozkaIndexu& e = nove[i];
-        if (fHromadneZmenaId || e.id == 0) e.id = e.prvek->IdPrvku();
-        if (i > 0 && nove[i - 1].id >= e.id) stoupaji = false;
+    bool stoupaji = fHromadneStoupaji && !fHromadneZmenaId;
+    if (!stoupaji) {
+        stoupaji = true;
+        for (size_t i = 0; i < nove.size(); ++i) {
+            tPolozkaIndexu& e = nove[i];
+            if (fHromadneZmenaId || e.id == 0) e.id = e.prvek->IdPrvku();
+            if (i > 0 && nove[i - 1].id >= e.id) stoupaji = false;
+        }
     }
     if (!stoupaji) {
         std::stable_sort(nove.begin(), nove.end(), mensi);

@@ -353,6 +353,9 @@ private:
     std::vector<tPolozkaIndexu> fHromadnePridane;
     /// An element of this list changed its id during the bulk: the ids kept are stale.
     bool fHromadneZmenaId = false;
+    /// The ids kept so far rise from entry to entry, none of them 0: found as
+    /// each is added, while the entry before it is still in the cache.
+    bool fHromadneStoupaji = true;
 };
 
 /// Admits the elements of one type code: a narrowed search among them alone.
