@@ -18,8 +18,6 @@
 
 #include "document/project_drawing.h"
 #include "geodata/position_services.h"
-#include "geodata/ui/attached_wms_dialog.h"
-#include "geodata/ui/attached_wms_window.h"
 #include "geodata/wms_capabilities.h"
 #include "geodata/wms_map_requests.h"
 #include "geodata/wms_servers.h"
@@ -30,6 +28,7 @@
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "support/test_environment.h"
+#include "wms_dialog_steps.h"
 
 namespace {
 
@@ -180,35 +179,30 @@ TEST_P(WmsMainWindowTest, AnUnderlayIsAttachedDrawnCachedAndDrawnAgainWithoutThe
     QString verze;
     int radku = 0;
     // the list window, and in it "Přidat" with the underlay dialog
-    PriModalnimDialogu<TPripojeneWmsFrmForm>(
+    PriPridaniPodkladuWms(
         fCasovace,
+        [&](ToPripojeneWmsForm& d) {
+            d.eWmsServer->setText(fAdresa);
+            d.aPripojit->trigger();
+            for (QTreeWidgetItemIterator i(d.eVrstvy2); *i; ++i)
+                vrstvy << (*i)->text(0) + ((*i)->checkState(0) == Qt::Checked ? QStringLiteral(" +") : QString());
+            verze = d.eVerzeWms->text();
+            d.Pages->setCurrentWidget(d.pgVrstvy);
+            UlozSnimek(d, snimek + QStringLiteral("layers.png"));
+            d.Pages->setCurrentWidget(d.pgServerInfo);
+            UlozSnimek(d, snimek + QStringLiteral("server.png"));
+            d.Pages->setCurrentWidget(d.pgUpresneni);
+            UlozSnimek(d, snimek + QStringLiteral("settings.png"));
+            d.Pages->setCurrentWidget(d.pgWmsServer);
+            d.eDoporuceneServery->setCurrentRow(1);
+            UlozSnimek(d, snimek + QStringLiteral("servers.png"));
+            d.aOK->trigger();
+        },
         [&](TPripojeneWmsFrmForm& f) {
-            PriModalnimDialogu<ToPripojeneWmsForm>(
-                fCasovace,
-                [&](ToPripojeneWmsForm& d) {
-                    d.eWmsServer->setText(fAdresa);
-                    d.aPripojit->trigger();
-                    for (QTreeWidgetItemIterator i(d.eVrstvy2); *i; ++i)
-                        vrstvy << (*i)->text(0) + ((*i)->checkState(0) == Qt::Checked ? QStringLiteral(" +") : QString());
-                    verze = d.eVerzeWms->text();
-                    d.Pages->setCurrentWidget(d.pgVrstvy);
-                    UlozSnimek(d, snimek + QStringLiteral("layers.png"));
-                    d.Pages->setCurrentWidget(d.pgServerInfo);
-                    UlozSnimek(d, snimek + QStringLiteral("server.png"));
-                    d.Pages->setCurrentWidget(d.pgUpresneni);
-                    UlozSnimek(d, snimek + QStringLiteral("settings.png"));
-                    d.Pages->setCurrentWidget(d.pgWmsServer);
-                    d.eDoporuceneServery->setCurrentRow(1);
-                    UlozSnimek(d, snimek + QStringLiteral("servers.png"));
-                    d.aOK->trigger();
-                },
-                dialog);
-            f.aPridat->trigger();
             radku = f.Grid->rowCount();
             UlozSnimek(f, snimek + QStringLiteral("list.png"));
-            f.aZavrit->trigger();
         },
-        okno);
+        okno, dialog);
     A("aPripojenePodkladyWms")->trigger();
     Obnov();
     ASSERT_TRUE(okno && dialog);

@@ -8,8 +8,6 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "geodata/ui/attached_wms_dialog.h"
-#include "geodata/ui/attached_wms_window.h"
 #include "geodata/wms_capabilities.h"
 #include "net/cache/http_cache.h"
 #include "running_main_window_fixture.h"
@@ -18,6 +16,7 @@
 #include "support/fake_user_interaction.h"
 #include "support/fault_http_server.h"
 #include "support/progress_window_steps.h"
+#include "wms_dialog_steps.h"
 
 namespace {
 
@@ -51,29 +50,22 @@ TEST_F(WmsSilentServerMainWindowTest, TheWaitForASilentServerIsStoppedByItsWindo
     qint64 ms = -1;
     int info = -1;
     tKlikNaPrerusit prerusit;
-    PriModalnimDialogu<TPripojeneWmsFrmForm>(
+    PriPridaniPodkladuWms(
         fCasovace,
-        [&](TPripojeneWmsFrmForm& f) {
-            PriModalnimDialogu<ToPripojeneWmsForm>(
-                fCasovace,
-                [&](ToPripojeneWmsForm& d) {
-                    d.eWmsServer->setText(fServer.Url(QStringLiteral("/silent")));
-                    prerusit.Spust(
-                        [](THlaseniOPrubehuForm& f) { UlozSnimek(f, QStringLiteral("wms_silent_server_wait.png")); });
-                    QElapsedTimer t;
-                    t.start();
-                    d.aPripojit->trigger();
-                    ms = t.elapsed();
-                    info = d.eServerInfo->topLevelItemCount();
-                    EXPECT_EQ(d.eVrstvy2->topLevelItemCount(), 0);
-                    EXPECT_TRUE(d.isVisible());
-                    d.reject();
-                },
-                dialog);
-            f.aPridat->trigger();
-            f.aZavrit->trigger();
+        [&](ToPripojeneWmsForm& d) {
+            d.eWmsServer->setText(fServer.Url(QStringLiteral("/silent")));
+            prerusit.Spust(
+                [](THlaseniOPrubehuForm& f) { UlozSnimek(f, QStringLiteral("wms_silent_server_wait.png")); });
+            QElapsedTimer t;
+            t.start();
+            d.aPripojit->trigger();
+            ms = t.elapsed();
+            info = d.eServerInfo->topLevelItemCount();
+            EXPECT_EQ(d.eVrstvy2->topLevelItemCount(), 0);
+            EXPECT_TRUE(d.isVisible());
+            d.reject();
         },
-        okno);
+        {}, okno, dialog);
     A("aPripojenePodkladyWms")->trigger();
     Obnov();
     ASSERT_TRUE(okno && dialog);
