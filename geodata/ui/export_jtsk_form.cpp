@@ -27,6 +27,18 @@
 namespace {
 QString Tri(double a) { return FormatFloatValue(QStringLiteral("%.3f"), a, UserNumberFormat()); }
 
+/// The field separators in the order of their choices.
+constexpr char16_t kOddelovacePoli[] = {u',', u';', u' ', u'\t'};
+
+/// Whether numbers written with the decimal separator can be read back
+/// between the field separators: one character, no digit, sign, exponent,
+/// white space or the field separator itself.
+bool OddelovacDesetinCitelny(const QString& aDesetiny, QChar aPole) {
+    if (aDesetiny.size() != 1) return false;
+    const QChar c = aDesetiny[0];
+    return !c.isDigit() && !c.isSpace() && c != aPole && !QStringLiteral("+-eE").contains(c);
+}
+
 }  // namespace
 
 TExportJtskForm::TExportJtskForm(QWidget* parent) : TPruvodceBoduJtskForm(parent) {
@@ -158,6 +170,12 @@ void TExportJtskForm::Dalsi(int aCislo) {
                         .arg(kMaxPolozekNaRadku));
             if (PoradiJtskSloupecX == 0 || PoradiJtskSloupecY == 0)
                 ShowWarningAndAbort(QStringLiteral("Souřadnice X a Y musí být zadány."));
+            // (a decimal comma between fields parted by commas makes a file nobody can read back)
+            if (!OddelovacDesetinCitelny(eOddelovacDesetin->currentText(),
+                                         kOddelovacePoli[std::clamp(eOddelovacPoli->currentIndex(), 0, 3)]))
+                ShowWarningAndAbort(
+                    QStringLiteral("Oddělovač desetinných míst musí být jeden znak, který není "
+                                   "číslicí, znaménkem, mezerou ani oddělovačem položek."));
             UkazStranku(3);
             break;
         case 3:
@@ -179,8 +197,7 @@ void TExportJtskForm::Zapis() {
     v.Y = PoradiJtskSloupecY;
     v.X = PoradiJtskSloupecX;
     v.Vyska = PoradiJtskVyska;
-    const QChar oddelovace[] = {QLatin1Char(','), QLatin1Char(';'), QLatin1Char(' '), QLatin1Char('\t')};
-    v.Oddelovac = oddelovace[std::clamp(eOddelovacPoli->currentIndex(), 0, 3)];
+    v.Oddelovac = kOddelovacePoli[std::clamp(eOddelovacPoli->currentIndex(), 0, 3)];
     v.OddelovacDesetin = eOddelovacDesetin->currentText();
     v.PridatPoznamku = ePridatPoznamku->isChecked();
     v.PouzitCislaBodu = ePouzitCislaBodu->isChecked();

@@ -126,6 +126,20 @@ TEST_F(SurveyedPointsMainWindowTest, ImportedPointsAreOneUndoStepAreSavedAndExpo
         [&](TExportJtskForm& d) {
             d.eSoubor->setText(vystup);
             Dalsi(d.Pages, d.Kroky);
+            // a decimal separator that numbers cannot be read back with
+            const int stranka = d.Pages->currentIndex();
+            for (const auto& [pole, desetiny] : std::initializer_list<std::pair<int, const char*>>{
+                     {0, ","}, {2, " "}, {3, "1"}, {1, ".."}, {1, ""}, {1, "-"}}) {
+                FakeUser().Reset();
+                d.eOddelovacPoli->setCurrentIndex(pole);
+                d.eOddelovacDesetin->setCurrentText(QString::fromLatin1(desetiny));
+                Dalsi(d.Pages, d.Kroky);
+                EXPECT_EQ(d.Pages->currentIndex(), stranka) << pole << " '" << desetiny << "'";
+                EXPECT_EQ(FakeUser().fWarnings,
+                          QStringList{QStringLiteral("Oddělovač desetinných míst musí být jeden znak, který není "
+                                                     "číslicí, znaménkem, mezerou ani oddělovačem položek.")});
+            }
+            FakeUser().Reset();
             d.eOddelovacPoli->setCurrentIndex(2);  // a space
             d.eOddelovacDesetin->setCurrentText(QStringLiteral("."));
             Dalsi(d.Pages, d.Kroky);
