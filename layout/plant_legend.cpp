@@ -2,6 +2,8 @@
 
 #include <QLocale>
 #include <cmath>
+#include <unordered_map>
+#include <vector>
 
 #include "core/excel_export.h"
 #include "document/plan_element.h"
@@ -150,16 +152,33 @@ void Sestav(tLegenda& aLeg, tProjekt& aPr, const tViditelnostVrstev* aViditelnos
     tCislaRostlin cisla;
     cisla.CopyFrom(aPr.CislaRostlinProjektu().Cisla);
     cisla.SeradPodleCisla();
+    // The counting plants of each taxon in the plan's order, from one pass
+    // over the plan: a pass for every taxon took seconds for a park of
+    // thousands of taxa, at every drawing of a sheet with a legend table.
+    struct tKus {
+        tObjektQv* Prvek;
+        const tRostlinaObj* Rostlina;
+        int Pocet;
+    };
+    std::unordered_map<int, std::vector<tKus>> kusy;
+    const std::vector<tKus> zadne;
+    for (tObjektQv* p : aPr.VsechnyPrvky) {
+        tRostlinaObj* r = nullptr;
+        int pocet = 0;
+        const int rost = p->DejRostlinu(r, pocet);
+        if (!r || !Pocita(aLeg, aPr, *p, *r, aViditelnostVrstev)) continue;
+        kusy[rost].push_back({p, r, pocet});
+    }
     tPocitanePolozkyInt64Dict specNove, specStav, komNove, komStav;
     for (int i = 0; i < cisla.Count(); ++i) {
         const tCisloRostlinyObj& c = *cisla.GetItem(i);
         specNove = {}, specStav = {}, komNove = {}, komStav = {};
         int64_t nove = 0, stavajici = 0;
-        for (tObjektQv* p : aPr.VsechnyPrvky) {
-            tRostlinaObj* r = nullptr;
-            int pocet = 0;
-            if (p->DejRostlinu(r, pocet) != c.Rost || !r) continue;
-            if (!Pocita(aLeg, aPr, *p, *r, aViditelnostVrstev)) continue;
+        const auto taxon = kusy.find(c.Rost);
+        for (const tKus& k : taxon != kusy.end() ? taxon->second : zadne) {
+            tObjektQv* p = k.Prvek;
+            const tRostlinaObj* r = k.Rostlina;
+            const int pocet = k.Pocet;
             const QString komentar = p->KomentarKPrvku;
             const QString spec = p->DejNakupniSpecifikaci();
             const bool nova = r->Par & tRostlinaObj::kNovaVysadba;

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <set>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -13,6 +14,7 @@
 #include "elements/plants/single_plant.h"
 #include "layout/plant_legend.h"
 #include "plantdb/plant_data.h"
+#include "support/cpu_time.h"
 #include "support/locale_guard.h"
 #include "support/outside_program.h"
 
@@ -152,6 +154,63 @@ TEST_F(Legenda, AHandedOutNumberPassesOverAFixedOne) {
     for (const auto& r : l.Radky) cisla.insert(r->Cislo);
     EXPECT_EQ(cisla, (std::set<int32_t>{1, 2, 3}));
     EXPECT_EQ(z.pr.CislaRostlinProjektu().Cisla.DejCisloRostliny(plant_test::kKer), 2);
+}
+
+}  // namespace
+
+namespace {
+
+// A planting plan of a park: 6,000 taxa of a full databank, seven trees of
+// each. The legend (and every legend table on a sheet, after each edit) is
+// built by one pass over the plan, not by one pass for every taxon.
+TEST(LegendaVelkehoProjektu, TheRowsOfThousandsOfTaxaComeFromOnePassOverThePlan) {
+    constexpr int kTaxonu = 6000, kKusu = 7;
+    QTemporaryDir dir;
+    std::vector<tDrevina> zaznamy;
+    for (int i = 0; i < kTaxonu; ++i) {
+        const QByteArray lat = QStringLiteral("Taxon %1").arg(i).toUtf8();
+        zaznamy.push_back(Zaznam(uint16_t(i + 1), lat.constData(), 1, 0, 500));
+    }
+    const QString cesta = dir.filePath(QStringLiteral("Dreviny.dat"));
+    WriteTestFile(cesta, TestBankBytes(zaznamy));
+    tDreviny banka(cesta);
+    FakeRostliny().fBanka = &banka;
+    InstalujSluzbyRostlin(&FakeRostliny());
+    const auto uklid = qScopeGuard([] {
+        FakeRostliny().fBanka = nullptr;
+        InstalujSluzbyRostlin(nullptr);
+    });
+    tProjekt pr;
+    for (int k = 0; k < kKusu; ++k)
+        for (int i = 0; i < kTaxonu; ++i) {
+            auto* e = new tRostlina(&pr);
+            e->r->Rost = int16_t(i);
+            e->r->Par =
+                (i + k) % 3 == 0 ? (e->r->Par & ~tRostlinaObj::kNovaVysadba) : (e->r->Par | tRostlinaObj::kNovaVysadba);
+            e->r->SpeficikaceNakupovanychRostlin = k % 2 ? QStringLiteral("OK 14-16") : QStringLiteral("OK 12-14");
+            e->X = i;
+            e->Y = k;
+            bool ok = false;
+            pr.PridejPrvek(&pr.VsechnyPrvky, e, true, ok);
+        }
+    tLegenda l;
+    const tCasProcesoru cas;
+    Sestav(l, pr, nullptr);
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    ASSERT_EQ(l.Radky.size(), size_t(kTaxonu));
+    std::set<int16_t> rostliny;
+    for (const auto& r : l.Radky) {
+        rostliny.insert(r->Rost);
+        int stavajicich = 0;
+        for (int k = 0; k < kKusu; ++k) stavajicich += (r->Rost + k) % 3 == 0;
+        EXPECT_EQ(r->Stavajici, stavajicich) << r->Rost;
+        EXPECT_EQ(r->Nove, kKusu - stavajicich) << r->Rost;
+        ASSERT_EQ(r->NakupniSpecifikaceCelkem.Count(), 2) << r->Rost;
+        EXPECT_EQ(r->NakupniSpecifikaceCelkem[0].Hodnota, (kKusu + 1) / 2);
+        EXPECT_EQ(r->NakupniSpecifikaceCelkem[1].Hodnota, kKusu / 2);
+    }
+    EXPECT_EQ(rostliny.size(), size_t(kTaxonu));
+    for (size_t i = 1; i < l.Radky.size(); ++i) EXPECT_LT(l.Radky[i - 1]->Cislo, l.Radky[i]->Cislo);
 }
 
 }  // namespace
