@@ -15,7 +15,6 @@
 #include "platform/errors.h"
 #include "core/text_utils.h"
 #include "document/project.h"
-#include "document/project_plant_numbers.h"
 #include "document/project_services.h"
 #include "document/project_view_window.h"
 #include "layout/print_layout_sheet.h"
@@ -246,9 +245,7 @@ void Export_Pdf2(tProjekt& P, const std::vector<tRozvrzeniTisku*>& aSeznam, bool
     };
     std::unique_ptr<iPrubehPrace> prubeh = dialogy.PrubehExportu(text(0));
     // the sheets show the plants' numbers and the windows as they are now
-    P.CislaRostlinProjektu().PrepocitejCislaRostlin();
-    P.PrekresliVsechny(false);
-    P.AktualizovatSeznamRostlin();
+    PripravCislaRostlinProVystup(P);
     bool prepsatVse = false;
     int pocetSouboru = 0;
     QStringList otevrit;

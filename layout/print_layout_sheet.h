@@ -105,6 +105,11 @@ public:
 /// The resource text of a new sheet's name, "Rozvržení tisku".
 QString VychoziNazevRozvrzeni();
 
+/// Before a sheet is shown, printed or exported: the project recomputes its
+/// plants' numbers, redraws its windows and updates its elements' plant
+/// lists, so that the numbers and legend tables on the sheet are current.
+void PripravCislaRostlinProVystup(tProjekt& aProjekt);
+
 /// Sheets in a chosen order; refers to the project's sheets, owns none.
 class tRozvrzeniTiskuSeznamSerazeny : public std::vector<tRozvrzeniTisku*> {
 public:

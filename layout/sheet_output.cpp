@@ -9,6 +9,7 @@
 #include "canvas/painter_canvas.h"
 #include "core/bounded_integers.h"
 #include "document/project.h"
+#include "document/project_plant_numbers.h"
 #include "layout/page_output.h"
 #include "layout/print_layout_sheet.h"
 #include "platform/printing.h"
@@ -214,4 +215,10 @@ bool tRozvrzeniTisku::ExportujNove(tProjekt* pr, QImage& aCil, bool aNastavitBil
         false, aNastavitBilePozadi);
     if (!ok) aChyba = QString::fromUtf8("Obrázek rozvržení tisku se nepodařilo vykreslit celý.");
     return ok;
+}
+
+void PripravCislaRostlinProVystup(tProjekt& aProjekt) {
+    aProjekt.CislaRostlinProjektu().PrepocitejCislaRostlin();
+    aProjekt.PrekresliVsechny(false);
+    aProjekt.AktualizovatSeznamRostlin();
 }

@@ -18,11 +18,11 @@
 #include "core/palette.h"
 #include "core/text_utils.h"
 #include "document/project.h"
-#include "document/project_plant_numbers.h"
 #include "document/project_view_window.h"
 #include "layout/layout_commands.h"
 #include "layout/page_metrics.h"
 #include "layout/pdf_export.h"
+#include "layout/print_layout_sheet.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 
@@ -195,9 +195,7 @@ TRozvrzeniForm::TRozvrzeniForm(QWidget* parent) : QDialog(parent) {
     connect(aOtevrit, &QAction::triggered, this, Guarded([this] {
                 tRozvrzeniTisku* rt = Aktualni();
                 if (!rt) return;
-                pr->CislaRostlinProjektu().PrepocitejCislaRostlin();
-                pr->PrekresliVsechny();
-                pr->AktualizovatSeznamRostlin();
+                PripravCislaRostlinProVystup(*pr);
                 Otevrit = rt;
                 accept();
             }));

@@ -154,6 +154,7 @@ void TTiskPudorysuForm::SpocitejPamet() {
 void TTiskPudorysuForm::Nahled() {
     if (!fRT || !fProjekt || Stranka.PocetStranek() <= 0) return;
     const tWaitCursor kurzor;
+    PripravCislaRostlinProVystup(*fProjekt);
     // the pages at 96 dpi, laid out in the grid, a pixel gap between them
     const int dpi = 96;
     tInfoOStrance s = Stranka;
@@ -209,6 +210,8 @@ bool TTiskPudorysuForm::Tisk() {
         return false;
     }
     NactiRozliseni();
+    // the sheet prints the plants' numbers as the plan has them now
+    PripravCislaRostlinProVystup(*fProjekt);
     tQtTiskovaUloha uloha(*fTiskarna);
     QString chyba;
     const bool ok = fRT->VytiskniNove(Stranka, fProjekt, stranky, uloha, chyba);
