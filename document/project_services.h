@@ -106,6 +106,10 @@ public:
     virtual QString SlozkaFotografieKPrvku() const { return QStringLiteral("Fotografie"); }
     /// The resolution the PDF export dialog starts with (dpi).
     virtual int32_t PdfRozliseni() const { return 600; }
+    /// The resolution the layout print dialog starts with (dpi).
+    virtual int32_t TiskRozliseni() const { return 600; }
+    /// Whether the print resolution is lowered to a printer's own.
+    virtual bool TiskRozliseniZmensovat() const { return true; }
 };
 
 /// The installed services (or their defaults).

@@ -208,6 +208,8 @@ public:
     QString SlozkaAutosave() const override { return Slozky().AutoSave; }
     QString SlozkaFotografieKPrvku() const override { return Config().Projekty_SlozkaFotografieKPrvku; }
     int32_t PdfRozliseni() const override { return Config().PdfRozliseni; }
+    int32_t TiskRozliseni() const override { return Config().TiskRozliseni; }
+    bool TiskRozliseniZmensovat() const override { return Config().TiskRozliseniZmensovat; }
 };
 tNastaveniProjektuProgramu gNastaveniProjektu;
 

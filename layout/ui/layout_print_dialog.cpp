@@ -15,9 +15,13 @@
 #include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cmath>
+#include <optional>
 
+#include "core/number_input.h"
 #include "document/project.h"
+#include "document/project_services.h"
 #include "layout/page_output.h"
 #include "layout/print_layout_sheet.h"
 #include "layout/layout_commands.h"
@@ -63,7 +67,7 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aRodic)
     ePouzitRozliseni->setEditable(true);
     for (const char* r : {"50", "72", "96", "100", "150", "200", "300", "400", "600", "900", "1200", "2400"})
         ePouzitRozliseni->addItem(QString::fromLatin1(r));
-    ePouzitRozliseni->setCurrentText(QStringLiteral("600"));
+    ePouzitRozliseni->setCurrentText(QString::number(NastaveniProjektu().TiskRozliseni()));
     udaje->addRow(QString::fromUtf8("Použít rozlišení [dpi]:"), ePouzitRozliseni);
     udaje->addRow(QString(), new QLabel(QString::fromUtf8("10 - 10000 dpi")));
     levy->addLayout(udaje);
@@ -91,6 +95,10 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aRodic)
     connect(aParametryRozvrzeni, &QPushButton::clicked, this, [this] { ParametryRozvrzeni(); });
     connect(aZavrit, &QPushButton::clicked, this, &QDialog::reject);
     connect(ePouzitRozliseni, &QComboBox::currentTextChanged, this, [this] { SpocitejPamet(); });
+    // a resolution the dialog changed blinks five times in yellow
+    fBlikani = new QTimer(this);
+    fBlikani->setInterval(250);
+    connect(fBlikani, &QTimer::timeout, this, [this] { Blikni(); });
     new QShortcut(QKeySequence(Qt::Key_F9), this, [this] { aTisk->click(); });
     new QShortcut(QKeySequence(Qt::Key_F8), this, [this] { Nahled(); });
 }
@@ -127,6 +135,19 @@ void TTiskPudorysuForm::PrepocitejStranku() {
     const QString nazev = fTiskarna->printerName();
     xVystup->setText(nazev.isEmpty() ? QString::fromUtf8("(žádná tiskárna)") : nazev);
     PripravInfoOStranceProTiskarnu(Stranka, PopisTiskarny(*fTiskarna));
+    // A resolution above the printer's is lowered to it, and one lowered for
+    // an earlier printer is raised again for a better one, never above the
+    // configured resolution.
+    const int32_t m = std::max(Stranka.DpiX, Stranka.DpiY);
+    const std::optional<int32_t> v = ParseInteger(ePouzitRozliseni->currentText().trimmed());
+    if (NastaveniProjektu().TiskRozliseniZmensovat() && m > 0 && v && *v > 0) {
+        const int32_t nejvys = std::min(NastaveniProjektu().TiskRozliseni(), m);
+        if (m < *v)
+            NastavRozliseni(m);
+        else if (*v == fMinuleRozliseniTiskarny && *v < nejvys)
+            NastavRozliseni(nejvys);
+    }
+    fMinuleRozliseniTiskarny = m;
     xPlocha->setText(
         QStringLiteral("%1 x %2 mm").arg(Mm1(Stranka.PotisknutelnaSirkaMm), Mm1(Stranka.PotisknutelnaVyskaMm)));
     xPapir->setText(QStringLiteral("%1 x %2 mm").arg(Mm1(Stranka.StrSirkaMm), Mm1(Stranka.StrVyskaMm)));
@@ -142,6 +163,19 @@ void TTiskPudorysuForm::PrepocitejStranku() {
     aTisk->setEnabled(Stranka.PocetStranek() > 0);
     aNahled->setEnabled(Stranka.PocetStranek() > 0);
     SpocitejPamet();
+}
+
+void TTiskPudorysuForm::NastavRozliseni(int32_t aDpi) {
+    ePouzitRozliseni->setCurrentText(QString::number(aDpi));
+    fBlikani->stop();
+    fBliknuti = 10;
+    fBlikani->start();
+    Blikni();
+}
+
+void TTiskPudorysuForm::Blikni() {
+    if (--fBliknuti <= 0) fBlikani->stop();
+    ePouzitRozliseni->setStyleSheet(fBliknuti % 2 ? QStringLiteral("background-color: yellow") : QString());
 }
 
 void TTiskPudorysuForm::SpocitejPamet() {

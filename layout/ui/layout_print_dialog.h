@@ -14,6 +14,7 @@ class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QScrollArea;
+class QTimer;
 class tProjekt;
 class tRozvrzeniTisku;
 
@@ -28,6 +29,8 @@ public:
     void PrepocitejStranku();
     void ZobrazUdajeRozvrzeni();
     void NactiRozliseni();
+    /// Puts a resolution the dialog chose into the field, which blinks.
+    void NastavRozliseni(int32_t aDpi);
     void SpocitejPamet();
     /// Renders every page of the grid into the preview.
     void Nahled();
@@ -65,5 +68,10 @@ private:
     QScrollArea* fPosuv = nullptr;
     tRozvrzeniTisku* fRT = nullptr;
     tProjekt* fProjekt = nullptr;
+    void Blikni();
     bool fRovnouNahled = false;
+    /// The larger resolution of the printer the grid was last computed for.
+    int32_t fMinuleRozliseniTiskarny = 0;
+    QTimer* fBlikani = nullptr;
+    int fBliknuti = 0;
 };
