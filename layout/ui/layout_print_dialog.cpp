@@ -27,6 +27,7 @@
 #include "layout/layout_commands.h"
 #include "layout/ui/layout_properties_dialog.h"
 #include "platform/qt/qt_print_job.h"
+#include "platform/sliced_jobs.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -98,7 +99,7 @@ TTiskPudorysuForm::TTiskPudorysuForm(QWidget* aRodic)
     // a resolution the dialog changed blinks five times in yellow
     fBlikani = new QTimer(this);
     fBlikani->setInterval(250);
-    connect(fBlikani, &QTimer::timeout, this, [this] { Blikni(); });
+    connect(fBlikani, &QTimer::timeout, this, WaitingForSlicedJobs([this] { Blikni(); }));
     new QShortcut(QKeySequence(Qt::Key_F9), this, [this] { aTisk->click(); });
     new QShortcut(QKeySequence(Qt::Key_F8), this, [this] { Nahled(); });
 }
