@@ -170,7 +170,15 @@ TEST_F(DxfExportMainWindowTest, DialogRulesForHatchingAndTheTerrainContents) {
 }
 
 TEST_F(DxfExportMainWindowTest, StoppedInTheProgressWindowTheOldFileStaysAndTheProgramSaysSo) {
-    for (int i = 0; i < 5000; ++i) Krivka(i);  // half a second of export and more
+    // Half a second of export and more, so that the window is there when the
+    // export first lets the event loop run (after 50 ms): the address checker
+    // slows the export about ten times, and without it 5,000 curves took less.
+#if defined(__SANITIZE_ADDRESS__)
+    constexpr int kKrivek = 5000;
+#else
+    constexpr int kKrivek = 50000;
+#endif
+    for (int i = 0; i < kKrivek; ++i) Krivka(i);
     QTemporaryDir slozka;
     const QString soubor = slozka.filePath(QStringLiteral("zahrada.dxf"));
     {
