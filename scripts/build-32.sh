@@ -82,13 +82,22 @@ if [ "$MODE" = "--shell" ]; then
   exec $SUDO chroot "$SYSROOT" /bin/bash
 fi
 
-# 3. The sources: the working tree's files (tracked and new, not ignored),
-# copied with their times so that an unchanged file is not compiled again;
-# files gone from the tree are removed from the copy.
+# 3. The sources: the working tree's files (tracked and new, not ignored).
+# A file the copy holds already, byte for byte, is left as it is, so that
+# it is not compiled again; any other is written anew and takes the time of
+# the copy (with the tree's time, a file changed while an earlier build ran
+# looked older than what that build made from its old text, a precompiled
+# header among them, and was not compiled again). Files gone from the tree
+# are removed from the copy.
 DEST="$SYSROOT/src"
 $SUDO mkdir -p "$DEST"
 cd "$ROOT"
-git ls-files -co --exclude-standard -z | $SUDO tar --null -T - -cf - | $SUDO tar -xpf - -C "$DEST"
+git ls-files -co --exclude-standard -z | while IFS= read -r -d '' f; do
+  [ -f "$f" ] || continue
+  cmp -s "$f" "$DEST/$f" && continue
+  $SUDO mkdir -p "$DEST/$(dirname "$f")"
+  $SUDO cp "$f" "$DEST/$f"
+done
 git ls-files -co --exclude-standard | sort >"$NOTES/files"
 ( cd "$DEST" && $SUDO find . -path ./build -prune -o -type f -print | sed 's|^\./||' | sort ) >"$NOTES/copy"
 comm -13 "$NOTES/files" "$NOTES/copy" | while IFS= read -r f; do $SUDO rm -f "$DEST/$f"; done
