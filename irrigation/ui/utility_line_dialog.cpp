@@ -37,6 +37,11 @@ TIngSiteForm::TIngSiteForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     eOchrPasmo = new QLineEdit(gPasmo);
     fp->addRow(eStd1);
     fp->addRow(eStd0, eOchrPasmo);
+    // The entered width is used only with "zadané:": with the standard one
+    // chosen it is kept, but shown as not in use.
+    eOchrPasmo->setToolTip(QString::fromUtf8("Šířka ochranného pásma v metrech, použije se při volbě „zadané:“."));
+    connect(eStd1, &QRadioButton::toggled, eOchrPasmo,
+            [this](bool aStandardni) { eOchrPasmo->setEnabled(!aStandardni); });
     vpravo->addWidget(gPasmo);
     auto* fm = new QFormLayout;
     eMeritkoCar = new QComboBox(pHlavni);

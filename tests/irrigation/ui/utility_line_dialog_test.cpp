@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "document/ui/element_dialogs.h"
+#include "document/ui/element_field_bindings.h"
 #include "irrigation/register_irrigation_elements.h"
 #include "irrigation/ui/utility_line_dialog.h"
 #include "support/dialog_test_steps.h"
@@ -70,6 +71,13 @@ TEST_F(UtilityLineDialogTest, KindsRunAndZoneOfDifferingLinesAreLeftUnchosen) {
     EXPECT_EQ(f->eVedeni->ItemIndex(), -1);
     EXPECT_FALSE(f->eStd1->isChecked());
     EXPECT_FALSE(f->eStd0->isChecked());
+    // the entered width is in use unless the standard one is chosen
+    EXPECT_TRUE(f->eOchrPasmo->isEnabled());
+    f->eStd1->setChecked(true);
+    EXPECT_FALSE(f->eOchrPasmo->isEnabled());
+    f->eStd0->setChecked(true);
+    EXPECT_TRUE(f->eOchrPasmo->isEnabled());
+    ZrusVolbu({f->eStd1, f->eStd0});  // back to neither, as the differing lines showed
     ASSERT_TRUE(Potvrd(*f));
     EXPECT_EQ(t[0]->Typ, 1);
     EXPECT_EQ(t[1]->Typ, 3);
