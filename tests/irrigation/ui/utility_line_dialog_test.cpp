@@ -75,6 +75,7 @@ TEST_F(UtilityLineDialogTest, KindsRunAndZoneOfDifferingLinesAreLeftUnchosen) {
     EXPECT_TRUE(f->eOchrPasmo->isEnabled());
     f->eStd1->setChecked(true);
     EXPECT_FALSE(f->eOchrPasmo->isEnabled());
+    UlozSnimek(*f, QStringLiteral("utility_line_dialog.png"));
     f->eStd0->setChecked(true);
     EXPECT_TRUE(f->eOchrPasmo->isEnabled());
     ZrusVolbu({f->eStd1, f->eStd0});  // back to neither, as the differing lines showed
