@@ -14,6 +14,7 @@
 #include "document/project_services.h"
 #include "layout/print_layout_sheet.h"
 #include "layout/ui/layout_print_dialog.h"
+#include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 
 namespace {
@@ -77,6 +78,8 @@ TEST(TiskRozvrzeni, TheResolutionStartsAtTheConfiguredOneAndFollowsThePrinter) {
         EXPECT_EQ(d.ePouzitRozliseni->currentText(), QStringLiteral("300"));
         EXPECT_EQ(d.Stranka.PouzitRozliseni, 300);
         EXPECT_FALSE(d.ePouzitRozliseni->styleSheet().isEmpty());
+        d.show();
+        UlozSnimek(d, QStringLiteral("layout_print_dialog_lowered_resolution.png"));
         // a better printer raises it again, up to the configured one only
         d.Tiskarna().setResolution(1200);
         d.PrepocitejStranku();
