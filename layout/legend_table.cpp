@@ -164,16 +164,21 @@ void tVlozenaLegenda::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
     const uint16_t v = LoadedFileVersion();
     const bool ansi = LoadedFileHasAnsiStrings();
-    // Each part takes 24 bytes: the count is bounded by what is left.
+    // Each part takes 24 bytes: the count is bounded by what is left. The
+    // table keeps the parts its dialog can set, 1 to 50: the parts beyond
+    // are read past, and a table stored without any part gets the part of a
+    // new table, so that it stays on the sheet to be picked and edited.
     const int32_t casti = s.ReadCount(24);
-    Casti.assign(size_t(casti), tVlozenaLegendaCast{});
+    Casti.assign(size_t(std::clamp(casti, 1, kMaxCasti)), tVlozenaLegendaCast{});
     // a size or place not a number or beyond any sheet's takes the default
     const tVlozenaLegendaCast cast;
     const tVlozenaLegenda vychozi(nullptr);
-    for (tVlozenaLegendaCast& c : Casti) {
+    for (int32_t i = 0; i < casti; ++i) {
+        tVlozenaLegendaCast c;
         c.Vyska = ReadSizeOr(s, cast.Vyska, kNejvetsiListMm);
         c.PoziceX = ReadSizeOr(s, cast.PoziceX, kNejvetsiListMm);
         c.PoziceY = ReadSizeOr(s, cast.PoziceY, kNejvetsiListMm);
+        if (i < kMaxCasti) Casti[size_t(i)] = c;
     }
     PolozkyPismo = ReadStringFromStream(s, ansi);
     PolozkyVelikostPisma = ReadSizeOr(s, vychozi.PolozkyVelikostPisma, kNejvetsiListMm);
@@ -204,7 +209,8 @@ void tVlozenaLegenda::Get(tStream& s) {
     }
     for (int i = 0; i < n; ++i) {
         const uint8_t z = s.ReadByte();
-        if (i < m) ZarovnaniSloupcu[size_t(i)] = z;
+        // left, centre or right as the dialog offers; another is the kind's own
+        if (i < m) ZarovnaniSloupcu[size_t(i)] = z <= 2 ? z : vychozi.ZarovnaniSloupcu[size_t(i)];
     }
     for (int i = 0; i < n; ++i) {
         const bool b = s.ReadBool();

@@ -1,8 +1,9 @@
 // The legend table on a sheet: its record round-trips byte for byte and
-// older records keep their defaults; the number of parts is bounded and new
-// parts follow the last; the lines flow from part to part under repeated
-// headings with the title printed once; handles never go below 1 mm; a
-// paste re-bases the parts.
+// older records keep their defaults; the number of parts is bounded, also
+// when read (1 to 50, as the dialog sets it), and new parts follow the last;
+// a stored alignment is one of the three the dialog offers; the lines flow
+// from part to part under repeated headings with the title printed once;
+// handles never go below 1 mm; a paste re-bases the parts.
 #include <gtest/gtest.h>
 
 #include "core/file_version.h"
@@ -38,13 +39,14 @@ TEST(LegendTable, TheRecordRoundTripsAndEveryCutIsRefused) {
 
 /// The table's own fields of a file of code 6000: the colour byte in place
 /// of the colours, 16 column values and 9 groups (the extra ones skipped),
-/// nothing after the unit abbreviation.
-void StaryZaznam(tStream& s, uint8_t barva) {
+/// nothing after the unit abbreviation. Part i is 120 high at (5 + i, -3).
+void StaryZaznam(tStream& s, uint8_t barva, int32_t casti = 1, uint8_t zarovnani = 1) {
     tByteBuilder zaklad;
     built_test::StaryZakladPrvku(zaklad, 6000);
     s.WriteBytes(zaklad);
-    s.WriteInt32(1);
-    for (double v : {120.0, 5.0, -3.0}) s.WriteDouble(v);
+    s.WriteInt32(casti);
+    for (int32_t i = 0; i < casti; ++i)
+        for (double v : {120.0, 5.0 + i, -3.0}) s.WriteDouble(v);
     WriteStringToStream(s, QStringLiteral("Arial"));
     s.WriteDouble(3.5);
     s.WriteDouble(130);
@@ -57,7 +59,7 @@ void StaryZaznam(tStream& s, uint8_t barva) {
     s.WriteInt32(16);
     for (int i = 0; i < 16; ++i) s.WriteDouble(10 + i);
     for (int i = 0; i < 16; ++i) WriteStringToStream(s, QStringLiteral("S%1").arg(i + 1));
-    for (int i = 0; i < 16; ++i) s.WriteByte(1);
+    for (int i = 0; i < 16; ++i) s.WriteByte(zarovnani);
     for (int i = 0; i < 16; ++i) s.WriteBool(i % 2 == 0);
     for (int i = 0; i < 16; ++i) s.WriteInt32(16 - i);
     s.WriteByte(1);
@@ -87,6 +89,34 @@ TEST(LegendTable, AnOlderRecordKeepsTheDefaultsItDoesNotHold) {
     ReadAtCode(
         6000, [](tStream& s) { StaryZaznam(s, 0); }, [&](tStream& s) { b.Get(s); });
     EXPECT_EQ(b.PozadiBarvaBgra, 0u);
+}
+
+TEST(LegendTable, AStoredPartCountIsReadWithinWhatTheDialogSets) {
+    // (stored parts, parts kept): the parts beyond 50 are read past
+    const std::pair<int32_t, int> pripady[] = {{0, 1}, {1, 1}, {50, 50}, {51, 50}, {5000, 50}};
+    for (const auto& [ulozeno, casti] : pripady) {
+        SCOPED_TRACE(ulozeno);
+        tVlozenaLegenda t;
+        ReadAtCode(
+            6000, [&](tStream& s) { StaryZaznam(s, 0, ulozeno); }, [&](tStream& s) { t.Get(s); });
+        ASSERT_EQ(t.PocetCasti(), casti);
+        EXPECT_EQ(t.ZkratkaKusu, QString::fromUtf8("kusů"));  // the fields after the parts are read in step
+        const tVlozenaLegendaCast nova;
+        EXPECT_EQ(t.Casti.back().PoziceX, ulozeno == 0 ? nova.PoziceX : 5 + casti - 1);
+        EXPECT_EQ(t.Casti.back().Vyska, ulozeno == 0 ? nova.Vyska : 120);
+    }
+}
+
+TEST(LegendTable, AStoredAlignmentNoDialogOffersTakesTheColumnsOwn) {
+    const tVlozenaLegenda vychozi;
+    for (const uint8_t z : {0, 2, 3, 255}) {
+        SCOPED_TRACE(int(z));
+        tVlozenaLegenda t;
+        ReadAtCode(
+            6000, [&](tStream& s) { StaryZaznam(s, 0, 1, z); }, [&](tStream& s) { t.Get(s); });
+        for (size_t i = 0; i < t.ZarovnaniSloupcu.size(); ++i)
+            EXPECT_EQ(t.ZarovnaniSloupcu[i], z <= 2 ? z : vychozi.ZarovnaniSloupcu[i]);
+    }
 }
 
 TEST(LegendTable, APartCountIsBoundedAndNewPartsFollowTheLast) {
