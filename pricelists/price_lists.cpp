@@ -85,8 +85,13 @@ void tPolozkaCeniku::Get(tStream& s) {
     vDo = s.ReadInt16();
     Cena = s.ReadInt32();
     Hmotnost = s.ReadInt16();
-    PocetKulu = s.ReadByte();
+    // A foreign or damaged file's stake count would count a budget's
+    // stakes by the hundred per plant; a length beyond the names is none,
+    // as the item dialog shows it, and stakes of no length are no stakes.
+    PocetKulu = std::min(s.ReadByte(), kNejvicKulu);
     DelkaKulu = s.ReadByte();
+    if (DelkaKulu >= DelkyKulu().size()) DelkaKulu = 0;
+    if (PocetKulu == 0 || DelkaKulu == 0) PocetKulu = DelkaKulu = 0;
     Jama = s.ReadInt16();
 }
 
@@ -230,8 +235,9 @@ void tCenik::Get(tStream& s) {
     if (verze <= 300) return;
     Jmeno = CtiText(s, kod);
     Zkratka = CtiText(s, kod);
-    PorizNaklady = s.ReadInt16();
-    MinOdber = s.ReadInt64();
+    // costs below -100 % would make the prices negative
+    PorizNaklady = std::clamp(s.ReadInt16(), kNejmensiNaklady, kNejvetsiNaklady);
+    MinOdber = std::clamp<int64_t>(s.ReadInt64(), 0, kNejvetsiMinOdber);
     const int32_t k = s.ReadCount(tPolozkaCeniku::kVelikost);
     for (int32_t i = 0; i < k; ++i) {
         tPolozkaCeniku p;

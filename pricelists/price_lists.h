@@ -27,7 +27,11 @@ struct tPolozkaCeniku {
     int16_t Jama = 0;      ///< planting pit in thousandths of a cubic metre
 
     static constexpr int kVelikost = 18;
+    /// The most stakes per plant the item dialog sets.
+    static constexpr uint8_t kNejvicKulu = 5;
     void Put(tStream& s) const;
+    /// Stakes as the item dialog keeps them: 0 to kNejvicKulu of a length
+    /// 0 to 7, both 0 or neither.
     void Get(tStream& s);
     bool operator==(const tPolozkaCeniku&) const = default;
 };
@@ -98,13 +102,20 @@ public:
 
     QString Jmeno;
     QString Zkratka;
-    int16_t PorizNaklady = 0;  ///< acquisition costs in hundredths of a percent
-    int64_t MinOdber = 0;      ///< minimum order, currency x 10000
+    int16_t PorizNaklady = 0;  ///< acquisition costs in hundredths of a percent, kNejmensiNaklady..kNejvetsiNaklady
+    int64_t MinOdber = 0;      ///< minimum order, currency x 10000, 0..kNejvetsiMinOdber
     tCeniky* Rodic = nullptr;
+
+    /// -100 % to 300 %.
+    static constexpr int16_t kNejmensiNaklady = -10000, kNejvetsiNaklady = 30000;
+    /// A hundred million millions, well inside the 64-bit field.
+    static constexpr int64_t kNejvetsiMinOdber = 1'000'000'000'000'000'000;
 
     int Count() const { return int(fPolozky.size()); }
     void Put(tStream& s) const;
-    /// A wrong signature or a short record throws; the list is then as far as it was read.
+    /// A wrong signature or a short record throws; the list is then as far
+    /// as it was read. The costs and the minimum order are kept within what
+    /// the dialog sets.
     void Get(tStream& s);
     void Pridej(const tPolozkaCeniku& aPolozka);
     tPolozkaCeniku Dej(int i) const { return fPolozky[size_t(i)]; }

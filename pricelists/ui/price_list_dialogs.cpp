@@ -120,10 +120,6 @@ std::optional<double> Cislo(QLineEdit* e) {
     }
 }
 
-/// The largest minimum order taken, in ten-thousandths of the currency: a
-/// hundred million millions, well inside the 64-bit field.
-constexpr int64_t kNejvetsiMinOdber = 1'000'000'000'000'000'000;
-
 /// aHodnota in the stored units (times aNasobek, rounded) when they lie
 /// within aMin..aMax; else nothing, with the range message in the units the
 /// user typed and the focus in the box (a value the item cannot hold is
@@ -185,7 +181,7 @@ bool TCenikDetForm::Potvrd() {
     const auto odber = Cislo(eMinOdber);
     if (!odber) return false;
     // (a negative minimum order is none)
-    const auto minOdber = VJednotkach(std::max(*odber, 0.0), 10000, 0, kNejvetsiMinOdber, eMinOdber);
+    const auto minOdber = VJednotkach(std::max(*odber, 0.0), 10000, 0, tCenik::kNejvetsiMinOdber, eMinOdber);
     if (!minOdber) return false;
     const QString zkratka = eZkratka->text().trimmed(), jmeno = eJmeno->text().trimmed();
     if (zkratka.isEmpty() || jmeno.isEmpty()) {
@@ -195,7 +191,8 @@ bool TCenikDetForm::Potvrd() {
     Cenik->Zkratka = zkratka;
     Cenik->Jmeno = jmeno;
     // limited before rounding: a number beyond 64 bits has no rounded value
-    Cenik->PorizNaklady = int16_t(std::llround(std::clamp(*naklady * 100, -10000.0, 30000.0)));
+    Cenik->PorizNaklady = int16_t(
+        std::llround(std::clamp(*naklady * 100, double(tCenik::kNejmensiNaklady), double(tCenik::kNejvetsiNaklady))));
     Cenik->MinOdber = *minOdber;
     return true;
 }
@@ -241,7 +238,7 @@ TCenikPolozkaForm::TCenikPolozkaForm(QWidget* parent) : TVzorBezPaneluOkForm(par
     eHmotnost->setObjectName(QStringLiteral("eHmotnost"));
     ePocetKulu = new QSpinBox(g2);
     ePocetKulu->setObjectName(QStringLiteral("ePocetKulu"));
-    ePocetKulu->setRange(0, 5);
+    ePocetKulu->setRange(0, tPolozkaCeniku::kNejvicKulu);
     eDelkaKulu = new QComboBox(g2);
     eDelkaKulu->setObjectName(QStringLiteral("eDelkaKulu"));
     for (const QString& k : DelkyKulu()) eDelkaKulu->addItem(k);

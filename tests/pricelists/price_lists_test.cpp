@@ -1,12 +1,14 @@
 // The price lists and delivery forms: their files read and written byte for
-// byte, older version codes from hand-made records, the lookups, the sort,
-// and what a missing, damaged or locked file does (never written over).
+// byte, older version codes from hand-made records, values beyond what the
+// dialogs set read within their bounds, the lookups, the sort, and what a
+// missing, damaged or locked file does (never written over).
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <iterator>
+#include <limits>
 #include <random>
 
 #include "core/stream.h"
@@ -117,6 +119,65 @@ TEST_F(CenikyASpecifikace, AWasteBeyondItsBoundsIsReadWithinThem) {
     l.NactiZBajtu(s.Bajty());
     ASSERT_EQ(l.Count(), 1 + int(std::size(ztratne)));
     for (size_t i = 0; i < std::size(ztratne); ++i) EXPECT_EQ(l.Dej(int(i) + 1).Ztratne, ztratne[i].second) << i;
+}
+
+// An item's stakes are 0 to 5 per plant of a length 0 to 7, both 0 or
+// neither, as the item dialog keeps them: read from a foreign or damaged
+// file, 200 stakes per plant went into the budget's stake totals.
+TEST_F(CenikyASpecifikace, StakesBeyondTheirBoundsAreReadAsTheItemDialogKeepsThem) {
+    struct tPripad {
+        uint8_t PocetKulu, DelkaKulu, nactenyPocet, nactenaDelka;
+    };
+    const tPripad pripady[] = {{3, 5, 3, 5}, {5, 7, 5, 7}, {6, 2, 5, 2}, {200, 7, 5, 7}, {255, 255, 0, 0},
+                               {4, 8, 0, 0}, {0, 3, 0, 0}, {2, 0, 0, 0}, {0, 0, 0, 0}};
+    tCenik c;
+    for (const tPripad& p : pripady) {
+        tPolozkaCeniku i = PolozkaCeniku(1, 0, 10, 20, 100);
+        i.PocetKulu = p.PocetKulu, i.DelkaKulu = p.DelkaKulu;
+        c.Pridej(i);
+    }
+    tMemoryStream s;
+    c.Put(s);
+    s.SetPosition(0);
+    tCenik r;
+    r.Get(s);
+    ASSERT_EQ(r.Count(), int(std::size(pripady)));
+    for (size_t i = 0; i < std::size(pripady); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(r.Dej(int(i)).PocetKulu, pripady[i].nactenyPocet);
+        EXPECT_EQ(r.Dej(int(i)).DelkaKulu, pripady[i].nactenaDelka);
+        EXPECT_EQ(r.Dej(int(i)).Jama, 400);  // the field after them is read in step
+    }
+}
+
+// A price list's acquisition costs are -100 % to 300 % and its minimum
+// order is never negative, as its dialog sets them: read beyond that,
+// -327.68 % of costs made the planned prices negative.
+TEST_F(CenikyASpecifikace, CostsAndMinimumOrderBeyondTheirBoundsAreReadWithinThem) {
+    struct tPripad {
+        int16_t Naklady, nacteneNaklady;
+        int64_t MinOdber, nactenyOdber;
+    };
+    const tPripad pripady[] = {{800, 800, 50000000, 50000000},
+                               {-32768, -10000, -1, 0},
+                               {32767, 30000, std::numeric_limits<int64_t>::max(), tCenik::kNejvetsiMinOdber},
+                               {-10000, -10000, std::numeric_limits<int64_t>::min(), 0}};
+    for (const tPripad& p : pripady) {
+        SCOPED_TRACE(p.Naklady);
+        tCenik c;
+        c.Jmeno = QStringLiteral("Školka"), c.Zkratka = QStringLiteral("Š");
+        c.PorizNaklady = p.Naklady, c.MinOdber = p.MinOdber;
+        c.Pridej(PolozkaCeniku(1, 0, 10, 20, 100));
+        tMemoryStream s;
+        c.Put(s);
+        s.SetPosition(0);
+        tCenik r;
+        r.Get(s);
+        EXPECT_EQ(r.PorizNaklady, p.nacteneNaklady);
+        EXPECT_EQ(r.MinOdber, p.nactenyOdber);
+        ASSERT_EQ(r.Count(), 1);
+        EXPECT_EQ(r.Dej(0), c.Dej(0));
+    }
 }
 
 TEST_F(CenikyASpecifikace, OlderDeliveryFormFilesByTheirVersionCodes) {
