@@ -522,7 +522,12 @@ void TCislovaniRostlinForm::UlozNastaveni() {
 }
 
 void TCislovaniRostlinForm::NaplnTabulku(QTableWidget* t, const tCislaRostlin& aSeznam, bool aVlastni) {
-    const bool zkratky = ePouzivatZkratky[1]->isChecked();
+    // The tables show the labels the plan shows: those of the project's
+    // settings, which the switch changes only when the dialog is stored (on
+    // OK or when fixing). Read from the switch, a refill after it was
+    // clicked (a re-sort, an own number added) named the new kind in one
+    // table and left the other, and the plan, with the old.
+    const bool zkratky = Pr && Pr->CislaRostlinProjektu().Cislovani.PouzivatZkratky;
     t->setHorizontalHeaderLabels(
         {zkratky ? U("Zkratka") : U("Číslo"), U("Název rostliny"), U("Viditelné"), U("Celkem")});
     t->setRowCount(std::max(1, aSeznam.Count()));

@@ -334,6 +334,53 @@ TEST_F(LegendMainWindow, AGardenIsListedCopiedPrintedNumberedAndItsLegendPlacedO
     EXPECT_EQ(P().CislaRostlinProjektu().CislaVlastni.Count(), 12);
 }
 
+// The numbering dialog's two tables name and show the labels the project
+// uses, numbers or abbreviations, also after a refill once the label switch
+// was clicked: until the dialog is stored the plan shows the old kind. A
+// refill read the switch, so one table named the new kind, the other the old.
+TEST_F(LegendMainWindow, TheNumberingTablesShowTheLabelsTheProjectUses) {
+    Zahrada(Taxony());
+    ASSERT_EQ(P().CislaRostlinProjektu().Cisla.Count(), 12);
+    P().CislaRostlinProjektu().Cislovani.VlastniCislovani = true;
+    P().CislaRostlinProjektu().CislaVlastni.CopyFrom(P().CislaRostlinProjektu().Cisla);
+    for (const bool zkratky : {false, true}) {
+        SCOPED_TRACE(zkratky);
+        P().CislaRostlinProjektu().Cislovani.PouzivatZkratky = zkratky;
+        P().CislaRostlinProjektu().PrepocitejCislaRostlin();
+        bool videno = false;
+        PriDialogu<TCislovaniRostlinForm>(
+            [&](TCislovaniRostlinForm& d) {
+                const auto kontrola = [&](const char* kdy) {
+                    SCOPED_TRACE(kdy);
+                    for (QTableWidget* t : {d.GridVlastni, d.GridVsechna}) {
+                        EXPECT_EQ(t->horizontalHeaderItem(0)->text(),
+                                  zkratky ? QStringLiteral("Zkratka") : QString::fromUtf8("Číslo"));
+                        const tCisloRostlinyObj& e = *P().CislaRostlinProjektu().Cisla.GetItem(0);
+                        const QString bunka = zkratky ? e.Zkratka : QString::number(e.Cislo);
+                        ASSERT_FALSE(bunka.isEmpty());
+                        bool je = false;
+                        for (int r = 0; r < t->rowCount(); ++r) je |= t->item(r, 0) && t->item(r, 0)->text() == bunka;
+                        EXPECT_TRUE(je) << bunka.toStdString();
+                    }
+                };
+                d.Pages->setCurrentIndex(2);
+                kontrola("shown");
+                d.ePouzivatZkratky[zkratky ? 0 : 1]->setChecked(true);
+                kontrola("switched");
+                d.ePoSkupinach->toggle();  // re-sorts the own numbers and fills both tables again
+                kontrola("refilled");
+                UlozSnimek(d, zkratky ? QStringLiteral("numbering_dialog_abbreviations_switched.png")
+                                      : QStringLiteral("numbering_dialog_numbers_switched.png"));
+                QTest::mouseClick(d.btnStorno, Qt::LeftButton);
+            },
+            videno);
+        A("aCislovani")->trigger();
+        Obnov();
+        ASSERT_TRUE(videno);
+        EXPECT_EQ(P().CislaRostlinProjektu().Cislovani.PouzivatZkratky, zkratky);  // Storno stores nothing
+    }
+}
+
 // The photo panel under the grid: the selected plant's own photos load in
 // the strip; a click on one keeps it out of the printed list (its mark shows),
 // a click on a photo cell keeps a whole plant out; the printed list follows,
