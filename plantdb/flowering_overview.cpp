@@ -59,6 +59,24 @@ bool tPrehledKveteniZaznam::JeStejny(const tPrehledKveteniZaznam& b) const {
     return true;
 }
 
+uint64_t tPrehledKveteniZaznam::Otisk() const {
+    uint64_t h = 14695981039346656037ull;
+    const auto pridej = [&h](uint64_t v) { h = (h ^ v) * 1099511628211ull; };
+    pridej(uint16_t(Rost));
+    pridej(uint16_t(VyskaOdCm));
+    pridej(uint16_t(VyskaDoCm));
+    pridej(TypPolozky);
+    if (JeTrvalka()) {
+        for (int i = 0; i < 5; ++i) {
+            pridej(TrvalkaVahyKvetu[i]);
+            if (TrvalkaVahyKvetu[i] != 0) pridej(TrvalkaBarvyKvetu[i]);
+        }
+    } else if (JeDrevina()) {
+        for (const uint32_t b : DrevinaBarvyKvetuProMesice) pridej(b);
+    }
+    return h;
+}
+
 uint32_t tPrehledKveteniZaznam::HlavniBarvaKvetuBgra(int aMesic) const {
     if (JeDrevina()) return aMesic >= 1 && aMesic <= 12 ? DrevinaBarvyKvetuProMesice[aMesic - 1] : 0;
     if (!JeTrvalka()) return 0;
@@ -107,7 +125,16 @@ const tPrehledKveteni_Nastaveni* tPrehledKveteni::Nastaveni(const tPrehledKveten
 }
 
 void tPrehledKveteni::Pridej(std::unique_ptr<tPrehledKveteniZaznam> z) {
-    if (IndexStejnehoZaznam(*z) < 0) fList.push_back(std::move(z));
+    std::vector<int>& stejne = fRejstrik[z->Otisk()];
+    for (const int i : stejne)
+        if (fList[size_t(i)]->JeStejny(*z)) return;
+    stejne.push_back(Count());
+    fList.push_back(std::move(z));
+}
+
+void tPrehledKveteni::ObnovRejstrik() {
+    fRejstrik.clear();
+    for (int i = 0; i < Count(); ++i) fRejstrik[fList[size_t(i)]->Otisk()].push_back(i);
 }
 
 void tPrehledKveteni::ZapisDataDreviny(int16_t aRostlina) {
@@ -130,13 +157,16 @@ const tPrehledKveteniZaznam* tPrehledKveteni::DejZaznamProRostlinu(int16_t aRost
 }
 
 int tPrehledKveteni::IndexStejnehoZaznam(const tPrehledKveteniZaznam& aZaznam) const {
-    for (int i = 0; i < Count(); ++i)
-        if (fList[i]->JeStejny(aZaznam)) return i;
+    const auto it = fRejstrik.find(aZaznam.Otisk());
+    if (it == fRejstrik.end()) return -1;
+    for (const int i : it->second)
+        if (fList[size_t(i)]->JeStejny(aZaznam)) return i;
     return -1;
 }
 
 void tPrehledKveteni::SestavPrehled(const tPrehledKveteni_Nastaveni* aNastaveni) {
     fList.clear();
+    fRejstrik.clear();
     if (!fProjekt) return;
     const tPrehledKveteni_Nastaveni* n = Nastaveni(aNastaveni);
     if (!n) return;
@@ -162,6 +192,7 @@ void tPrehledKveteni::SestavPrehled(const tPrehledKveteni_Nastaveni* aNastaveni)
         default:
             std::stable_sort(fList.begin(), fList.end(), lat);
     }
+    ObnovRejstrik();
 }
 
 tPrehledKveteniTabulka tPrehledKveteni::DejTabulkuExportu(const tPrehledKveteni_Nastaveni* aNastaveni) const {

@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include "document/project_settings.h"
@@ -65,6 +66,8 @@ struct tPrehledKveteniZaznam {
     bool JeTrvalka() const { return TypPolozky == tDrevina::kTrvalka; }
     /// The same plant shown the same way (one row for several elements).
     bool JeStejny(const tPrehledKveteniZaznam& aDruhy) const;
+    /// A hash of what JeStejny compares: equal for rows it finds the same.
+    uint64_t Otisk() const;
     /// BGRA of the month's main flower colour (1..12), 0 when none.
     uint32_t HlavniBarvaKvetuBgra(int aMesic) const;
     bool KveteVMesici(int aMesic) const;
@@ -121,7 +124,14 @@ private:
     const tDrevinyMale* Mala() const;
     const tPrehledKveteni_Nastaveni* Nastaveni(const tPrehledKveteni_Nastaveni* aNastaveni) const;
 
+    /// Indexes the rows anew after they moved.
+    void ObnovRejstrik();
+
     tDreviny* fBanka;
     tPrehledKveteniProjekt* fProjekt;
     std::vector<std::unique_ptr<tPrehledKveteniZaznam>> fList;
+    /// The rows' positions by their Otisk, each list ascending: an element
+    /// finds its equal row without going through them all (a hundred
+    /// thousand elements of two thousand plants were matched row by row).
+    std::unordered_map<uint64_t, std::vector<int>> fRejstrik;
 };

@@ -3,7 +3,8 @@
 // colour of a perennial is its heaviest colour (ties keep the earlier slot);
 // a woody month coded 255 has no colour and does not flower in the row, yet
 // the export marks it from the record; rows sort by name, number or first
-// month; the export table has the chosen columns and frames flowering runs.
+// month; the export table has the chosen columns and frames flowering runs;
+// a project of a hundred thousand plant elements is gathered in one pass.
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -13,6 +14,7 @@
 #include "plantdb/flowering_overview.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/small_bank.h"
+#include "support/cpu_time.h"
 #include "support/fake_user_interaction.h"
 #include "support/locale_guard.h"
 #include "support/plant_bank_fixture.h"
@@ -94,11 +96,38 @@ TEST_F(FloweringOverview, EqualRowsMerge) {
     EXPECT_EQ(p[3].Lat, QStringLiteral("Tilia cordata"));
     EXPECT_EQ(p.DejZaznamProRostlinu(2)->HlavniBarvaKvetuBgra(1), PaletaBgra[12]);
     EXPECT_EQ(p.DejZaznamProRostlinu(1), nullptr);
+    for (int i = 0; i < p.Count(); ++i) EXPECT_EQ(p.IndexStejnehoZaznam(p[i]), i);  // also after the sort
 
     tPrehledKveteni_Nastaveni jenKvetiny;
     jenKvetiny.ZahrnoutDreviny = false;
     p.SestavPrehled(&jenKvetiny);
     EXPECT_EQ(p.Count(), 2);
+}
+
+// Each element was matched against the rows one by one: 100,000 elements of
+// 2,000 plants took 0.9 s of CPU under the address checker (0.16 s without);
+// in one pass with a look-up they take 0.1 s (9 ms). The limit leaves four
+// times that for a slower machine.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double kCasJednohoPruchoduMs = 400;
+#else
+constexpr double kCasJednohoPruchoduMs = 50;
+#endif
+
+TEST_F(FloweringOverview, ManyElementsOfManyPlantsAreGatheredInOnePass) {
+    constexpr int kRostlin = 2000, kPrvku = 100000;
+    tPrehledKveteni p(fBank.get(), &fProjekt);
+    fProjekt.fPrvky = [](tPrehledKveteni& o, bool, bool) {
+        // the plants come in a shuffled order, each again and again
+        for (int i = 0; i < kPrvku; ++i) o.ZapisDataDreviny(int16_t(100 + (i * 7) % kRostlin));
+    };
+    fProjekt.fNastaveni.Razeni = tPrehledKveteni_Nastaveni::tRazeni::rPodleCisla;
+    const tCasProcesoru t;
+    p.SestavPrehled();
+    EXPECT_LT(t.Ms(), kCasJednohoPruchoduMs);
+    // one row per plant, in the order of its first element (numbers and names tie)
+    ASSERT_EQ(p.Count(), kRostlin);
+    for (int i = 0; i < kRostlin; ++i) ASSERT_EQ(p[i].Rost, 100 + (i * 7) % kRostlin) << i;
 }
 
 TEST_F(FloweringOverview, MainColourAndMonths) {
