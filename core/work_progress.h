@@ -4,6 +4,7 @@
 // program's progress window behind it decides how often it repaints and
 // lets the user's click on its stop button through.
 #include <QString>
+#include <functional>
 
 /// The progress of one piece of work, shown by the program's window (or by a
 /// test). The work owns nothing of it but the pointer.
@@ -18,3 +19,11 @@ public:
     /// A new text for the window (a counter such as "(2 z 5)").
     virtual void NastavText(const QString& aText) = 0;
 };
+
+/// What a wait in steps asks between its steps (WaitOnMainThreadInSteps):
+/// whether the work's progress goes on; nothing without a progress, and the
+/// wait then goes in one piece.
+inline std::function<bool()> PokracovaniCekani(iPrubehPrace* aPrubeh) {
+    if (!aPrubeh) return {};
+    return [aPrubeh] { return aPrubeh->Pokracovat(-1); };
+}

@@ -39,6 +39,7 @@ bool tMainThreadWake::WaitUntil(std::chrono::steady_clock::time_point aUntil) {
 
 tKonecCekani WaitOnMainThreadInSteps(const std::function<bool()>& aDone, std::chrono::milliseconds aLimit,
                                      tMainThreadWake* aWake, const std::function<bool()>& aPokracovat) {
+    if (!aPokracovat) return WaitOnMainThread(aDone, aLimit, aWake) ? tKonecCekani::Hotovo : tKonecCekani::Limit;
     const auto until = std::chrono::steady_clock::now() + aLimit;
     for (;;) {
         if (!aPokracovat()) return tKonecCekani::Zastaveno;

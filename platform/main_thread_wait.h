@@ -40,6 +40,7 @@ bool WaitOnMainThread(const std::function<bool()>& aDone, std::chrono::milliseco
 enum class tKonecCekani { Hotovo, Limit, Zastaveno };
 /// WaitOnMainThread in steps of 50 ms, asking aPokracovat before each
 /// whether to go on (a progress window that lets the user's click on its
-/// stop button through): Zastaveno as soon as it answers false.
+/// stop button through): Zastaveno as soon as it answers false. Without
+/// aPokracovat (empty) the plain wait: Hotovo or Limit.
 tKonecCekani WaitOnMainThreadInSteps(const std::function<bool()>& aDone, std::chrono::milliseconds aLimit,
                                      tMainThreadWake* aWake, const std::function<bool()>& aPokracovat);

@@ -172,11 +172,7 @@ bool tHttpCache::StahniNaPozadi(const QString& aUrl, QByteArray& aData, iPrubehP
     const auto hotovo = [&] { return beh->Hotovo.load(); };
     // With progress, in steps told to it: a stop asked for there ends the
     // transfer at once.
-    tKonecCekani konec = tKonecCekani::Hotovo;
-    if (aPrubeh)
-        konec = WaitOnMainThreadInSteps(hotovo, limit, &beh->Budik, [aPrubeh] { return aPrubeh->Pokracovat(-1); });
-    else if (!WaitOnMainThread(hotovo, limit, &beh->Budik))
-        konec = tKonecCekani::Limit;
+    const tKonecCekani konec = WaitOnMainThreadInSteps(hotovo, limit, &beh->Budik, PokracovaniCekani(aPrubeh));
     if (konec != tKonecCekani::Hotovo) beh->Stop.request_stop();
     vlakno.join();
     if (konec == tKonecCekani::Zastaveno) return false;

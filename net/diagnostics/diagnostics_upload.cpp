@@ -62,11 +62,7 @@ tVysledekOdeslani OdesliDiagnostickaData(const QByteArray& aXml, iPrubehPrace* a
     });
     const auto hotova = [&] { return hotovo.load(); };
     constexpr auto kNejdele = std::chrono::minutes(3);
-    tKonecCekani konec = tKonecCekani::Hotovo;
-    if (aPrubeh)
-        konec = WaitOnMainThreadInSteps(hotova, kNejdele, &buzeni, [aPrubeh] { return aPrubeh->Pokracovat(-1); });
-    else if (!WaitOnMainThread(hotova, kNejdele, &buzeni))
-        konec = tKonecCekani::Limit;
+    const tKonecCekani konec = WaitOnMainThreadInSteps(hotova, kNejdele, &buzeni, PokracovaniCekani(aPrubeh));
     if (konec != tKonecCekani::Hotovo) zastavit.request_stop();
     prenos.join();
     if (konec == tKonecCekani::Zastaveno) return tVysledekOdeslani::Preruseno;
