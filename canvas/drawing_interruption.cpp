@@ -10,6 +10,7 @@
 #include <memory>
 
 #include "core/plane_geometry.h"
+#include "core/work_progress.h"
 
 int32_t InterruptCheckMask(int32_t n) {
     const int32_t q = n / 128;
@@ -91,4 +92,22 @@ bool UserInterruptPending(tPreruseniKresleni* HandlePreruseni, bool& Prerusil) {
     if (!HandlePreruseni || !HandlePreruseni->Zkontroluj()) return false;
     Prerusil = true;
     return true;
+}
+
+tPreruseniPrubehem::tPreruseniPrubehem(iPrubehPrace* aPrubeh) : fPrubeh(aPrubeh) {
+    if (!fPrubeh) return;
+    fKontrola = std::make_unique<tPreruseniKresleni>();
+    fKontrola->Odevzdej = [this] { Pokracovat(); };
+    fKontrola->ZacniUlohu();
+}
+
+tPreruseniPrubehem::~tPreruseniPrubehem() = default;
+
+bool tPreruseniPrubehem::Pokracovat(int aPromile) {
+    if (aPromile >= 0) fPromile = aPromile;
+    if (fPrubeh && !fZastaveno && !fPrubeh->Pokracovat(fPromile)) {
+        fZastaveno = true;
+        fKontrola->PoznamenejVstup();
+    }
+    return !fZastaveno;
 }

@@ -12,8 +12,10 @@
 #include <QPointer>
 #include <cstdint>
 #include <functional>
+#include <memory>
 
 class QWindow;
+class iPrubehPrace;
 
 /// The mask of a loop over n elements: check when (i & mask) == 0.
 int32_t InterruptCheckMask(int32_t n);
@@ -65,3 +67,30 @@ private:
 /// True (and Prerusil set) when the job must stop; without a job (nullptr)
 /// never. The input is not consumed: the view handles it afterwards.
 bool UserInterruptPending(tPreruseniKresleni* HandlePreruseni, bool& Prerusil);
+
+/// The check an output lends its drawing (a print job, the print preview, a
+/// picture or a PDF of a sheet) so that the user can stop it in the output's
+/// progress window: every spent slice, and every wait for a map server,
+/// hands over to the progress, and once the user asked to stop there the
+/// check answers true for the rest of the output. Without a progress there
+/// is no check and the output runs to its end.
+class tPreruseniPrubehem {
+public:
+    explicit tPreruseniPrubehem(iPrubehPrace* aPrubeh);
+    ~tPreruseniPrubehem();
+    tPreruseniPrubehem(const tPreruseniPrubehem&) = delete;
+    tPreruseniPrubehem& operator=(const tPreruseniPrubehem&) = delete;
+
+    /// The check for the output's drawing target; nullptr without a progress.
+    tPreruseniKresleni* Kontrola() const { return fKontrola.get(); }
+    /// Tells the progress the part done (thousandths; negative keeps the
+    /// last one told); false once the user asked to stop.
+    bool Pokracovat(int aPromile = -1);
+    bool Zastaveno() const { return fZastaveno; }
+
+private:
+    iPrubehPrace* fPrubeh;
+    std::unique_ptr<tPreruseniKresleni> fKontrola;
+    bool fZastaveno = false;
+    int fPromile = -1;
+};

@@ -4,8 +4,10 @@
 #include <QImageWriter>
 #include <algorithm>
 
+#include "canvas/drawing_interruption.h"
 #include "core/clipboard_streams.h"
 #include "core/stream.h"
+#include "core/work_progress.h"
 #include "document/element_core_state.h"
 #include "document/project.h"
 #include "document/project_services.h"
@@ -13,6 +15,7 @@
 #include "document/project_view_window.h"
 #include "layout/print_layout_sheet.h"
 #include "platform/installed_services.h"
+#include "platform/sliced_jobs.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -33,6 +36,7 @@ bool iDialogyRozvrzeni::ObrazekRozvrzeni(tRozvrzeniTisku&, tProjekt&, QString&, 
     ShowNotAvailable();
     return false;
 }
+std::unique_ptr<iPrubehPrace> iDialogyRozvrzeni::PrubehObrazku(const QString&) const { return nullptr; }
 bool iDialogyRozvrzeni::PrizpusobeniRozvrzeni(tRozvrzeniTisku&) const {
     ShowNotAvailable();
     return false;
@@ -152,9 +156,19 @@ void ExportObrazkuRozvrzeni(tProjekt& P, tRozvrzeniTisku& aRozvrzeni) {
         return;
     }
     obrazek.fill(bile ? Qt::white : Qt::transparent);
-    if (!rt->ExportujNove(&P, obrazek, bile, chyba)) {
-        ShowWarning(chyba);
-        return;
+    {
+        // A map server that keeps a print area waiting holds the drawing:
+        // the user stops it in the progress window, and no file is written.
+        const tSlicedJob uloha;
+        const std::unique_ptr<iPrubehPrace> prubeh = DialogyRozvrzeni().PrubehObrazku(
+            QString::fromUtf8("Probíhá export obrázku, prosím počkejte na jeho dokončení..."));
+        tPreruseniPrubehem preruseni(prubeh.get());
+        const bool ok = rt->ExportujNove(&P, obrazek, bile, chyba, preruseni.Kontrola());
+        if (preruseni.Zastaveno()) return;
+        if (!ok) {
+            ShowWarning(chyba);
+            return;
+        }
     }
     QImageWriter zapis(soubor);
     if (!zapis.write(obrazek))

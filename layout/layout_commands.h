@@ -4,7 +4,9 @@
 // print areas, printing and previewing it, its picture; and what they ask
 // the user, which the layouts' windows answer.
 #include <QString>
+#include <memory>
 
+class iPrubehPrace;
 class tProjekt;
 class tRozvrzeniTisku;
 class iOknoProjektu;
@@ -20,6 +22,10 @@ public:
     /// The picture export: file name and picture size in pixels; false on Cancel.
     virtual bool ObrazekRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, QString& aSoubor, int& aSirkaPx,
                                   int& aVyskaPx, bool& aBilePozadi) const;
+    /// The progress of the picture's drawing, whose window with "Přerušit"
+    /// shows once it has lasted a moment (released at the end); none where
+    /// nothing is shown.
+    virtual std::unique_ptr<iPrubehPrace> PrubehObrazku(const QString& aText) const;
     /// Fits the sheet to its contents with the margin and directions the user
     /// gives; true when the sheet was fitted.
     virtual bool PrizpusobeniRozvrzeni(tRozvrzeniTisku& aRozvrzeni) const;

@@ -132,19 +132,8 @@ bool ZapisRozvrzeniDoPdf(const QString& aSoubor, const std::vector<tRozvrzeniTis
     // The plan's drawing in the print areas asks this check as a view's
     // drawing asks its own; each time the slice is spent it hands over to
     // the progress, and a stop there ends the drawing.
-    std::unique_ptr<tPreruseniKresleni> preruseni;
-    bool zastaveno = false;
-    const auto pokracovat = [&] {
-        if (aPrubeh && !zastaveno && !aPrubeh->Pokracovat(-1)) zastaveno = true;
-        return !zastaveno;
-    };
-    if (aPrubeh) {
-        preruseni = std::make_unique<tPreruseniKresleni>();
-        preruseni->Odevzdej = [&] {
-            if (!pokracovat()) preruseni->PoznamenejVstup();
-        };
-        preruseni->ZacniUlohu();
-    }
+    tPreruseniPrubehem preruseni(aPrubeh);
+    const auto pokracovat = [&] { return preruseni.Pokracovat(); };
     QByteArray data;
     {
         QBuffer buffer(&data);
@@ -185,7 +174,7 @@ bool ZapisRozvrzeniDoPdf(const QString& aSoubor, const std::vector<tRozvrzeniTis
                                            m.vyb_PouzitRozliseni);
             if (aPredListem) aPredListem(i);
             if (!pokracovat()) break;
-            if (!rt.VytiskniJednuStrankuNaPdfDocumentNove(malir, s, pr, aChyba, preruseni.get())) return false;
+            if (!rt.VytiskniJednuStrankuNaPdfDocumentNove(malir, s, pr, aChyba, preruseni.Kontrola())) return false;
             if (!pokracovat()) break;
         }
         if (!malir.end()) {

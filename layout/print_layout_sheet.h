@@ -57,22 +57,28 @@ public:
 
     // ---- output (every failure comes back as false with its Czech reason) ----
 
-    /// Prints the chosen pages (1-based, in page-number order) as one job.
+    // With aPreruseni the plan of the print areas (its map servers' waits
+    // too) checks it as a view's drawing does; once it answers so, the
+    // output ends with false and no reason (aChyba empty).
+
+    /// Prints the chosen pages (1-based, in page-number order) as one job;
+    /// a stopped job is cancelled, nothing of it is sent.
     bool VytiskniNove(const tInfoOStrance& s, tProjekt* pr, const tSeznamStranek& TisknoutStranky,
-                      iTiskovaUloha& aUloha, QString& aChyba);
+                      iTiskovaUloha& aUloha, QString& aChyba, tPreruseniKresleni* aPreruseni = nullptr);
     /// Draws one page onto a painter of aCil_Dpi dots per inch (s.DpiX/DpiY),
     /// rendered at the page resolution in tiles and stretched.
     bool VytiskniJednuStrankuNaCanvasNove(QPainter& aCil, int32_t aCisloStranky, const tInfoOStrance& s, tProjekt* pr,
-                                          bool aJenNahled, QString& aChyba);
+                                          bool aJenNahled, QString& aChyba, tPreruseniKresleni* aPreruseni = nullptr);
     /// Draws the sheet as vectors onto the current page of a PDF painter set
     /// up with the export page metrics (the painter's resolution is s.DpiX).
-    /// With aPreruseni the plan of the print areas checks it as a view's
-    /// drawing does and stops when it answers so (the page is then partial).
+    /// A stop leaves the page partial and still answers true: the caller
+    /// asks its check.
     bool VytiskniJednuStrankuNaPdfDocumentNove(QPainter& aCil, const tInfoOStrance& s, tProjekt* pr, QString& aChyba,
                                                tPreruseniKresleni* aPreruseni = nullptr);
     /// Draws the whole sheet into the picture (its size chosen by the caller),
     /// on white or transparent.
-    bool ExportujNove(tProjekt* pr, QImage& aCil, bool aNastavitBilePozadi, QString& aChyba);
+    bool ExportujNove(tProjekt* pr, QImage& aCil, bool aNastavitBilePozadi, QString& aChyba,
+                      tPreruseniKresleni* aPreruseni = nullptr);
 
     double SirkaMm() const { return Mm4NaMm(Sirka); }
     double VyskaMm() const { return Mm4NaMm(Vyska); }

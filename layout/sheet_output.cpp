@@ -5,6 +5,7 @@
 #include <QScopeGuard>
 #include <cmath>
 
+#include "canvas/drawing_interruption.h"
 #include "canvas/drawing_target.h"
 #include "canvas/painter_canvas.h"
 #include "core/bounded_integers.h"
@@ -35,6 +36,9 @@ tInfoOStrance KopieProVystup(const tInfoOStrance& s, tPodkladyKVystupu& P, int32
     return k;
 }
 
+/// The user asked the output to stop.
+bool Zastaveno(const tPreruseniKresleni* aPreruseni) { return aPreruseni && aPreruseni->VstupCeka(); }
+
 /// The painter's canvas on the target; freed with the guard.
 void NavazNaMalire(tPlatno& Kde, QPainter& aMalir) {
     Kde.NastavUniCanvas(std::make_unique<tQuvPainterCanvas>(&aMalir, &Kde));
@@ -43,7 +47,7 @@ void NavazNaMalire(tPlatno& Kde, QPainter& aMalir) {
 }  // namespace
 
 bool tRozvrzeniTisku::VytiskniNove(const tInfoOStrance& s, tProjekt* pr, const tSeznamStranek& TisknoutStranky,
-                                   iTiskovaUloha& aUloha, QString& aChyba) {
+                                   iTiskovaUloha& aUloha, QString& aChyba, tPreruseniKresleni* aPreruseni) {
     aChyba.clear();
     tPodkladyKVystupu P;
     P.AktualniViditelnostVrstev = DejViditelneVrstvy();
@@ -63,6 +67,7 @@ bool tRozvrzeniTisku::VytiskniNove(const tInfoOStrance& s, tProjekt* pr, const t
     int32_t chybnaStranka = 0;
     ProjdiStranky(*this, Kde, k, pr, P, [&](int32_t cislo) {
         if (!TisknoutStranky.Obsahuje(cislo)) return true;
+        Kde.Preruseni = aPreruseni;
         if (!prvni && !aUloha.DalsiStranka()) {
             chybnaStranka = cislo;
             return false;
@@ -77,8 +82,13 @@ bool tRozvrzeniTisku::VytiskniNove(const tInfoOStrance& s, tProjekt* pr, const t
             chybnaStranka = cislo;
             return false;
         }
-        return true;
+        return !Zastaveno(aPreruseni);
     });
+    if (Zastaveno(aPreruseni)) {
+        // the user stopped it: a part of the sheet is no print
+        aUloha.ZrusUlohu();
+        return false;
+    }
     if (chybnaStranka) {
         // a failed page ends the job without sending a part of the sheet
         aUloha.ZrusUlohu();
@@ -95,7 +105,8 @@ bool tRozvrzeniTisku::VytiskniNove(const tInfoOStrance& s, tProjekt* pr, const t
 }
 
 bool tRozvrzeniTisku::VytiskniJednuStrankuNaCanvasNove(QPainter& aCil, int32_t aCisloStranky, const tInfoOStrance& s,
-                                                       tProjekt* pr, bool aJenNahled, QString& aChyba) {
+                                                       tProjekt* pr, bool aJenNahled, QString& aChyba,
+                                                       tPreruseniKresleni* aPreruseni) {
     aChyba.clear();
     tPodkladyKVystupu P;
     P.AktualniViditelnostVrstev = DejViditelneVrstvy();
@@ -107,6 +118,7 @@ bool tRozvrzeniTisku::VytiskniJednuStrankuNaCanvasNove(QPainter& aCil, int32_t a
     ProjdiStranky(*this, Kde, k, pr, P, [&](int32_t cislo) {
         if (cislo != aCisloStranky) return true;
         Kde.JenNahled = aJenNahled;
+        Kde.Preruseni = aPreruseni;
         ok = ProvedVystupStranky(
             *this, Kde, k, pr, P,
             [&](const QImage& d, const QRect& R) {
@@ -114,11 +126,12 @@ bool tRozvrzeniTisku::VytiskniJednuStrankuNaCanvasNove(QPainter& aCil, int32_t a
                                  std::nearbyint((R.right() + 1) / r * cx) - std::nearbyint(R.left() / r * cx),
                                  std::nearbyint((R.bottom() + 1) / r * cy) - std::nearbyint(R.top() / r * cy));
                 aCil.drawImage(cil, d);
-                return aCil.isActive();
+                return aCil.isActive() && !Zastaveno(aPreruseni);
             },
             true, true);
         return false;
     });
+    if (Zastaveno(aPreruseni)) return false;
     if (!ok) aChyba = QString::fromUtf8("Stránku %1 se nepodařilo vykreslit.").arg(aCisloStranky);
     return ok;
 }
@@ -163,7 +176,8 @@ bool tRozvrzeniTisku::VytiskniJednuStrankuNaPdfDocumentNove(QPainter& aCil, cons
     return true;
 }
 
-bool tRozvrzeniTisku::ExportujNove(tProjekt* pr, QImage& aCil, bool aNastavitBilePozadi, QString& aChyba) {
+bool tRozvrzeniTisku::ExportujNove(tProjekt* pr, QImage& aCil, bool aNastavitBilePozadi, QString& aChyba,
+                                   tPreruseniKresleni* aPreruseni) {
     aChyba.clear();
     if (aCil.isNull() || SirkaMm() <= 0 || VyskaMm() <= 0) {
         aChyba = QString::fromUtf8("Obrázek rozvržení tisku nelze vytvořit.");
@@ -200,6 +214,7 @@ bool tRozvrzeniTisku::ExportujNove(tProjekt* pr, QImage& aCil, bool aNastavitBil
     Kde.NastavBarvyBgra(0xFFFFFFFFu);
     Kde.RastrKrat = 1;
     Kde.SpocitejTloustkyCar(true, 0);
+    Kde.Preruseni = aPreruseni;
     QPainter cil(&aCil);
     if (!cil.isActive()) {
         aChyba = QString::fromUtf8("Obrázek rozvržení tisku nelze vytvořit.");
@@ -210,9 +225,10 @@ bool tRozvrzeniTisku::ExportujNove(tProjekt* pr, QImage& aCil, bool aNastavitBil
         *this, Kde, s, pr, P,
         [&](const QImage& d, const QRect& R) {
             cil.drawImage(R.topLeft(), d);
-            return cil.isActive();
+            return cil.isActive() && !Zastaveno(aPreruseni);
         },
         false, aNastavitBilePozadi);
+    if (Zastaveno(aPreruseni)) return false;
     if (!ok) aChyba = QString::fromUtf8("Obrázek rozvržení tisku se nepodařilo vykreslit celý.");
     return ok;
 }

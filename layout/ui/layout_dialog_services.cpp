@@ -101,3 +101,7 @@ void tDialogyRozvrzeniUi::OtevriSoubor(const QString& aSoubor) const { ShellOpen
 std::unique_ptr<iPrubehPrace> tDialogyRozvrzeniUi::PrubehExportu(const QString& aText) const {
     return THlaseniOPrubehuForm::ZobrazSPrerusenim(aText);
 }
+
+std::unique_ptr<iPrubehPrace> tDialogyRozvrzeniUi::PrubehObrazku(const QString& aText) const {
+    return std::make_unique<tPrubehSOknemPozdeji>(aText);
+}

@@ -18,6 +18,7 @@ public:
     tRozvrzeniTisku* SpravceRozvrzeni(tProjekt& aProjekt) const override;
     bool ObrazekRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, QString& aSoubor, int& aSirkaPx,
                           int& aVyskaPx, bool& aBilePozadi) const override;
+    std::unique_ptr<iPrubehPrace> PrubehObrazku(const QString& aText) const override;
     bool MoznostiExportu(const std::vector<tRozvrzeniTisku*>& aSeznam, tProjekt& aProjekt,
                          bool aViceRozvrzeniJednotlive, tMoznostiExportuPdf& aMoznosti) const override;
     bool SouborPdf(const QString& aSlozka, const QString& aNazev, QString& aZvoleny) const override;

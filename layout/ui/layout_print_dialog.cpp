@@ -19,7 +19,9 @@
 #include <cmath>
 #include <optional>
 
+#include "canvas/drawing_interruption.h"
 #include "core/number_input.h"
+#include "core/ui/progress_message_form.h"
 #include "document/project.h"
 #include "document/project_services.h"
 #include "layout/page_output.h"
@@ -189,6 +191,7 @@ void TTiskPudorysuForm::SpocitejPamet() {
 void TTiskPudorysuForm::Nahled() {
     if (!fRT || !fProjekt || Stranka.PocetStranek() <= 0) return;
     const tWaitCursor kurzor;
+    JvNahled->clear();
     PripravCislaRostlinProVystup(*fProjekt);
     // the pages at 96 dpi, laid out in the grid, a pixel gap between them
     const int dpi = 96;
@@ -204,6 +207,12 @@ void TTiskPudorysuForm::Nahled() {
         return;
     }
     plocha.fill(QColor(128, 128, 128));
+    // A map server that keeps a print area waiting holds the preview: the
+    // window with "Přerušit" shows after a moment, and a stop leaves the
+    // preview empty.
+    const tSlicedJob uloha;
+    tPrubehSOknemPozdeji prubeh(QString::fromUtf8("Probíhá příprava náhledu, prosím počkejte..."));
+    tPreruseniPrubehem preruseni(&prubeh);
     QPainter p(&plocha);
     for (int k = 1; k <= s.PocetStranek(); ++k) {
         const int c = (k - 1) % s.PocetX, r = (k - 1) / s.PocetX;
@@ -213,16 +222,17 @@ void TTiskPudorysuForm::Nahled() {
         p.translate(roh);
         p.setClipRect(QRect(0, 0, w, h));
         QString chyba;
-        if (!fRT->VytiskniJednuStrankuNaCanvasNove(p, k, s, fProjekt, true, chyba)) {
+        if (!fRT->VytiskniJednuStrankuNaCanvasNove(p, k, s, fProjekt, true, chyba, preruseni.Kontrola())) {
             p.restore();
             p.end();
-            ShowWarning(chyba);
+            if (!preruseni.Zastaveno()) ShowWarning(chyba);
             return;
         }
         p.restore();
         p.setPen(QColor(255, 0, 0));
         p.drawText(QRect(roh, QSize(w, h)), Qt::AlignCenter, QString::number(k));
     }
+    if (preruseni.Zastaveno()) return;
     p.end();
     JvNahled->setPixmap(QPixmap::fromImage(
         plocha.scaled(fPosuv->viewport()->size() * 2, Qt::KeepAspectRatio, Qt::SmoothTransformation)));
@@ -249,9 +259,19 @@ bool TTiskPudorysuForm::Tisk() {
     PripravCislaRostlinProVystup(*fProjekt);
     tQtTiskovaUloha uloha(*fTiskarna);
     QString chyba;
-    const bool ok = fRT->VytiskniNove(Stranka, fProjekt, stranky, uloha, chyba);
+    bool ok = false;
+    {
+        // A map server that keeps a print area waiting holds the job: the
+        // window with "Přerušit" shows after a moment, and a stop cancels
+        // the job without a message, the dialog staying open.
+        const tSlicedJob prace;
+        tPrubehSOknemPozdeji prubeh(QString::fromUtf8("Probíhá tisk, prosím počkejte na jeho dokončení..."));
+        tPreruseniPrubehem preruseni(&prubeh);
+        ok = fRT->VytiskniNove(Stranka, fProjekt, stranky, uloha, chyba, preruseni.Kontrola());
+        if (preruseni.Zastaveno()) chyba.clear();
+    }
     fProjekt->VyvolejPrekresleniVsech(tCastiObrazu::coPrazdnaPlocha);
-    if (!ok) ShowWarning(chyba);
+    if (!ok && !chyba.isEmpty()) ShowWarning(chyba);
     return ok;
 }
 

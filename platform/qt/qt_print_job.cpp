@@ -1,5 +1,6 @@
 #include "platform/qt/qt_print_job.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
 #include <cmath>
@@ -80,4 +81,7 @@ bool tQtTiskovaUloha::DokonciUlohu() {
 void tQtTiskovaUloha::ZrusUlohu() {
     fTiskarna.abort();
     if (fMalir.isActive()) fMalir.end();
+    // A printer that writes a file has no job to take back: the writer ends
+    // the file whatever abort said, so the part of the sheet goes with it.
+    if (!fTiskarna.outputFileName().isEmpty()) QFile::remove(fTiskarna.outputFileName());
 }

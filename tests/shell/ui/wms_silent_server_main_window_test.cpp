@@ -8,14 +8,12 @@
 #include <QTemporaryDir>
 #include <QTreeWidget>
 
-#include "geodata/wms_capabilities.h"
-#include "net/cache/http_cache.h"
 #include "running_main_window_fixture.h"
-#include "shell/wms_downloads_program.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "support/fault_http_server.h"
 #include "support/progress_window_steps.h"
+#include "support/wms_program_downloads.h"
 #include "wms_dialog_steps.h"
 
 namespace {
@@ -25,23 +23,17 @@ protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
         if (!fServer.Runs()) GTEST_SKIP() << "python3 is needed for the loopback server";
-        InstalujCteniWms();
-        fHttpCache = std::make_unique<tHttpCache>(fDir.filePath(QStringLiteral("Http-c")));
-        NastavHttpCacheProgramu(fHttpCache.get());
-        InstalujStahovaniWmsProgramu(fHttpCache.get());
+        fWms = std::make_unique<tWmsStahovaniProgramuVTestu>(fDir.filePath(QStringLiteral("Http-c")));
         FakeUser().Reset();
     }
     void TearDown() override {
-        InstalujStahovaniWmsProgramu(nullptr);
-        NastavHttpCacheProgramu(nullptr);
-        fHttpCache.reset();
-        InstalujCteniWmsPodkladu(nullptr);
+        fWms.reset();
         tBeziciHlavniOknoTest::TearDown();
     }
 
     tFaultHttpServer fServer;
     QTemporaryDir fDir;
-    std::unique_ptr<tHttpCache> fHttpCache;
+    std::unique_ptr<tWmsStahovaniProgramuVTestu> fWms;
     QObject fCasovace;
 };
 

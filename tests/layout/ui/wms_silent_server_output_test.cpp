@@ -1,0 +1,178 @@
+// A sheet whose print area shows a WMS underlay of a map server that
+// accepts and never answers, printed, previewed and exported as a picture
+// from the real main window: each waits for the server up to the program's
+// half-minute time-outs, so after a moment it shows the window with
+// "Přerušit", whose click ends the output at once, without an error message:
+// no print job sent, the preview left empty, no picture written, and the
+// print dialog still open.
+#include <QElapsedTimer>
+#include <QFileDialog>
+#include <QLabel>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+#include "document/project_drawing.h"
+#include "document/wms_underlays.h"
+#include "geodata/wms_map_requests.h"
+#include "layout/ui/layout_print_dialog.h"
+#include "layout_main_window_fixture.h"
+#include "support/fault_http_server.h"
+#include "support/progress_window_steps.h"
+#include "support/wms_program_downloads.h"
+
+namespace {
+
+/// The program's drawing of WMS underlays, for the outputs only: the windows'
+/// own drawings of the plan and the sheet leave the underlay out, so only the
+/// output meets the silent server.
+class tWmsJenVeVystupu final : public iPodkladyKresleni {
+public:
+    void BuildWmsGetMapRequests(tPlatno& Kde, tWmsPodklady& Podklady, int32_t Left, int32_t Top, int32_t SirkaPx,
+                                int32_t VyskaPx, double X, double Y, double Sirka, double Vyska, bool SmiPrerusit,
+                                bool& Prerusil, double Faktor) const override {
+        if (Kde.Tisk)
+            KresliWmsPodklady(Kde, Podklady, Left, Top, SirkaPx, VyskaPx, X, Y, Sirka, Vyska, SmiPrerusit, Prerusil,
+                              Faktor);
+    }
+};
+
+class WmsSilentServerOutputTest : public tRozvrzeniHlavniOknoTest {
+protected:
+    void SetUp() override {
+        tRozvrzeniHlavniOknoTest::SetUp();
+        if (!fServer.Runs()) GTEST_SKIP() << "python3 is needed for the loopback server";
+        fWms = std::make_unique<tWmsStahovaniProgramuVTestu>(fDir.filePath(QStringLiteral("Http-c")));
+        InstalujPodkladyKresleni(&fKresleni);
+        FakeUser().Reset();
+    }
+    void TearDown() override {
+        InstalujPodkladyKresleni(nullptr);
+        fWms.reset();
+        tRozvrzeniHlavniOknoTest::TearDown();
+    }
+    /// A sheet in its window with a print area of the plan at 1:100, the
+    /// project at a site with the silent server's underlay.
+    tRozvrzeniTisku* ListSPodkladem() {
+        Kruh(5, 5, 2);
+        if (!OblastVPudorysu(QStringLiteral("Zahrada"), 0, 10, 10, 10)) return nullptr;
+        tRozvrzeniTisku* rt = NovyList();
+        if (!rt || !OblastNaListu(0, 100)) return nullptr;
+        P().Vykres.GpsPoziceSirka = 50;
+        P().Vykres.GpsPoziceDelka = 15;
+        auto p = std::make_unique<tWmsPodklad>();
+        p->SetServer(fServer.Url(QStringLiteral("/silent")));
+        P().PripojeneWms.Add(std::move(p));
+        P().PripojeneWms.ZobrazitPodklady = true;
+        // a selected print area shows the plan without its underlays
+        P().Deselect(&V());
+        return rt;
+    }
+
+    tFaultHttpServer fServer;
+    QTemporaryDir fSlozka;
+    std::unique_ptr<tWmsStahovaniProgramuVTestu> fWms;
+    tWmsJenVeVystupu fKresleni;
+    QObject fCasovace;
+};
+
+/// How an output ended: the ms the click that started it held the program,
+/// and whether it left anything behind (a print file, a preview, a picture).
+struct tKonecVystupu {
+    qint64 Ms = -1;
+    bool Zustalo = true;
+};
+
+class WmsSilentServerOutputs : public WmsSilentServerOutputTest,
+                               public testing::WithParamInterface<tKonecVystupu (WmsSilentServerOutputs::*)()> {
+public:
+    /// aKlik timed, the stop armed before it.
+    qint64 Zmer(const std::function<void()>& aKlik) {
+        fPrerusit.Spust();
+        QElapsedTimer t;
+        t.start();
+        aKlik();
+        return t.elapsed();
+    }
+    /// "Tisk!" in the print dialog, to a PDF file; the dialog stays open.
+    tKonecVystupu Tisk() {
+        tKonecVystupu k;
+        const QString pdf = fSlozka.filePath(QStringLiteral("tisk.pdf"));
+        bool videno = false;
+        PriModalnimDialogu<TTiskPudorysuForm>(
+            fCasovace,
+            [&](TTiskPudorysuForm& d) {
+                d.Tiskarna().setOutputFormat(QPrinter::PdfFormat);
+                d.Tiskarna().setOutputFileName(pdf);
+                d.PrepocitejStranku();
+                k.Ms = Zmer([&] { d.aTisk->click(); });
+                EXPECT_TRUE(d.isVisible());
+            },
+            videno);
+        A("aTisk")->trigger();
+        Obnov();
+        EXPECT_TRUE(videno);
+        k.Zustalo = QFileInfo::exists(pdf);
+        return k;
+    }
+    /// "Náhled" in the print dialog.
+    tKonecVystupu Nahled() {
+        tKonecVystupu k;
+        bool videno = false;
+        PriModalnimDialogu<TTiskPudorysuForm>(
+            fCasovace,
+            [&](TTiskPudorysuForm& d) {
+                k.Ms = Zmer([&] { d.aNahled->click(); });
+                k.Zustalo = !d.JvNahled->pixmap().isNull();
+            },
+            videno);
+        A("aTisk")->trigger();
+        Obnov();
+        EXPECT_TRUE(videno);
+        return k;
+    }
+    /// The sheet's picture at 150 dpi into a PNG file.
+    tKonecVystupu Obrazek() {
+        tKonecVystupu k;
+        const QString png = fSlozka.filePath(QStringLiteral("list.png"));
+        FakeUser().fInputAnswers.push_back(QStringLiteral("150"));
+        bool videno = false;
+        PriModalnimDialogu<QFileDialog>(
+            fCasovace,
+            [&](QFileDialog& d) {
+                d.selectFile(png);
+                QMetaObject::invokeMethod(&d, "accept");
+            },
+            videno);
+        k.Ms = Zmer([&] { A("aExportObrazku")->trigger(); });
+        Obnov();
+        EXPECT_TRUE(videno);
+        k.Zustalo = QFileInfo::exists(png);
+        return k;
+    }
+
+    tKlikNaPrerusit fPrerusit;
+};
+
+TEST_P(WmsSilentServerOutputs, TheWaitForASilentServerIsStoppedByItsWindowsButton) {
+    ASSERT_NE(ListSPodkladem(), nullptr);
+    const tKonecVystupu k = (this->*GetParam())();
+    EXPECT_TRUE(fPrerusit.Videno);
+    // the window shows after 0.4 s and the stop ends the wait at once (the
+    // server's time-out is half a minute)
+    EXPECT_GE(k.Ms, 300);
+    EXPECT_LT(k.Ms, 5000);
+    EXPECT_FALSE(k.Zustalo);
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('|').toStdString();
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
+    EXPECT_GE(fServer.Hits().filter(QStringLiteral("REQUEST=GetCapabilities")).size(), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Vystupy, WmsSilentServerOutputs,
+                         testing::Values(&WmsSilentServerOutputs::Tisk, &WmsSilentServerOutputs::Nahled,
+                                         &WmsSilentServerOutputs::Obrazek),
+                         [](const auto& i) {
+                             return std::string(i.index == 0 ? "Tisk" : i.index == 1 ? "Nahled" : "Obrazek");
+                         });
+
+}  // namespace
