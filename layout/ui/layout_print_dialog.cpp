@@ -207,14 +207,19 @@ void TTiskPudorysuForm::Nahled() {
         return;
     }
     plocha.fill(QColor(128, 128, 128));
-    // A map server that keeps a print area waiting holds the preview: the
-    // window with "Přerušit" shows after a moment, and a stop leaves the
-    // preview empty.
+    // Many pages, or a map server that keeps a print area waiting, take
+    // long: the window with "Přerušit" shows after a moment, the pages
+    // count on its bar, and a stop leaves the preview empty.
     const tSlicedJob uloha;
-    tPrubehSOknemPozdeji prubeh(QString::fromUtf8("Probíhá příprava náhledu, prosím počkejte..."));
+    const auto text = [&](int k) {
+        return QString::fromUtf8("Probíhá příprava náhledu, prosím počkejte (%1 z %2)...").arg(k).arg(s.PocetStranek());
+    };
+    tPrubehSOknemPozdeji prubeh(text(1));
     tPreruseniPrubehem preruseni(&prubeh);
     QPainter p(&plocha);
     for (int k = 1; k <= s.PocetStranek(); ++k) {
+        prubeh.NastavText(text(k));
+        if (!preruseni.Pokracovat(int(int64_t(k - 1) * 1000 / s.PocetStranek()))) break;
         const int c = (k - 1) % s.PocetX, r = (k - 1) / s.PocetX;
         const QPoint roh(mezera + c * (w + mezera), mezera + r * (h + mezera));
         p.fillRect(QRect(roh, QSize(w, h)), Qt::white);
