@@ -135,7 +135,7 @@ void tMrizkaPropojeni::RozsahVysek(bool aRadek, int c, int k1, int k2, double& a
     }
 }
 
-bool tMrizkaPropojeni::tTestUsecky::Protina(const tKonce& k) const {
+bool tMrizkaPropojeni::tTestUsecky::Protina(const double* k, double aKU) const {
     // An edge with an end exactly at the segment's start, or that starts
     // exactly at its end, is never crossed. The exact test works from the
     // segment's start: its offset to the edge's start is then nought, the
@@ -150,7 +150,7 @@ bool tMrizkaPropojeni::tTestUsecky::Protina(const tKonce& k) const {
     // outside the edge, whatever the rounding of the exact test (its error
     // stays far below this margin).
     const double sp = ux * (k[1] - y1) - uy * (k[0] - x1), sq = ux * (k[3] - y1) - uy * (k[2] - x1);
-    if ((sp > 0) == (sq > 0) && std::min(std::fabs(sp), std::fabs(sq)) > m.MezStrany * (du * k[4] + 2)) return false;
+    if ((sp > 0) == (sq > 0) && std::min(std::fabs(sp), std::fabs(sq)) > m.MezStrany * (du * aKU + 2)) return false;
     // an edge with an end at an end of the segment, its other end clearly off
     // its line (of the ends that may meet, only the two last are left)
     if (k[2] == x2 && k[3] == y2 && m.DruhyKonecMimo(k, du, sp, sq)) return false;
@@ -185,7 +185,7 @@ void tMrizkaPropojeni::PridanaUsecka(int32_t e, bool aProverena) {
         // made after this one was tested (the crossing test's margins mostly
         // answer at once for two edges with an end in common).
         const tKonce& k = KonceUsecek[size_t(e - 1)];
-        if (k[2] == q.X && k[3] == q.Y && tTestUsecky(*this, p.X, p.Y, q.X, q.Y).Protina(k))
+        if (k[2] == q.X && k[3] == q.Y && tTestUsecky(*this, p.X, p.Y, q.X, q.Y).Protina(k.data(), k[4]))
             fProverena[size_t(e)] = fProverena[size_t(e - 1)] = 0;
     }
     // The crossing test that let the step make this edge walked the same
@@ -194,11 +194,11 @@ void tMrizkaPropojeni::PridanaUsecka(int32_t e, bool aProverena) {
     const std::array<double, 4> k{p.X, p.Y, q.X, q.Y};
     for (const tProslaUsecka& z : fProsle)
         if (z.cela && std::memcmp(z.k.data(), k.data(), sizeof(k)) == 0) {
-            for (uint32_t i = 0; i < z.pocet; ++i) Usecky[z.bunky[i]].push_back({KonceUsecek.back(), e});
+            for (uint32_t i = 0; i < z.pocet; ++i) Usecky[z.bunky[i]].emplace_back(KonceUsecek.back(), e);
             return;
         }
     ProjdiBunkyUsecky(p.X, p.Y, q.X, q.Y, [&](size_t c) {
-        Usecky[c].push_back({KonceUsecek.back(), e});
+        Usecky[c].emplace_back(KonceUsecek.back(), e);
         return false;
     });
 }
@@ -216,7 +216,7 @@ int32_t tMrizkaPropojeni::ProtinajiciUsecka(double x1, double y1, double x2, dou
         // (an edge filed in several cells is tested again there: it gives the
         // same answer, and the first edge found that crosses is the same)
         for (const tUsekVBunce& v : Usecky[c])
-            if (test.Protina(v.k)) {
+            if (test.Protina(v.k.data(), v.kU)) {
                 nalezena = v.e;
                 return true;
             }
@@ -236,7 +236,7 @@ bool tMrizkaPropojeni::ProtinaMimoKonce(int32_t e, double x1, double y1, double 
     const tKonce& k = KonceUsecek[size_t(e)];
     const double ux = x2 - x1, uy = y2 - y1;
     const double sp = ux * (k[1] - y1) - uy * (k[0] - x1), sq = ux * (k[3] - y1) - uy * (k[2] - x1);
-    if (KoncemMimo(k, x1, y1, x2, y2, std::fabs(ux) + std::fabs(uy), sp, sq)) return false;
+    if (KoncemMimo(k.data(), x1, y1, x2, y2, std::fabs(ux) + std::fabs(uy), sp, sq)) return false;
     return UseckyTerenuSeProtinaji(x1, y1, x2, y2, k[0], k[1], k[2], k[3]);
 }
 

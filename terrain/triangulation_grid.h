@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory_resource>
 #include <vector>
 
@@ -147,11 +148,22 @@ public:
     /// x1, y1, x2, y2 of each edge of the network, and 1 / its larger extent along an axis
     using tKonce = std::array<double, 5>;
     /// An edge filed in a cell, with its ends there too: the crossing test
-    /// reads a cell's edges in one run of memory.
+    /// reads a cell's edges in one run of memory, 40 bytes an edge. The
+    /// reciprocal of its larger extent only widens a margin that sends an
+    /// edge to the exact test: rounded up to a float, the margin grows by at
+    /// most about a part in ten million, which only sends a few more there.
     struct tUsekVBunce {
-        tKonce k;
+        tUsekVBunce(const tKonce& aK, int32_t aE) : k{aK[0], aK[1], aK[2], aK[3]}, kU(NahoruNaFloat(aK[4])), e(aE) {}
+        std::array<double, 4> k;
+        float kU;
         int32_t e;
     };
+    /// v as a float no smaller than v (a number that is not one stays so).
+    static float NahoruNaFloat(double v) {
+        float f = float(v);
+        if (double(f) < v) f = std::nextafter(f, std::numeric_limits<float>::infinity());
+        return f;
+    }
     tVelkyVektor<std::pmr::vector<tUsekVBunce>> Usecky;  ///< per cell, edges of the network
     tVelkyVektor<tKonce> KonceUsecek;
     /// per edge: filed as tested (PridanaUsecka's aProverena), and crossing
@@ -168,7 +180,7 @@ public:
     /// largest coordinate, L the longer length, det the other end's side
     /// number), far less than a millionth of the segment while the other end
     /// is clearly off the line.
-    bool KoncemMimo(const tKonce& k, double x1, double y1, double x2, double y2, double du, double sp,
+    bool KoncemMimo(const double* k, double x1, double y1, double x2, double y2, double du, double sp,
                     double sq) const {
         if (!((k[0] == x1 && k[1] == y1) || (k[0] == x2 && k[1] == y2) || (k[2] == x1 && k[3] == y1) ||
               (k[2] == x2 && k[3] == y2)))
@@ -176,7 +188,7 @@ public:
         return DruhyKonecMimo(k, du, sp, sq);
     }
     /// KoncemMimo of an edge known to have an end at an end of the segment.
-    bool DruhyKonecMimo(const tKonce& k, double du, double sp, double sq) const {
+    bool DruhyKonecMimo(const double* k, double du, double sp, double sq) const {
         const double de = std::fabs(k[2] - k[0]) + std::fabs(k[3] - k[1]);
         return std::max(std::fabs(sp), std::fabs(sq)) > 100 * MezStrany * (std::max(du, de) / du + 1);
     }
@@ -203,8 +215,9 @@ private:
     struct tTestUsecky {
         tTestUsecky(const tMrizkaPropojeni& aM, double aX1, double aY1, double aX2, double aY2)
             : m(aM), x1(aX1), y1(aY1), x2(aX2), y2(aY2) {}
-        /// tUseckaTerenu::ProtinaSeS of the edge with the ends k.
-        inline bool Protina(const tKonce& k) const;
+        /// tUseckaTerenu::ProtinaSeS of the edge with the ends k (x1, y1,
+        /// x2, y2) and aKU no less than 1 / its larger extent along an axis.
+        inline bool Protina(const double* k, double aKU) const;
         const tMrizkaPropojeni& m;
         const double x1, y1, x2, y2;
         const double ux = x2 - x1, uy = y2 - y1, du = std::fabs(ux) + std::fabs(uy);

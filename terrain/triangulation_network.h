@@ -106,9 +106,12 @@ public:
 
     /// About the bytes the arena takes in a run over n valid points: the
     /// points' lists and the grid's cells (about two points a cell, with room
-    /// for about four edges a point and four more, and what the lists that
-    /// outgrew it left behind).
-    static size_t PametArenyNaBod() { return 8 * sizeof(tKonecHrany) + 8 * sizeof(tTrojBodu) + 500; }
+    /// for about four edges a point and four more, 40 bytes each, and what
+    /// the lists that outgrew it left behind). A grown network of random
+    /// points takes all but a fiftieth of it: the block is made present
+    /// whole, and what it would hold beyond would only be cleared. (A run
+    /// that needs more takes the rest from the heap.)
+    static size_t PametArenyNaBod() { return 8 * sizeof(tKonecHrany) + 8 * sizeof(tTrojBodu) + 380; }
 
     /// The point's position in the network, -1 for none.
     int32_t Index(const tBodTerenu* b) const {

@@ -66,6 +66,21 @@ TEST(TriangulaceCastiPravidla, InnerAnglesAgreeWithTheirFractionsOfPi) {
     EXPECT_FALSE(VnitrniUhly(0, 0, 10, 0, 0, 0, std::cos(0.1 / 180 * kPi)));
 }
 
+/// The reciprocal a cell keeps of an edge's extent is a float no smaller
+/// than the number (the crossing test's margin it widens must not shrink),
+/// the nearest such float, and a number that is not one stays so.
+TEST(TriangulaceCastiPravidla, TheCellsReciprocalIsRoundedUpToAFloat) {
+    using M = tMrizkaPropojeni;
+    for (const double v : {0.7, 1.0 / 3, 2.0 / 3, 1e4, 1 / 2.2e-4, 0.1, 1.0, 0.0, 3e-39, 1e-45,
+                           std::numeric_limits<double>::infinity()}) {
+        SCOPED_TRACE(v);
+        const float f = M::NahoruNaFloat(v);
+        EXPECT_GE(double(f), v);
+        EXPECT_LT(double(std::nextafter(f, -std::numeric_limits<float>::infinity())), v);
+    }
+    EXPECT_TRUE(std::isnan(M::NahoruNaFloat(std::nan(""))));
+}
+
 TEST(TriangulaceCastiPravidla, CandidateKeys) {
     struct tBod {
         double X, Y, Z;
