@@ -42,10 +42,13 @@ constexpr int kKruhuPredem = 2;
 /// edge until none is left or the user stops the run.
 tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKroku& omezeni, const tZacatekBehu& z,
                            tPrubehPropojeni& aPrubeh, tBlizkePredem* predem) {
-    tVelkyVektor<tOtevrena<int32_t>> halda;
+    // (each edge joins the heap once with its number: fewer than edges there are)
+    using tOtevrenaSite = tOtevrena<int32_t, int32_t>;
+    static_assert(sizeof(tOtevrenaSite) == 16);
+    tVelkyVektor<tOtevrenaSite> halda;
     halda.reserve(sit.E.size() + 3 * z.Kandidati.size());
-    int64_t poradi = 0;
-    auto vloz = [&](const tOtevrena<int32_t>& o) {
+    int32_t poradi = 0;
+    auto vloz = [&](const tOtevrenaSite& o) {
         halda.push_back(o);
         std::push_heap(halda.begin(), halda.end(), std::greater<>());
     };
@@ -83,7 +86,7 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
         // Each edge is in the heap once: it leaves it for its step and goes
         // back with the same key when it stays open.
         std::pop_heap(halda.begin(), halda.end(), std::greater<>());
-        const tOtevrena<int32_t> nejkratsi = halda.back();
+        const tOtevrenaSite nejkratsi = halda.back();
         halda.pop_back();
         // the edge that most likely comes next: its data are fetched meanwhile
         const int32_t dalsi = halda.empty() ? -1 : halda.front().u;
@@ -102,10 +105,12 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
 
         const double ab = DelkaAB(A->X, A->Y, B->X, B->Y);
         int32_t kAC = -1, kBC = -1;  // the entries of A-C and B-C in A's and B's lists
-        auto projde = [&](int32_t iC, double cx, double cy) {
-            if (iC == iA || iC == iB) return false;
-            // each inner angle between a pi and (1 - a) pi
-            if (!VnitrniUhly(A->X, A->Y, B->X, B->Y, ab, cx, cy, z.cosMinPi)) return false;
+        // the places of A and B in the grid (an auxiliary point has none)
+        const int32_t mistoA = iA < sit.PocetPlatnych ? mrizka.PoziceBodu[size_t(iA)] : -1;
+        const int32_t mistoB = iB < sit.PocetPlatnych ? mrizka.PoziceBodu[size_t(iB)] : -1;
+        // The tests after those of the place alone (it is not A or B, each
+        // inner angle between a pi and (1 - a) pi).
+        auto projdeDal = [&](int32_t iC, double cx, double cy) {
             if (omezeni.ZakrytBod(A, cx, cy) || omezeni.ZakrytBod(B, cx, cy)) return false;
             kAC = sit.Vstup(iA, iC);
             kBC = sit.Vstup(iB, iC);
@@ -128,6 +133,16 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
             return !sit.UseckaPodUhlem(iA, cx, cy, eAC, z.cosMin) && !sit.UseckaPodUhlem(iB, cx, cy, eBC, z.cosMin) &&
                    !sit.UseckaPodUhlem(iC, A->X, A->Y, eAC, z.cosMin) &&
                    !sit.UseckaPodUhlem(iC, B->X, B->Y, eBC, z.cosMin);
+        };
+        // The point at the place k of the grid, when it passes; -1 otherwise.
+        // Most places fail before the point's number is read, which is
+        // then seldom waited for.
+        auto projdeMisto = [&](int32_t k) {
+            const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(k)];
+            if (k == mistoA || k == mistoB || !VnitrniUhly(A->X, A->Y, B->X, B->Y, ab, p[0], p[1], z.cosMinPi))
+                return -1;
+            const int32_t i = mrizka.BodyVBunkach[size_t(k)];
+            return projdeDal(i, p[0], p[1]) ? i : -1;
         };
 
         int32_t iC = -1;
@@ -166,14 +181,8 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
             }
             dalsiZadana = dalsi;
         }
-        for (const tKlic& b : *prvni) {
-            const int32_t i = mrizka.BodyVBunkach[size_t(b.pozice)];
-            const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(b.pozice)];
-            if (projde(i, p[0], p[1])) {
-                iC = i;
-                break;
-            }
-        }
+        for (const tKlic& b : *prvni)
+            if ((iC = projdeMisto(b.pozice)) >= 0) break;
         const bool dlouhy = iC < 0;
         // The first of the places (sorted by key and position) that passes,
         // of those with keys from aOd on: the points below were tried.
@@ -192,10 +201,8 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
             vybrane.erase(std::unique(vybrane.begin(), vybrane.end(),
                                       [](const tKlic& x, const tKlic& y) { return x.pozice == y.pozice; }),
                           vybrane.end());
-            for (const tKlic& b : vybrane) {
-                const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(b.pozice)];
-                if (projde(mrizka.BodyVBunkach[size_t(b.pozice)], p[0], p[1])) return mrizka.BodyVBunkach[size_t(b.pozice)];
-            }
+            for (const tKlic& b : vybrane)
+                if (const int32_t i = projdeMisto(b.pozice); i >= 0) return i;
             return -1;
         };
         // the faces around an end may leave only a few points to try
@@ -210,12 +217,8 @@ tVysledekPropojeni RostSit(tSitBehu& sit, tMrizkaPropojeni& mrizka, tOmezeniKrok
             // them first: the lazy search is cheaper there.)
             bool vysec = z.Vrstevnice;
             for (int32_t k = poradiK.Dalsi(); k >= 0; k = poradiK.Dalsi()) {
-                const int32_t i = mrizka.BodyVBunkach[size_t(k)];
+                if ((iC = projdeMisto(k)) >= 0) break;
                 const std::array<double, 3>& p = mrizka.XYZVBunkach[size_t(k)];
-                if (projde(i, p[0], p[1])) {
-                    iC = i;
-                    break;
-                }
                 if (!vysec && poradiK.Kruh() >= kKruhuPredVyseci) {
                     vysec = true;
                     if (oblast.Kandidati(iA, iB, u, omezeni.Stredy(), omezeni.R2(), mista, true)) {

@@ -84,11 +84,13 @@ double KlicKandidata(double px, double py, double pz, const tBod* A, const tBod*
 }
 
 /// An open edge: the open list is a heap by (squared length, order of
-/// joining), which picks what the list's scan picks.
-template <class tHrana>
+/// joining), which picks what the list's scan picks. (With an index for the
+/// edge and the order, an entry takes 16 bytes: the heap's lower levels are
+/// read from memory at every step.)
+template <class tHrana, class tPoradi = int64_t>
 struct tOtevrena {
     double d2;
-    int64_t poradi;
+    tPoradi poradi;
     tHrana u;
     bool operator>(const tOtevrena& o) const { return d2 != o.d2 ? d2 > o.d2 : poradi > o.poradi; }
 };
