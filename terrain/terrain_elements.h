@@ -145,11 +145,13 @@ public:
     /// Closes the triangles on both sides of the edge; true when one was made.
     bool DoplnTrojuhelniky();
 
+    // (the small fields before the pointers fill the padding: a network's
+    // edges, the most numerous of its elements, take 128 bytes each)
     int32_t b1 = 0, b2 = 0;
-    tBodTerenu* Bod1 = nullptr;
-    tBodTerenu* Bod2 = nullptr;
     bool Vyhladit = false;
     uint8_t Sousedi = 0;
+    tBodTerenu* Bod1 = nullptr;
+    tBodTerenu* Bod2 = nullptr;
     std::array<tTrojuhelnikTerenu*, 2> SousedniTrojuhelniky{};
 };
 
