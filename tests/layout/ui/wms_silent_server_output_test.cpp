@@ -6,7 +6,6 @@
 // no print job sent, the preview left empty, no picture written, and the
 // print dialog still open.
 #include <QElapsedTimer>
-#include <QFileDialog>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -17,6 +16,7 @@
 #include "geodata/wms_map_requests.h"
 #include "layout/ui/layout_print_dialog.h"
 #include "layout_main_window_fixture.h"
+#include "support/dialog_test_steps.h"
 #include "support/fault_http_server.h"
 #include "support/progress_window_steps.h"
 #include "support/wms_program_downloads.h"
@@ -137,13 +137,7 @@ public:
         const QString png = fSlozka.filePath(QStringLiteral("list.png"));
         FakeUser().fInputAnswers.push_back(QStringLiteral("150"));
         bool videno = false;
-        PriModalnimDialogu<QFileDialog>(
-            fCasovace,
-            [&](QFileDialog& d) {
-                d.selectFile(png);
-                QMetaObject::invokeMethod(&d, "accept");
-            },
-            videno);
+        PriDialoguSouboru(fCasovace, png, videno);
         k.Ms = Zmer([&] { A("aExportObrazku")->trigger(); });
         Obnov();
         EXPECT_TRUE(videno);
