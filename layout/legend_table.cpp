@@ -74,6 +74,28 @@ void Text(tUniCanvas& cv, double x, double y, double w, double h, double s, cons
     cv.DrawTextLayout(*l, barva, 1);
 }
 
+/// The stored column order as one that shows each kind once: every kind
+/// 1..14 keeps its first place, and a repeated kind or a value that is no
+/// kind gives its place to the kinds found nowhere, lowest first.
+void KazdySloupecJednou(std::array<int32_t, tVlozenaLegenda::kSloupcu>& aPoradi) {
+    std::array<bool, tVlozenaLegenda::kSloupcu> umisten{};
+    std::array<bool, tVlozenaLegenda::kSloupcu> volne{};
+    for (size_t i = 0; i < aPoradi.size(); ++i) {
+        const int32_t druh = aPoradi[i];
+        if (druh >= 1 && druh <= tVlozenaLegenda::kSloupcu && !umisten[size_t(druh - 1)])
+            umisten[size_t(druh - 1)] = true;
+        else
+            volne[i] = true;
+    }
+    size_t chybi = 0;
+    for (size_t i = 0; i < aPoradi.size(); ++i) {
+        if (!volne[i]) continue;
+        while (umisten[chybi]) ++chybi;  // as many kinds are missing as places are free
+        umisten[chybi] = true;
+        aPoradi[i] = int32_t(chybi + 1);
+    }
+}
+
 /// The months in which the plant flowers, from its record.
 tMesiceBoolean MesiceKveteni(const tPrehledKveteniZaznam& z) { return z.DejMesiceKveteni(); }
 
@@ -220,6 +242,7 @@ void tVlozenaLegenda::Get(tStream& s) {
         const int32_t p = s.ReadInt32();
         if (i < m) PoradiSloupcu[size_t(i)] = p;
     }
+    KazdySloupecJednou(PoradiSloupcu);
     const uint8_t r = s.ReadByte();
     RostlinyVLegende = r <= 2 ? tRostlinyVLegende(r) : tRostlinyVLegende::rvlVsechny;
     ZahrnoutIVykacene = s.ReadBool();

@@ -1,7 +1,8 @@
 // The legend table on a sheet: its record round-trips byte for byte and
 // older records keep their defaults; the number of parts is bounded, also
 // when read (1 to 50, as the dialog sets it), and new parts follow the last;
-// a stored alignment is one of the three the dialog offers; the lines flow
+// a stored alignment is one of the three the dialog offers and a stored
+// column order shows every kind once; the lines flow
 // from part to part under repeated headings with the title printed once;
 // handles never go below 1 mm; a paste re-bases the parts.
 #include <gtest/gtest.h>
@@ -83,8 +84,12 @@ TEST(LegendTable, AnOlderRecordKeepsTheDefaultsItDoesNotHold) {
     EXPECT_FALSE(t.ZahrnoutKategorie[2]);
     EXPECT_TRUE(t.PotlacitNulove);  // not in a file of 6000
     EXPECT_EQ(t.ZkratkaKusu, QString::fromUtf8("kusů"));
-    // 16 down to 3 in order, the kinds 15 and 16 are no kinds
-    EXPECT_EQ(t.ObsahSloupcu[0], 13);
+    // 16 down to 3 in order: the kinds 15 and 16 are no kinds, their places
+    // go to the kinds 1 and 2 the order left out (the odd kinds are shown)
+    EXPECT_EQ(t.PoradiSloupcu, (std::array<int32_t, 14>{1, 2, 14, 13, 12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
+    EXPECT_EQ(t.PocetSloupcu, 7);
+    EXPECT_EQ(t.ObsahSloupcu[0], 1);
+    EXPECT_EQ(t.ObsahSloupcu[1], 13);
     tVlozenaLegenda b;
     ReadAtCode(
         6000, [](tStream& s) { StaryZaznam(s, 0); }, [&](tStream& s) { b.Get(s); });
@@ -104,6 +109,32 @@ TEST(LegendTable, AStoredPartCountIsReadWithinWhatTheDialogSets) {
         const tVlozenaLegendaCast nova;
         EXPECT_EQ(t.Casti.back().PoziceX, ulozeno == 0 ? nova.PoziceX : 5 + casti - 1);
         EXPECT_EQ(t.Casti.back().Vyska, ulozeno == 0 ? nova.Vyska : 120);
+    }
+}
+
+TEST(LegendTable, AStoredColumnOrderShowsEveryKindOnce) {
+    using tPoradi = std::array<int32_t, tVlozenaLegenda::kSloupcu>;
+    // (stored order, order read): each kind keeps its first place; a repeated
+    // kind or no kind gives its place to the kinds left out, lowest first
+    const std::pair<tPoradi, tPoradi> pripady[] = {
+        {{3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {3, 1, 2, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+        {{1, 1, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+        {{5, 99, -3, 5, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}, {5, 12, 13, 14, 1, 2, 3, 4, 6, 7, 8, 9, 10, 11}},
+        {{0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 14}, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}},
+        {{7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7, 7}, {7, 1, 2, 3, 4, 5, 6, 8, 9, 10, 11, 12, 13, 14}},
+    };
+    for (const auto& [ulozeno, precteno] : pripady) {
+        SCOPED_TRACE(::testing::PrintToString(ulozeno));
+        tVlozenaLegenda z;
+        z.PoradiSloupcu = ulozeno;
+        z.PovoleneSloupce.fill(true);
+        tMemoryStream s(PutBytes(z));
+        tVlozenaLegenda t;
+        t.Get(s);
+        EXPECT_EQ(t.PoradiSloupcu, precteno);
+        // every shown column is another kind
+        ASSERT_EQ(t.PocetSloupcu, tVlozenaLegenda::kSloupcu);
+        EXPECT_EQ(t.ObsahSloupcu, precteno);
     }
 }
 
