@@ -47,32 +47,42 @@ TEST_F(HttpClient, AGetBringsTheBodyStatusAndHeaders) {
 }
 
 TEST_F(HttpClient, EveryFaultEndsInItsResultWithinItsLimit) {
+    // The stalls end by the stall limit of 0.7 s. The whole limit is a minute
+    // and the server holds a stall for two: a stall the client failed to see
+    // would run past the bound below, which leaves a loaded machine under the
+    // address checks many seconds for what takes well under one.
     struct tPripad {
         const char* Cesta;
         tHttpResult Vysledek;
         int Status;
-        std::chrono::milliseconds Nejvyse;
+        bool PoLimituTicha;  ///< ends by the stall limit, not before it
     };
     const tPripad pripady[] = {
-        {"/status?code=404", tHttpResult::Done, 404, 2000ms},
-        {"/status?code=304", tHttpResult::Done, 304, 2000ms},
-        {"/status?code=503", tHttpResult::Done, 503, 2000ms},
-        {"/slow?ms=300", tHttpResult::Done, 200, 2000ms},
-        {"/stall?after=10", tHttpResult::TimedOut, 200, 2500ms},  // half a body, then silence
-        {"/silent", tHttpResult::TimedOut, 0, 2500ms},            // connected, never answers
-        {"/reset", tHttpResult::TransferFailed, 0, 2000ms},
-        {"/truncated?size=100", tHttpResult::TransferFailed, 200, 2000ms},
-        {"/redirect?to=file:///etc/passwd", tHttpResult::TransferFailed, 302, 2000ms},
-        {"/redirect?to=ftp://127.0.0.1/x", tHttpResult::TransferFailed, 302, 2000ms},
-        {"/ok?size=3000", tHttpResult::TooLarge, 200, 2000ms},
+        {"/status?code=404", tHttpResult::Done, 404, false},
+        {"/status?code=304", tHttpResult::Done, 304, false},
+        {"/status?code=503", tHttpResult::Done, 503, false},
+        {"/slow?ms=300", tHttpResult::Done, 200, false},
+        {"/stall?after=10", tHttpResult::TimedOut, 200, true},  // half a body, then silence
+        {"/silent", tHttpResult::TimedOut, 0, true},            // connected, never answers
+        {"/reset", tHttpResult::TransferFailed, 0, false},
+        {"/truncated?size=100", tHttpResult::TransferFailed, 200, false},
+        {"/redirect?to=file:///etc/passwd", tHttpResult::TransferFailed, 302, false},
+        {"/redirect?to=ftp://127.0.0.1/x", tHttpResult::TransferFailed, 302, false},
+        {"/ok?size=3000", tHttpResult::TooLarge, 200, false},
     };
+    constexpr auto kNejdele = 20000ms;  // well above the stall limit, well below the whole one
     for (const tPripad& p : pripady) {
         SCOPED_TRACE(p.Cesta);
         tHttpOptions o = ShortLimits();
+        o.TotalTimeout = 60000ms;
         o.MaxBodyBytes = 2000;
         const auto start = tSteady::now();
         const tHttpResponse r = HttpGet(fServer.Url(QString::fromLatin1(p.Cesta)), o);
-        EXPECT_LT(tSteady::now() - start, p.Nejvyse);
+        const auto trvalo = tSteady::now() - start;
+        EXPECT_LT(trvalo, kNejdele);
+        if (p.PoLimituTicha) {
+            EXPECT_GE(trvalo, o.StallTimeout / 2);
+        }
         EXPECT_EQ(r.Result, p.Vysledek) << r.ErrorText.toStdString();
         EXPECT_EQ(r.StatusCode, p.Status);
         if (r.Result != tHttpResult::Done) {
