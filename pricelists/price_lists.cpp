@@ -83,6 +83,9 @@ void tPolozkaCeniku::Get(tStream& s) {
     Spec = s.ReadInt16();
     vOd = s.ReadInt16();
     vDo = s.ReadInt16();
+    // The item dialog keeps the lower height first; a range stored the other
+    // way round held no height, and its plants went unpriced in a budget.
+    if (vOd > vDo) std::swap(vOd, vDo);
     Cena = s.ReadInt32();
     Hmotnost = s.ReadInt16();
     // A foreign or damaged file's stake count would count a budget's

@@ -30,8 +30,8 @@ struct tPolozkaCeniku {
     /// The most stakes per plant the item dialog sets.
     static constexpr uint8_t kNejvicKulu = 5;
     void Put(tStream& s) const;
-    /// Stakes as the item dialog keeps them: 0 to kNejvicKulu of a length
-    /// 0 to 7, both 0 or neither.
+    /// Stakes and heights as the item dialog keeps them: 0 to kNejvicKulu
+    /// stakes of a length 0 to 7, both 0 or neither; the lower height first.
     void Get(tStream& s);
     bool operator==(const tPolozkaCeniku&) const = default;
 };

@@ -1,12 +1,14 @@
 // The price lists and delivery forms: their files read and written byte for
 // byte, older version codes from hand-made records, values beyond what the
-// dialogs set read within their bounds, the lookups, the sort, and what a
-// missing, damaged or locked file does (never written over).
+// dialogs set read within their bounds (a height range lower bound first),
+// the lookups, the sort, and what a missing, damaged or locked file does
+// (never written over).
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <array>
 #include <iterator>
 #include <limits>
 #include <random>
@@ -54,6 +56,14 @@ tCeniky& DveCeniky(tCeniky& c) {
     b->Zkratka = QStringLiteral("P");
     c.Pridej(std::move(b));
     return c;
+}
+
+/// The price list as a file gives it back: written and read into r.
+void PrectiZnovu(const tCenik& c, tCenik& r) {
+    tMemoryStream s;
+    c.Put(s);
+    s.SetPosition(0);
+    r.Get(s);
 }
 
 struct CenikyASpecifikace : ::testing::Test {
@@ -136,17 +146,36 @@ TEST_F(CenikyASpecifikace, StakesBeyondTheirBoundsAreReadAsTheItemDialogKeepsThe
         i.PocetKulu = p.PocetKulu, i.DelkaKulu = p.DelkaKulu;
         c.Pridej(i);
     }
-    tMemoryStream s;
-    c.Put(s);
-    s.SetPosition(0);
     tCenik r;
-    r.Get(s);
+    PrectiZnovu(c, r);
     ASSERT_EQ(r.Count(), int(std::size(pripady)));
     for (size_t i = 0; i < std::size(pripady); ++i) {
         SCOPED_TRACE(i);
         EXPECT_EQ(r.Dej(int(i)).PocetKulu, pripady[i].nactenyPocet);
         EXPECT_EQ(r.Dej(int(i)).DelkaKulu, pripady[i].nactenaDelka);
         EXPECT_EQ(r.Dej(int(i)).Jama, 400);  // the field after them is read in step
+    }
+}
+
+// The item dialog keeps the lower height first: an item stored as 300-100 cm
+// priced no plant at all, 200 cm high ones included.
+TEST_F(CenikyASpecifikace, AHeightRangeStoredTheOtherWayRoundIsReadLowerFirst) {
+    // (stored from, to; read from, to)
+    const std::array<int16_t, 4> pripady[] = {
+        {300, 100, 100, 300}, {100, 300, 100, 300}, {5, 5, 5, 5}, {32767, -32768, -32768, 32767}, {0, -1, -1, 0}};
+    tCenik c;
+    for (const auto& p : pripady) c.Pridej(PolozkaCeniku(int16_t(c.Count()), 0, p[0], p[1], 100));
+    tCenik r;
+    PrectiZnovu(c, r);
+    ASSERT_EQ(r.Count(), int(std::size(pripady)));
+    for (int i = 0; i < r.Count(); ++i) {
+        SCOPED_TRACE(i);
+        const tPolozkaCeniku p = r.Dej(i);
+        EXPECT_EQ(p.vOd, pripady[i][2]);
+        EXPECT_EQ(p.vDo, pripady[i][3]);
+        EXPECT_EQ(p.Cena, 100);  // the fields after them are read in step
+        tPolozkaCeniku nalez;
+        EXPECT_EQ(r.Vyhledej(int16_t(i), 0, int16_t((p.vOd + p.vDo) / 2), false, nalez), i);
     }
 }
 
