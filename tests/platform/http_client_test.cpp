@@ -94,12 +94,15 @@ TEST_F(HttpClient, EveryFaultEndsInItsResultWithinItsLimit) {
 }
 
 TEST_F(HttpClient, TheWholeLimitHoldsForASlowAnswer) {
+    // The answer comes after 30 s and the stall limit is a minute: a client
+    // that missed the whole limit of 0.6 s would wait the 30 s, far above the
+    // bound, which leaves a loaded machine many seconds.
     tHttpOptions o = ShortLimits();
-    o.StallTimeout = 5000ms;
+    o.StallTimeout = 60000ms;
     o.TotalTimeout = 600ms;
     const auto start = tSteady::now();
-    const tHttpResponse r = HttpGet(fServer.Url(QStringLiteral("/slow?ms=4000")), o);
-    EXPECT_LT(tSteady::now() - start, 2000ms);
+    const tHttpResponse r = HttpGet(fServer.Url(QStringLiteral("/slow?ms=30000")), o);
+    EXPECT_LT(tSteady::now() - start, 10000ms);
     EXPECT_EQ(r.Result, tHttpResult::TimedOut);
 }
 
