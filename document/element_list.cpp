@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QScopeGuard>
 #include <algorithm>
+#include <atomic>
 #include <array>
 #include <exception>
 #include <limits>
@@ -373,6 +374,15 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
 }
 
 // ---- ids ----
+
+tPrvky::tHromadnaZmena::tHromadnaZmena(tPrvky* aPrvky) : fPrvky(aPrvky) {
+    static std::atomic<uint64_t> dalsi{0};
+    if (fPrvky && fPrvky->fHloubkaHromadne++ == 0) fPrvky->fHromadnaZmena = ++dalsi;
+}
+
+tPrvky::tHromadnaZmena::~tHromadnaZmena() {
+    if (fPrvky) --fPrvky->fHloubkaHromadne;
+}
 
 int32_t tPrvky::DejVolneIdPrvku() {
     if (fNejvyssiPouziteId <= 0) {

@@ -166,6 +166,25 @@ public:
     /// Index of the first element with the id, -1 when none (linear).
     int NajdiPoradiPrvku(int32_t aIdPrvku) const;
 
+    /// One change of many of the list's elements while the guard lives: the
+    /// elements are told of it one by one, and the owner of the list may keep
+    /// look-ups for its length (a terrain its points by place). The elements
+    /// in the list stay the same while it lasts, but for those the
+    /// notifications themselves remove or make. Nested guards make one change.
+    class tHromadnaZmena {
+    public:
+        explicit tHromadnaZmena(tPrvky* aPrvky);
+        ~tHromadnaZmena();
+        tHromadnaZmena(const tHromadnaZmena&) = delete;
+        tHromadnaZmena& operator=(const tHromadnaZmena&) = delete;
+
+    private:
+        tPrvky* fPrvky;
+    };
+    /// The number of the change of many elements going on (unique in the
+    /// run); 0 when none.
+    uint64_t HromadnaZmena() const { return fHloubkaHromadne > 0 ? fHromadnaZmena : 0; }
+
     // ---- ids ----
 
     /// A new id above every id handed out or held so far.
@@ -300,6 +319,8 @@ protected:
 
 private:
     int32_t fNejvyssiPouziteId = 0;
+    int fHloubkaHromadne = 0;
+    uint64_t fHromadnaZmena = 0;
     tProjektZaklad* fProjekt = nullptr;
     tTeren* fTeren = nullptr;
     tRozvrzeniTisku* fRozvrzeniTisku = nullptr;

@@ -25,9 +25,12 @@ void tProjekt::Delete(iOknoProjektu* okno, tPrvky* v) {
     tVyber mazane(this, nullptr, nullptr);
     for (int i = v->Count() - 1; i >= 0; --i)
         if ((*v)[i]) mazane.Add((*v)[i], false);
-    for (tObjektQv* p : mazane) {
-        p->Changed(tTypZmeny::chMazani, 0, 0);
-        if (BodPrvek == p) BodPrvek = nullptr;
+    {
+        const tPrvky::tHromadnaZmena mazani(PrvkyOkna(okno));
+        for (tObjektQv* p : mazane) {
+            p->Changed(tTypZmeny::chMazani, 0, 0);
+            if (BodPrvek == p) BodPrvek = nullptr;
+        }
     }
     if (tPrvky* prvky = PrvkyOkna(okno)) prvky->RemoveItemsInList(&mazane);
     Vyber.RemoveItemsInList(&mazane);

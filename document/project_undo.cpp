@@ -48,6 +48,18 @@ void PridejKopie(tUndoZaznam& aZaznam, const tPrvky& aPrvky, const tPrvky* aSezn
     aZaznam.PoradiPredOperaci.insert(aZaznam.PoradiPredOperaci.end(), poradi.begin(), poradi.end());
 }
 
+/// Frees the record's copies. Terrain points, edges and triangles keep the
+/// references among them true as each goes, through their owner list, which
+/// in a record has no index by id: for the copies of a terrain window that
+/// walked the list for each copy. They leave the list together first, and
+/// then touch nothing.
+void UvolniKopie(tUndoZaznam& aZaznam) {
+    if (aZaznam.InfoOknaObj.Info.fTypOkna == tTypOkna::toTeren)
+        for (tObjektQv* p : aZaznam.PredOperaci)
+            if (p && p->Rodic() == &aZaznam.PredOperaci) p->SetRodic(nullptr);
+    aZaznam.PredOperaci.FreeObjectsAndClear();
+}
+
 /// A list that frees its elements with itself.
 class tDocasnePrvky : public tPrvky {
 public:
@@ -67,7 +79,7 @@ QString tStavOknaUndo::DejTypOknaSlovne() const { return Info.DejTypOknaSlovne(N
 
 tUndoZaznam::tUndoZaznam(tProjektZaklad* aProjekt) : PredOperaci(aProjekt, nullptr, nullptr), Poradi(DalsiPoradiZaznamu()) {}
 
-tUndoZaznam::~tUndoZaznam() { PredOperaci.FreeObjectsAndClear(); }
+tUndoZaznam::~tUndoZaznam() { UvolniKopie(*this); }
 
 tUndoZaznamy::tUndoZaznamy(tProjektZaklad* aProjekt, int32_t aMaxPocet) : fMaxPocet(aMaxPocet), fProjekt(aProjekt) {}
 
@@ -216,8 +228,11 @@ void tUndoProjektu::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& ok
     std::vector<std::pair<tObjektQv*, int32_t>> kOdebrani;
     for (tObjektQv* p : odebrane) kOdebrani.emplace_back(p, p->IdPrvku());
     odebrane.Clear();
-    for (const auto& [p, id] : kOdebrani)
-        if (prvky.NajdiPrvek(id) == p) p->Changed(tTypZmeny::chMazani, 0, 0);
+    {
+        const tPrvky::tHromadnaZmena mazani(&prvky);
+        for (const auto& [p, id] : kOdebrani)
+            if (prvky.NajdiPrvek(id) == p) p->Changed(tTypZmeny::chMazani, 0, 0);
+    }
     for (const auto& [p, id] : kOdebrani)
         if (prvky.NajdiPrvek(id) == p) odebrane.Add(p, false);
     prvky.RemoveItemsInList(&odebrane);
@@ -235,8 +250,11 @@ void tUndoProjektu::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& ok
     for (const tObjektQv* p : zaznam.PredOperaci) noveIds.Pridej(p->IdPrvku());
     std::vector<tObjektQv*> vlozene(prvky.begin() + c, prvky.end());
     prvky.VlozNaPozice(c, zaznam.PoradiPredOperaci);
-    for (tObjektQv* p : vlozene) p->Changed(tTypZmeny::chVlozil, 0, 0);
-    for (tObjektQv* p : vlozene) p->Changed(tTypZmeny::chPresunBodu, 0, 0);
+    {
+        const tPrvky::tHromadnaZmena vlozeni(&prvky);
+        for (tObjektQv* p : vlozene) p->Changed(tTypZmeny::chVlozil, 0, 0);
+        for (tObjektQv* p : vlozene) p->Changed(tTypZmeny::chPresunBodu, 0, 0);
+    }
     // The selection was emptied above and the copies are distinct: no lookups.
     // The visible copies come back selected: in the list and drawn so.
     for (tObjektQv* p : vlozene)
@@ -246,7 +264,7 @@ void tUndoProjektu::VymenZaznamUndo(tUndoZaznam& zaznam, const tStavOknaUndo& ok
         }
 
     // The record now holds the state just taken away.
-    zaznam.PredOperaci.FreeObjectsAndClear();
+    UvolniKopie(zaznam);
     m1.SetPosition(0);
     zaznam.PredOperaci.Get(m1);
     zaznam.PoradiPredOperaci = std::move(poradiOdebranych);

@@ -6,10 +6,12 @@
 #include <limits>
 #include <memory>
 #include <unordered_set>
+#include <utility>
 
 #include "core/plane_geometry.h"
 #include "document/element_list.h"
 #include "document/project.h"
+#include "terrain/terrain_bulk_change.h"
 #include "terrain/terrain_elements.h"
 #include "terrain/terrain_model.h"
 
@@ -102,6 +104,44 @@ void UzavriKolem(tTeren& t, double x, double y) {
         if (tUseckaTerenu* u = JakoUseckuTerenu(o); u && strany.count(u->IdPrvku())) u->DoplnTrojuhelniky();
 }
 
+/// Resets the triangle's plane and fixes its orientation; true when the
+/// next walk would change it again (a point it cannot find, whose look-up
+/// registers it anew, or an orientation that turning does not settle).
+bool ProjdiTrojuhelnik(tTrojuhelnikTerenu* tr) {
+    tr->VynulujRovniciRoviny();
+    tr->OpravOrientaci();
+    const auto& v = tr->Bodyp;
+    return !v[0] || !v[1] || !v[2] ||
+           SignedDistancePointToLine(v[0]->X, v[0]->Y, v[1]->X, v[1]->Y, v[2]->X, v[2]->Y) < 0;
+}
+
+/// The notice of a new point X while many are told: the network was closed
+/// after the last one's, and X's edge list was just emptied, which closes
+/// no face. So the walk of every triangle changes only those made since or
+/// left unsettled, the triangles to remove are X's own and those at its
+/// place, and closing every edge closes only faces whose triangle went.
+void PoVlozeniBoduVHromadne(tTeren& t, tBodTerenu& X, tHromadnaZmenaTerenu& h) {
+    std::vector<std::pair<tTrojuhelnikTerenu*, int32_t>> dale;
+    for (const auto& [tr, id] : std::exchange(h.KProjiti, {}))
+        if (t.Prvky.NajdiPrvek(id) == tr && ProjdiTrojuhelnik(tr)) dale.emplace_back(tr, id);
+    h.KProjiti = std::move(dale);
+    std::vector<tTrojuhelnikTerenu*> kandidati = X.Trojuhelniky;
+    for (tTrojuhelnikTerenu* tr : h.TrojuhelnikyUMista(t.Prvky, X.X, X.Y))
+        if (std::find(kandidati.begin(), kandidati.end(), tr) == kandidati.end()) kandidati.push_back(tr);
+    std::vector<tTrojuhelnikTerenu*> odstranit;
+    std::vector<int32_t> vrcholy;
+    for (tTrojuhelnikTerenu* tr : kandidati) {
+        const bool vrchol = tr->ObsahujeVrchol(X.IdPrvku());
+        if ((vrchol && !tr->JePrazdny()) || (!X.Pomocny && !vrchol && tr->BodJeUvnitr(X.X, X.Y))) {
+            odstranit.push_back(tr);
+            vrcholy.insert(vrcholy.end(), tr->Body.begin(), tr->Body.end());
+        }
+    }
+    for (tTrojuhelnikTerenu* tr : odstranit) OdstranPrvek(t, tr);
+    if (!vrcholy.empty())
+        for (tUseckaTerenu* u : h.UseckyMeziBody(t.Prvky, vrcholy)) u->DoplnTrojuhelniky();
+}
+
 void Prekreslit(tTeren& t) {
     if (auto* pr = t.Prvky.Projekt()) pr->VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
 }
@@ -114,6 +154,7 @@ void tTeren::NovyTrojuhelnik(const std::function<void(tTrojuhelnikTerenu&)>& aVr
     aVrcholy(*tr);
     tr->SetIdPrvku(Prvky.DejVolneIdPrvku());
     Prvky.Add(tr.get(), true);
+    if (tHromadnaZmenaTerenu* h = HromadnaZmena()) h->Vytvoren(tr.get());
     tr.release();
     ZneplatniSerazeni();
 }
@@ -203,6 +244,15 @@ void tBodTerenu::Changed(tTypZmeny TypZmeny, double dx, double dy) {
     tObjektQv::Changed(TypZmeny, dx, dy);
     tTeren* t = DejTeren();
     if (!t) return;
+    tHromadnaZmenaTerenu* h = t->HromadnaZmena();
+    if (h && TypZmeny == tTypZmeny::chVlozil && h->VseUzavreno) {
+        SeznamHran.clear();
+        PoVlozeniBoduVHromadne(*t, *this, *h);
+        t->ZneplatniSerazeni();
+        Prekreslit(*t);
+        return;
+    }
+    if (h) h->VseUzavreno = false;
     switch (TypZmeny) {
         case tTypZmeny::chMazani: {
             JeOdstranovan = true;
@@ -221,11 +271,13 @@ void tBodTerenu::Changed(tTypZmeny TypZmeny, double dx, double dy) {
         case tTypZmeny::chVlozil: SeznamHran.clear(); [[fallthrough]];
         case tTypZmeny::chPresun:
         case tTypZmeny::chVlastnosti: {
+            // While many new points are told, the walk keeps the triangles
+            // the next one's walk would change.
+            const bool vHromadne = h && TypZmeny == tTypZmeny::chVlozil;
+            if (vHromadne) h->KProjiti.clear();
             for (tObjektQv* p : t->Prvky)
-                if (auto* tr = dynamic_cast<tTrojuhelnikTerenu*>(p)) {
-                    tr->VynulujRovniciRoviny();
-                    tr->OpravOrientaci();
-                }
+                if (auto* tr = dynamic_cast<tTrojuhelnikTerenu*>(p))
+                    if (ProjdiTrojuhelnik(tr) && vHromadne) h->KProjiti.emplace_back(tr, tr->IdPrvku());
             // The moved point's own list is kept in clockwise order as well,
             // since closing triangles walks it.
             SeradHrany();
@@ -254,6 +306,7 @@ void tBodTerenu::Changed(tTypZmeny TypZmeny, double dx, double dy) {
                 }
             for (tTrojuhelnikTerenu* tr : odstranit) OdstranPrvek(*t, tr);
             UzavriVsechny(*t);
+            if (vHromadne) h->VseUzavreno = true;
             t->ZneplatniSerazeni();
             Prekreslit(*t);
             return;
@@ -266,6 +319,7 @@ void tUseckaTerenu::Changed(tTypZmeny TypZmeny, double dx, double dy) {
     tObjektQv::Changed(TypZmeny, dx, dy);
     tTeren* t = DejTeren();
     if (!t) return;
+    if (tHromadnaZmenaTerenu* h = t->HromadnaZmena()) h->VseUzavreno = false;
     switch (TypZmeny) {
         case tTypZmeny::chMazani: {
             std::vector<tTrojuhelnikTerenu*> odstranit;
@@ -293,6 +347,8 @@ void tUseckaTerenu::Changed(tTypZmeny TypZmeny, double dx, double dy) {
 
 void tTrojuhelnikTerenu::Changed(tTypZmeny TypZmeny, double dx, double dy) {
     tObjektQv::Changed(TypZmeny, dx, dy);
+    if (tTeren* t = DejTeren())
+        if (tHromadnaZmenaTerenu* h = t->HromadnaZmena()) h->VseUzavreno = false;
     DohledejBody();
     if (tTeren* t = DejTeren()) {
         t->ZneplatniSerazeni();

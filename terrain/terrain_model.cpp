@@ -12,6 +12,7 @@
 #include "core/stream_primitives.h"
 #include "document/drawing_settings.h"
 #include "document/project.h"
+#include "terrain/terrain_bulk_change.h"
 #include "terrain/terrain_cut_fill.h"
 
 namespace {
@@ -634,8 +635,21 @@ bool tTeren::NejakaUseckaProtina(double x1, double y1, double x2, double y2, con
     return false;
 }
 
+tHromadnaZmenaTerenu* tTeren::HromadnaZmena() {
+    const uint64_t z = Prvky.HromadnaZmena();
+    if (z == 0) {
+        fHromadnaZmena.reset();
+        return nullptr;
+    }
+    if (!fHromadnaZmena || fHromadnaZmena->Zmena != z) fHromadnaZmena = std::make_unique<tHromadnaZmenaTerenu>(z);
+    return fHromadnaZmena.get();
+}
+
 bool tTeren::TrojuhelnikJePrazdny(const tBodTerenu* p, const tBodTerenu* q, const tBodTerenu* r) const {
     if (!p || !q || !r) return true;
+    // While many elements are told of one change, the points near the triangle are asked.
+    if (tHromadnaZmenaTerenu* h = const_cast<tTeren*>(this)->HromadnaZmena())
+        if (const int uvnitr = h->NejakyBodUvnitr(Prvky, p, q, r); uvnitr >= 0) return uvnitr == 0;
     for (tObjektQv* o : Prvky) {
         auto* b = JakoBod(o);
         if (!b || b == p || b == q || b == r || b->Pomocny || b->JeOdstranovan) continue;

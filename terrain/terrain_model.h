@@ -17,6 +17,7 @@
 #include "document/element_list.h"
 #include "terrain/terrain_elements.h"
 
+class tHromadnaZmenaTerenu;
 class tTerenVykopy;
 class tPreruseniKresleni;
 class tmglDynAxyz_D;
@@ -198,6 +199,9 @@ public:
     /// triangles they lie in removed, the faces left empty closed), with one
     /// walk of the terrain instead of one for each point. The imports call it.
     void PoVlozeniBodu(const std::vector<tBodTerenu*>& aBody);
+    /// The look-ups of the change of many elements the list is in; nullptr
+    /// when none goes on.
+    tHromadnaZmenaTerenu* HromadnaZmena();
 
     // fields in declaration order
     double fVykopMinZ = -0.1;
@@ -261,6 +265,7 @@ private:
     bool PoziceVMrizce(double x, double y, int32_t* LastTroj, int32_t& aPozice) const;
 
     tMrizkaTrojuhelniku fMrizka;
+    std::unique_ptr<tHromadnaZmenaTerenu> fHromadnaZmena;
     bool fSerazeniPlatne = false;
     bool fNulovyBodPredan = false;
 };

@@ -1,0 +1,155 @@
+#include "terrain/terrain_bulk_change.h"
+
+#include <algorithm>
+#include <cmath>
+#include <unordered_set>
+
+#include "core/plane_geometry.h"
+#include "document/element_list.h"
+#include "terrain/terrain_elements.h"
+
+namespace {
+
+/// The cells a triangle may take before it is asked at every place.
+constexpr int kNejviceBunek = 64;
+
+bool MaPlochu(const tBodTerenu* a, const tBodTerenu* b, const tBodTerenu* c) {
+    for (const tBodTerenu* v : {a, b, c})
+        if (!std::isfinite(v->X) || !std::isfinite(v->Y)) return false;
+    return SignedDistancePointToLine(c->X, c->Y, a->X, a->Y, b->X, b->Y) != 0;
+}
+
+}  // namespace
+
+void tHromadnaZmenaTerenu::PripravMrizku(const tPrvky& t) {
+    if (fMrizka) return;
+    fMrizka = true;
+    double x0 = HUGE_VAL, y0 = HUGE_VAL, x1 = -HUGE_VAL, y1 = -HUGE_VAL;
+    std::vector<const tBodTerenu*> body;
+    for (tObjektQv* o : t)
+        if (const tBodTerenu* b = JakoBodTerenu(o)) {
+            if (!std::isfinite(b->X) || !std::isfinite(b->Y)) {
+                fBodyMimo.push_back(b);
+                continue;
+            }
+            body.push_back(b);
+            x0 = std::min(x0, b->X), x1 = std::max(x1, b->X);
+            y0 = std::min(y0, b->Y), y1 = std::max(y1, b->Y);
+        }
+    if (body.empty()) return;
+    fStran = int(std::clamp<double>(std::ceil(std::sqrt(double(body.size()) / 2)), 1, 1024));
+    fX0 = x0, fY0 = y0;
+    fSirka = std::max((x1 - x0) / fStran, 1e-9 * std::max(1.0, std::abs(x0)));
+    fVyska = std::max((y1 - y0) / fStran, 1e-9 * std::max(1.0, std::abs(y0)));
+    fBody.resize(size_t(fStran) * size_t(fStran));
+    for (const tBodTerenu* b : body) {
+        int c0, r0, c1, r1;
+        Bunky(b->X, b->Y, b->X, b->Y, c0, r0, c1, r1);
+        fBody[size_t(r0) * size_t(fStran) + size_t(c0)].push_back(b);
+    }
+}
+
+void tHromadnaZmenaTerenu::Bunky(double x0, double y0, double x1, double y1, int& c0, int& r0, int& c1, int& r1) const {
+    // a cell more on each side: a place on a cell's border is found from both
+    const auto bunka = [&](double v, double z, double w, int d) {
+        return int(std::clamp(std::floor((v - z) / w) + d, 0.0, double(fStran - 1)));
+    };
+    c0 = bunka(x0, fX0, fSirka, -1), c1 = bunka(x1, fX0, fSirka, 1);
+    r0 = bunka(y0, fY0, fVyska, -1), r1 = bunka(y1, fY0, fVyska, 1);
+}
+
+int tHromadnaZmenaTerenu::NejakyBodUvnitr(const tPrvky& t, const tBodTerenu* p, const tBodTerenu* q,
+                                          const tBodTerenu* r) {
+    PripravMrizku(t);
+    if (!MaPlochu(p, q, r)) return -1;
+    const auto uvnitr = [&](const tBodTerenu* b) {
+        return b != p && b != q && b != r && !b->Pomocny && !b->JeOdstranovan &&
+               PointInTriangle(b->X, b->Y, p->X, p->Y, q->X, q->Y, r->X, r->Y);
+    };
+    if (std::any_of(fBodyMimo.begin(), fBodyMimo.end(), uvnitr)) return 1;
+    if (fStran == 0) return 0;
+    int c0, r0, c1, r1;
+    Bunky(std::min({p->X, q->X, r->X}), std::min({p->Y, q->Y, r->Y}), std::max({p->X, q->X, r->X}),
+          std::max({p->Y, q->Y, r->Y}), c0, r0, c1, r1);
+    for (int rr = r0; rr <= r1; ++rr)
+        for (int c = c0; c <= c1; ++c) {
+            const auto& v = fBody[size_t(rr) * size_t(fStran) + size_t(c)];
+            if (std::any_of(v.begin(), v.end(), uvnitr)) return 1;
+        }
+    return 0;
+}
+
+bool tHromadnaZmenaTerenu::PridejDoMrizky(tTrojuhelnikTerenu* tr, int32_t id) {
+    const auto& v = tr->Bodyp;
+    if (!v[0] || !v[1] || !v[2]) return false;
+    if (fStran == 0 || !MaPlochu(v[0], v[1], v[2])) {
+        fTrojMimo.emplace_back(tr, id);
+        return true;
+    }
+    int c0, r0, c1, r1;
+    Bunky(std::min({v[0]->X, v[1]->X, v[2]->X}), std::min({v[0]->Y, v[1]->Y, v[2]->Y}),
+          std::max({v[0]->X, v[1]->X, v[2]->X}), std::max({v[0]->Y, v[1]->Y, v[2]->Y}), c0, r0, c1, r1);
+    if ((c1 - c0 + 1) * (r1 - r0 + 1) > kNejviceBunek) {
+        fTrojMimo.emplace_back(tr, id);
+        return true;
+    }
+    for (int rr = r0; rr <= r1; ++rr)
+        for (int c = c0; c <= c1; ++c) fTroj[size_t(rr) * size_t(fStran) + size_t(c)].emplace_back(tr, id);
+    return true;
+}
+
+std::vector<tTrojuhelnikTerenu*> tHromadnaZmenaTerenu::TrojuhelnikyUMista(const tPrvky& t, double x, double y) {
+    PripravMrizku(t);
+    if (!fTrojuhelniky) {
+        fTrojuhelniky = true;
+        fTroj.resize(fBody.size());
+        for (tObjektQv* o : t)
+            if (tTrojuhelnikTerenu* tr = JakoTrojuhelnikTerenu(o)) PridejDoMrizky(tr, tr->IdPrvku());
+    }
+    std::vector<tTrojuhelnikTerenu*> r;
+    std::unordered_set<const tTrojuhelnikTerenu*> videne;
+    const auto pridej = [&](const std::pair<tTrojuhelnikTerenu*, int32_t>& e) {
+        if (t.NajdiPrvek(e.second) == e.first && videne.insert(e.first).second) r.push_back(e.first);
+    };
+    for (const auto& e : fTrojMimo) pridej(e);
+    if (fStran > 0 && std::isfinite(x) && std::isfinite(y)) {
+        int c0, r0, c1, r1;
+        Bunky(x, y, x, y, c0, r0, c1, r1);
+        for (int rr = r0; rr <= r1; ++rr)
+            for (int c = c0; c <= c1; ++c)
+                for (const auto& e : fTroj[size_t(rr) * size_t(fStran) + size_t(c)]) pridej(e);
+    }
+    return r;
+}
+
+void tHromadnaZmenaTerenu::Vytvoren(tTrojuhelnikTerenu* tr) {
+    KProjiti.emplace_back(tr, tr->IdPrvku());
+    if (fTrojuhelniky && !PridejDoMrizky(tr, tr->IdPrvku())) fTrojMimo.emplace_back(tr, tr->IdPrvku());
+}
+
+std::vector<tUseckaTerenu*> tHromadnaZmenaTerenu::UseckyMeziBody(const tPrvky& t, const std::vector<int32_t>& aBody) {
+    if (!fHrany) {
+        fHrany = true;
+        int32_t poradi = 0;
+        for (tObjektQv* o : t)
+            if (tUseckaTerenu* u = JakoUseckuTerenu(o)) {
+                const tHrana h{u, u->IdPrvku(), poradi++};
+                fHranyBodu[u->b1].push_back(h);
+                if (u->b2 != u->b1) fHranyBodu[u->b2].push_back(h);
+            }
+    }
+    const std::unordered_set<int32_t> body(aBody.begin(), aBody.end());
+    std::vector<tHrana> nalezene;
+    std::unordered_set<const tUseckaTerenu*> videne;
+    for (int32_t b : body) {
+        auto it = fHranyBodu.find(b);
+        if (it == fHranyBodu.end()) continue;
+        for (const tHrana& h : it->second)
+            if (t.NajdiPrvek(h.id) == h.u && body.count(h.u->b1) && body.count(h.u->b2) && videne.insert(h.u).second)
+                nalezene.push_back(h);
+    }
+    std::sort(nalezene.begin(), nalezene.end(), [](const tHrana& a, const tHrana& b) { return a.poradi < b.poradi; });
+    std::vector<tUseckaTerenu*> r;
+    for (const tHrana& h : nalezene) r.push_back(h.u);
+    return r;
+}

@@ -1,0 +1,65 @@
+#pragma once
+// What a terrain keeps while many of its elements are told of one change
+// (a deletion, an undo or a redo of many points): its points and triangles
+// by place, its edges by their points, and what the last closing of every
+// edge left, so that each element told asks its neighbourhood instead of
+// walking the whole terrain. Every answer is the one the walk would give.
+#include <cstdint>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+class tBodTerenu;
+class tUseckaTerenu;
+class tTrojuhelnikTerenu;
+class tPrvky;
+
+class tHromadnaZmenaTerenu {
+public:
+    explicit tHromadnaZmenaTerenu(uint64_t aZmena) : Zmena(aZmena) {}
+    /// The list's change these look-ups belong to.
+    const uint64_t Zmena;
+
+    /// Whether a valid point other than the three, not being deleted, lies
+    /// in or on the triangle; -1 when the grid cannot tell (a triangle
+    /// without area holds the whole line through it).
+    int NejakyBodUvnitr(const tPrvky& t, const tBodTerenu* p, const tBodTerenu* q, const tBodTerenu* r);
+    /// The triangles still in the terrain that may hold the place: those
+    /// whose box holds it and those without area, in no order.
+    std::vector<tTrojuhelnikTerenu*> TrojuhelnikyUMista(const tPrvky& t, double x, double y);
+    /// The edges still in the terrain both of whose points are among the
+    /// ids, each once, in the order of the terrain's list.
+    std::vector<tUseckaTerenu*> UseckyMeziBody(const tPrvky& t, const std::vector<int32_t>& aBody);
+    /// A triangle the change made.
+    void Vytvoren(tTrojuhelnikTerenu* tr);
+
+    /// The last notice was a new point's whose walk of every triangle and
+    /// closing of every edge is still what the network holds, but for the
+    /// triangles in KProjiti.
+    bool VseUzavreno = false;
+    /// In list order: the triangles made since the last walk of the
+    /// triangles and those whose orientation or points that walk did not
+    /// settle (the next walk changes them again), with their ids.
+    std::vector<std::pair<tTrojuhelnikTerenu*, int32_t>> KProjiti;
+
+private:
+    void PripravMrizku(const tPrvky& t);
+    void Bunky(double x0, double y0, double x1, double y1, int& c0, int& r0, int& c1, int& r1) const;
+    bool PridejDoMrizky(tTrojuhelnikTerenu* tr, int32_t id);
+
+    bool fMrizka = false;
+    int fStran = 0;
+    double fX0 = 0, fY0 = 0, fSirka = 1, fVyska = 1;
+    std::vector<std::vector<const tBodTerenu*>> fBody;
+    std::vector<const tBodTerenu*> fBodyMimo;
+    bool fTrojuhelniky = false;
+    std::vector<std::vector<std::pair<tTrojuhelnikTerenu*, int32_t>>> fTroj;
+    std::vector<std::pair<tTrojuhelnikTerenu*, int32_t>> fTrojMimo;
+    struct tHrana {
+        tUseckaTerenu* u;
+        int32_t id;
+        int32_t poradi;
+    };
+    bool fHrany = false;
+    std::unordered_map<int32_t, std::vector<tHrana>> fHranyBodu;
+};
