@@ -127,17 +127,68 @@ void tHromadnaZmenaTerenu::Vytvoren(tTrojuhelnikTerenu* tr) {
     if (fTrojuhelniky && !PridejDoMrizky(tr, tr->IdPrvku())) fTrojMimo.emplace_back(tr, tr->IdPrvku());
 }
 
-std::vector<tUseckaTerenu*> tHromadnaZmenaTerenu::UseckyMeziBody(const tPrvky& t, const std::vector<int32_t>& aBody) {
-    if (!fHrany) {
-        fHrany = true;
-        int32_t poradi = 0;
-        for (tObjektQv* o : t)
-            if (tUseckaTerenu* u = JakoUseckuTerenu(o)) {
-                const tHrana h{u, u->IdPrvku(), poradi++};
-                fHranyBodu[u->b1].push_back(h);
-                if (u->b2 != u->b1) fHranyBodu[u->b2].push_back(h);
+int tHromadnaZmenaTerenu::Radek(double y) const {
+    // monotonic in y, so an edge's rows from its lower to its upper end hold
+    // the row of every height between
+    return int(std::clamp(std::floor((y - fRadkyY0) / fVyskaRadku), 0.0, double(fRadky.size() - 1)));
+}
+
+void tHromadnaZmenaTerenu::PripravHrany(const tPrvky& t) {
+    if (fHrany) return;
+    fHrany = true;
+    std::vector<tHrana> hrany;
+    double y0 = HUGE_VAL, y1 = -HUGE_VAL;
+    int32_t poradi = 0;
+    for (tObjektQv* o : t)
+        if (tUseckaTerenu* u = JakoUseckuTerenu(o)) {
+            tHrana h{u, u->IdPrvku(), poradi++};
+            fHranyBodu[u->b1].push_back(h);
+            if (u->b2 != u->b1) fHranyBodu[u->b2].push_back(h);
+            fPoradiHran.emplace(h.id, h.poradi);
+            const tBodTerenu *a = u->Bod1, *b = u->Bod2;
+            if (!a || !b || !std::isfinite(a->Y) || !std::isfinite(b->Y)) {
+                fHranyMimo.push_back(h);
+                continue;
             }
+            h.y1 = std::min(a->Y, b->Y), h.y2 = std::max(a->Y, b->Y), h.x2 = std::max(a->X, b->X);
+            y0 = std::min(y0, h.y1), y1 = std::max(y1, h.y2);
+            hrany.push_back(h);
+        }
+    if (hrany.empty()) return;
+    const size_t radku = size_t(std::clamp<double>(4 * std::ceil(std::sqrt(double(hrany.size()))), 1, 65536));
+    fRadky.resize(radku);
+    fRadkyY0 = y0;
+    fVyskaRadku = std::max((y1 - y0) / double(radku), 1e-9 * std::max(1.0, std::abs(y0)));
+    for (const tHrana& h : hrany) {
+        const int r0 = Radek(h.y1), r1 = Radek(h.y2);
+        if (r1 - r0 + 1 > 4 * kNejviceBunek) {
+            fHranyMimo.push_back(h);
+            continue;
+        }
+        for (int r = r0; r <= r1; ++r) fRadky[size_t(r)].push_back(h);
     }
+}
+
+std::vector<tUseckaTerenu*> tHromadnaZmenaTerenu::UseckyNaPaprsku(const tPrvky& t, double x, double y) {
+    PripravHrany(t);
+    std::vector<tUseckaTerenu*> r;
+    for (const tHrana& h : fHranyMimo)
+        if (t.NajdiPrvek(h.id) == h.u) r.push_back(h.u);
+    // no edge with both points at finite heights holds a height that is not
+    if (fRadky.empty() || !std::isfinite(y)) return r;
+    for (const tHrana& h : fRadky[size_t(Radek(y))])
+        if (h.y1 <= y && h.y2 >= y && !(h.x2 < x) && t.NajdiPrvek(h.id) == h.u) r.push_back(h.u);
+    return r;
+}
+
+int32_t tHromadnaZmenaTerenu::PoradiUsecky(const tPrvky& t, int32_t aId) {
+    PripravHrany(t);
+    auto it = fPoradiHran.find(aId);
+    return it == fPoradiHran.end() ? -1 : it->second;
+}
+
+std::vector<tUseckaTerenu*> tHromadnaZmenaTerenu::UseckyMeziBody(const tPrvky& t, const std::vector<int32_t>& aBody) {
+    PripravHrany(t);
     const std::unordered_set<int32_t> body(aBody.begin(), aBody.end());
     std::vector<tHrana> nalezene;
     std::unordered_set<const tUseckaTerenu*> videne;

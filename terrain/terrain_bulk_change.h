@@ -30,6 +30,13 @@ public:
     /// The edges still in the terrain both of whose points are among the
     /// ids, each once, in the order of the terrain's list.
     std::vector<tUseckaTerenu*> UseckyMeziBody(const tPrvky& t, const std::vector<int32_t>& aBody);
+    /// The edges still in the terrain that the ray from the place to the
+    /// right meets by their boxes (their y range holds y, they end at x or
+    /// right of it), and those without both points, in no order.
+    std::vector<tUseckaTerenu*> UseckyNaPaprsku(const tPrvky& t, double x, double y);
+    /// The edge's place among the edges of the list when the change began;
+    /// -1 for an edge it does not know.
+    int32_t PoradiUsecky(const tPrvky& t, int32_t aId);
     /// A triangle the change made.
     void Vytvoren(tTrojuhelnikTerenu* tr);
 
@@ -46,6 +53,7 @@ private:
     void PripravMrizku(const tPrvky& t);
     void Bunky(double x0, double y0, double x1, double y1, int& c0, int& r0, int& c1, int& r1) const;
     bool PridejDoMrizky(tTrojuhelnikTerenu* tr, int32_t id);
+    void PripravHrany(const tPrvky& t);
 
     bool fMrizka = false;
     int fStran = 0;
@@ -59,7 +67,15 @@ private:
         tUseckaTerenu* u;
         int32_t id;
         int32_t poradi;
+        double y1 = 0, y2 = 0, x2 = 0;  ///< the y range and the right end of its points
     };
+    int Radek(double y) const;
     bool fHrany = false;
     std::unordered_map<int32_t, std::vector<tHrana>> fHranyBodu;
+    std::unordered_map<int32_t, int32_t> fPoradiHran;
+    /// By rows of the grid, the edges whose y range meets the row; the
+    /// edges without both points or over many rows in fHranyMimo.
+    std::vector<std::vector<tHrana>> fRadky;
+    double fRadkyY0 = 0, fVyskaRadku = 1;
+    std::vector<tHrana> fHranyMimo;
 };

@@ -78,10 +78,16 @@ void UzavriKolem(tTeren& t, double x, double y) {
     };
     // Edges are told by their type code: a cast for each element of a large
     // terrain, for each deleted point, cost more than the rest together.
+    // While many points go, only the edges at the ray's height are asked.
+    tHromadnaZmenaTerenu* h = t.HromadnaZmena();
+    std::vector<tUseckaTerenu*> usecky;
+    if (h)
+        usecky = h->UseckyNaPaprsku(t.Prvky, x, y);
+    else
+        for (tObjektQv* o : t.Prvky)
+            if (tUseckaTerenu* u = JakoUseckuTerenu(o)) usecky.push_back(u);
     std::unordered_set<int32_t> strany;
-    for (tObjektQv* o : t.Prvky) {
-        tUseckaTerenu* u = JakoUseckuTerenu(o);
-        if (!u) continue;
+    for (tUseckaTerenu* u : usecky) {
         if (!zna(u)) {
             strany.insert(u->IdPrvku());
             continue;
@@ -100,6 +106,17 @@ void UzavriKolem(tTeren& t, double x, double y) {
         }
     }
     if (strany.empty()) return;
+    if (h) {
+        // the edges in the order of the list, which the change only shortens
+        std::vector<std::pair<int32_t, int32_t>> poradi;
+        for (int32_t id : strany) poradi.emplace_back(h->PoradiUsecky(t.Prvky, id), id);
+        if (std::none_of(poradi.begin(), poradi.end(), [](const auto& p) { return p.first < 0; })) {
+            std::sort(poradi.begin(), poradi.end());
+            for (const auto& [i, id] : poradi)
+                if (tUseckaTerenu* u = JakoUseckuTerenu(t.Prvky.NajdiPrvek(id))) u->DoplnTrojuhelniky();
+            return;
+        }
+    }
     for (tObjektQv* o : t.Prvky)
         if (tUseckaTerenu* u = JakoUseckuTerenu(o); u && strany.count(u->IdPrvku())) u->DoplnTrojuhelniky();
 }

@@ -1,6 +1,9 @@
 // The terrain window's commands over many points: each is one undo step.
+#include <unordered_set>
+
 #include "document/command_fixture.h"
 #include "document/project_undo.h"
+#include "document/undo_step.h"
 #include "support/cpu_time.h"
 #include "support/fake_user_interaction.h"
 #include "terrain/terrain_commands.h"
@@ -184,4 +187,57 @@ TEST_F(TerrainCommandsTest, DeletingABandOfATerrainsPointsTakesLittleTime) {
     P.ZrusPrvky(fOkno.get(), &v);
     EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
     EXPECT_EQ(ZavriKazdouUsecku(*T), 0u);
+}
+
+namespace {
+
+/// An import of a survey of aBodu points beside the network as one undo
+/// step: the points told together, then the terrain joined.
+void ImportujPrehled(TerenFixture& f, tProjekt& P, iOknoProjektu* aOkno, tTeren& t, int aBodu) {
+    tUndoKrok krok(P, aOkno);
+    std::unordered_set<const tObjektQv*> pred(t.Prvky.begin(), t.Prvky.end());
+    std::mt19937 g(7);
+    std::uniform_real_distribution<double> u(0, 300);
+    std::vector<tBodTerenu*> nove;
+    for (int i = 0; i < aBodu; ++i) nove.push_back(f.Bod(t, 400 + u(g), 20 + u(g), i % 5));
+    t.PoVlozeniBodu(nove);
+    tPrubehPropojeni pr;
+    ASSERT_EQ(PropojVsechnyBody(t, {}, pr), tVysledekPropojeni::vpHotovo);
+    std::vector<tObjektQv*> pridane;
+    for (tObjektQv* p : t.Prvky)
+        if (!pred.count(p)) pridane.push_back(p);
+    krok.Potvrd(pridane);
+}
+
+/// The terrain as stored and as kept in memory, with its neighbours
+/// counted, its triangles sorted and its height limits.
+std::string CelyStav(tTeren& t) {
+    t.SpocitejSousedy();
+    t.SeradTrojuhelniky();
+    t.ZjistiMeze();
+    std::string r = TerenFixture::StavSite(t);
+    for (const tTrojuhelnikTerenu* tr : t.TrojuhelnikySerazene.Polozky) r += " s" + std::to_string(tr->IdPrvku());
+    return r + " " + std::to_string(t.MinZ) + " " + std::to_string(t.MaxZ);
+}
+
+}  // namespace
+
+TEST_F(TerrainCommandsTest, UndoAndRedoOfALargeImportTakeLittleTimeAndRedoGivesTheTerrainBack) {
+    // 5,000 surveyed points over a network of 1,000: undo took 1.3 s and
+    // redo 3.9 s under the address checker, each point told alone walking
+    // the whole terrain.
+    Sit(*this, *T, 1000);
+    ImportujPrehled(*this, P, fOkno.get(), *T, 5000);
+    ASSERT_GT(Prvky<tTrojuhelnikTerenu>(*T).size(), 10000u);
+    const std::string poImportu = CelyStav(*T);
+    const tCasProcesoru cas;
+    Zpet();
+    const double zpet = cas.Ms();
+    EXPECT_EQ(Prvky<tBodTerenu>(*T).size(), 1003u);
+    const tCasProcesoru cas2;
+    P.UndoProjektu().Redo(P.StavOkna(fOkno.get()));
+    const double znovu = cas2.Ms();
+    EXPECT_LT(zpet + znovu, kCasNepratelskehoPripaduMs);
+    EXPECT_EQ(CelyStav(*T), poImportu);
+    EXPECT_EQ(PorusenaPravidla(*T), 0);
 }
