@@ -1,5 +1,9 @@
 // The terrain window's commands over many points: each is one undo step.
+#include <algorithm>
+#include <memory>
+#include <set>
 #include <unordered_set>
+#include <utility>
 
 #include "document/command_fixture.h"
 #include "document/project_undo.h"
@@ -240,4 +244,121 @@ TEST_F(TerrainCommandsTest, UndoAndRedoOfALargeImportTakeLittleTimeAndRedoGivesT
     EXPECT_LT(zpet + znovu, kCasNepratelskehoPripaduMs);
     EXPECT_EQ(CelyStav(*T), poImportu);
     EXPECT_EQ(PorusenaPravidla(*T), 0);
+}
+
+namespace {
+
+/// Adds the elements of the ids to aVyber in list order; their places.
+std::vector<int32_t> VyberIds(tTeren& t, const std::set<int32_t>& aIds, tVyber& aVyber) {
+    std::vector<int32_t> mista;
+    for (int i = 0; i < t.Prvky.Count(); ++i)
+        if (aIds.count(t.Prvky[i]->IdPrvku())) {
+            aVyber.Add(t.Prvky[i], false);
+            mista.push_back(i);
+        }
+    return mista;
+}
+
+/// An exchange of a record as undo and redo make it, each element told
+/// alone: the elements of the ids leave (each still in the list told it
+/// goes), then the copies come back at their places and are told they came.
+/// Returns the copies of what left, with its places.
+std::pair<std::unique_ptr<tMemoryStream>, std::vector<int32_t>> VymenJednotlive(tProjekt& P, tTeren& t,
+                                                                                const std::set<int32_t>& aOdebrat,
+                                                                                tMemoryStream* aKopie,
+                                                                                const std::vector<int32_t>& aPoradi) {
+    tVyber odebrane(&P, nullptr, nullptr);
+    const std::vector<int32_t> poradi = VyberIds(t, aOdebrat, odebrane);
+    auto m = std::make_unique<tMemoryStream>();
+    odebrane.Put(*m, true);
+    std::vector<std::pair<tObjektQv*, int32_t>> kOdebrani;
+    for (tObjektQv* p : odebrane) kOdebrani.emplace_back(p, p->IdPrvku());
+    odebrane.Clear();
+    for (const auto& [p, id] : kOdebrani)
+        if (t.Prvky.NajdiPrvek(id) == p) p->Changed(tTypZmeny::chMazani, 0, 0);
+    for (const auto& [p, id] : kOdebrani)
+        if (t.Prvky.NajdiPrvek(id) == p) odebrane.Add(p, false);
+    t.Prvky.RemoveItemsInList(&odebrane);
+    odebrane.FreeObjectsAndClear();
+    if (aKopie) {
+        const int c = t.Prvky.Count();
+        aKopie->SetPosition(0);
+        t.Prvky.Get(*aKopie);
+        std::vector<tObjektQv*> vlozene(t.Prvky.begin() + c, t.Prvky.end());
+        t.Prvky.VlozNaPozice(c, aPoradi);
+        for (tObjektQv* p : vlozene) p->Changed(tTypZmeny::chVlozil, 0, 0);
+        for (tObjektQv* p : vlozene) p->Changed(tTypZmeny::chPresunBodu, 0, 0);
+    }
+    return {std::move(m), poradi};
+}
+
+}  // namespace
+
+TEST_F(TerrainCommandsTest, UndoRedoAndDeletionOfManyPointsLeaveTheNetworkThatTellingEachAloneLeaves) {
+    // Two equal terrains; in the second the same undo, redo and deletion are
+    // made by telling each element alone, as without the look-ups a change
+    // of many elements keeps. A survey over the network (its points in
+    // triangles, some auxiliary, some on a line) is imported and joined.
+    tTeren& druhy = *new tTeren(&P);
+    druhy.SetIdPrvku(P.Teren.DejVolneIdPrvku());
+    P.Teren.Add(&druhy, true);
+    {
+        tBodTerenu* p = Bod(druhy, 0, 0, 1);
+        tBodTerenu* q = Bod(druhy, 10, 0, 2);
+        tBodTerenu* r = Bod(druhy, 0, 10, 3);
+        Usecka(druhy, p, q);
+        Usecka(druhy, q, r);
+        Usecka(druhy, r, p);
+    }
+    std::set<int32_t> importovane;
+    for (tTeren* t : {T, &druhy}) {
+        Sit(*this, *t, 400);
+        std::set<int32_t> pred;
+        for (const tObjektQv* p : t->Prvky) pred.insert(p->IdPrvku());
+        tUndoKrok krok(P, fOkno.get(), t == T);
+        std::mt19937 g(3);
+        std::uniform_real_distribution<double> u(30, 310);
+        std::vector<tBodTerenu*> nove;
+        for (int i = 0; i < 600; ++i) nove.push_back(Bod(*t, u(g), i % 9 == 0 ? 150.0 : u(g), i % 4, i % 7 == 0));
+        t->PoVlozeniBodu(nove);
+        tPrubehPropojeni pr;
+        ASSERT_EQ(PropojVsechnyBody(*t, {}, pr), tVysledekPropojeni::vpHotovo);
+        std::vector<tObjektQv*> pridane;
+        importovane.clear();
+        for (tObjektQv* p : t->Prvky)
+            if (!pred.count(p->IdPrvku())) {
+                pridane.push_back(p);
+                importovane.insert(p->IdPrvku());
+            }
+        krok.Potvrd(pridane);
+    }
+    ASSERT_EQ(CelyStav(*T), CelyStav(druhy));
+
+    Zpet();
+    auto [kopie, poradi] = VymenJednotlive(P, druhy, importovane, nullptr, {});
+    ASSERT_EQ(CelyStav(*T), CelyStav(druhy));
+    P.UndoProjektu().Redo(P.StavOkna(fOkno.get()));
+    VymenJednotlive(P, druhy, {}, kopie.get(), poradi);
+    ASSERT_EQ(CelyStav(*T), CelyStav(druhy));
+    EXPECT_EQ(PorusenaPravidla(*T), 0);
+
+    // a deletion of points and edges mixed, told from the last to the first, and its undo
+    std::set<int32_t> mazane;
+    std::mt19937 g(9);
+    for (tObjektQv* p : T->Prvky)
+        if (!JakoTrojuhelnikTerenu(p) && g() % 5 == 0) mazane.insert(p->IdPrvku());
+    tVyber v(&P, nullptr, nullptr);
+    VyberIds(*T, mazane, v);
+    P.ZrusPrvky(fOkno.get(), &v);
+    tVyber w(&P, nullptr, nullptr);
+    const std::vector<int32_t> mista = VyberIds(druhy, mazane, w);
+    tMemoryStream smazane;
+    w.Put(smazane, true);
+    for (int i = w.Count() - 1; i >= 0; --i) w[i]->Changed(tTypZmeny::chMazani, 0, 0);
+    druhy.Prvky.RemoveItemsInList(&w);
+    w.FreeObjectsAndClear();
+    ASSERT_EQ(CelyStav(*T), CelyStav(druhy));
+    Zpet();
+    VymenJednotlive(P, druhy, {}, &smazane, mista);
+    EXPECT_EQ(CelyStav(*T), CelyStav(druhy));
 }
