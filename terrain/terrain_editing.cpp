@@ -142,14 +142,18 @@ void PoVlozeniBoduVHromadne(tTeren& t, tBodTerenu& X, tHromadnaZmenaTerenu& h) {
     for (const auto& [tr, id] : std::exchange(h.KProjiti, {}))
         if (t.Prvky.NajdiPrvek(id) == tr && ProjdiTrojuhelnik(tr)) dale.emplace_back(tr, id);
     h.KProjiti = std::move(dale);
+    // A triangle with X as a vertex that can be removed has found X, and so
+    // is among X's own; the others at X's place are asked whether they hold it.
     std::vector<tTrojuhelnikTerenu*> kandidati = X.Trojuhelniky;
     for (tTrojuhelnikTerenu* tr : h.TrojuhelnikyUMista(t.Prvky, X.X, X.Y))
-        if (std::find(kandidati.begin(), kandidati.end(), tr) == kandidati.end()) kandidati.push_back(tr);
+        if (!tr->ObsahujeVrchol(X.IdPrvku())) kandidati.push_back(tr);
     std::vector<tTrojuhelnikTerenu*> odstranit;
+    std::unordered_set<const tTrojuhelnikTerenu*> odstranene;
     std::vector<int32_t> vrcholy;
     for (tTrojuhelnikTerenu* tr : kandidati) {
         const bool vrchol = tr->ObsahujeVrchol(X.IdPrvku());
-        if ((vrchol && !tr->JePrazdny()) || (!X.Pomocny && !vrchol && tr->BodJeUvnitr(X.X, X.Y))) {
+        if (((vrchol && !tr->JePrazdny()) || (!X.Pomocny && !vrchol && tr->BodJeUvnitr(X.X, X.Y))) &&
+            odstranene.insert(tr).second) {
             odstranit.push_back(tr);
             vrcholy.insert(vrcholy.end(), tr->Body.begin(), tr->Body.end());
         }

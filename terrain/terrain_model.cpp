@@ -75,6 +75,8 @@ void ZapisZobrazitTerenu(tStream& s, const tTerenZobrazit& z) {
 // ---- the sorted triangles ----
 
 void tTrojuhelnikySerazene::VytvorIndex() {
+    fPozice.clear();
+    fPoziceHotove = false;
     fIndexId.clear();
     fIndexId.reserve(Polozky.size());
     for (tTrojuhelnikTerenu* t : Polozky) fIndexId[t->IdPrvku()] = t;
@@ -88,11 +90,24 @@ tTrojuhelnikTerenu* tTrojuhelnikySerazene::NajdiID(int32_t id) const {
 void tTrojuhelnikySerazene::Odeber(tTrojuhelnikTerenu* t) {
     auto it = fIndexId.find(t->IdPrvku());
     if (it != fIndexId.end() && it->second == t) fIndexId.erase(it);
-    auto p = std::find(Polozky.begin(), Polozky.end(), t);
-    if (p != Polozky.end()) *p = nullptr;  // positions stay; the grid and the scans skip holes
+    // positions stay; the grid and the scans skip holes. The places are
+    // found from a table: a search of the list for each triangle removed
+    // made the undo of a large import quadratic.
+    if (!fPoziceHotove) {
+        fPoziceHotove = true;
+        for (size_t i = 0; i < Polozky.size(); ++i)
+            if (Polozky[i]) fPozice.emplace(Polozky[i], i);
+    }
+    // the list only loses triangles until it is made again: one not in the table is not in it
+    auto m = fPozice.find(t);
+    if (m == fPozice.end()) return;
+    if (m->second < Polozky.size() && Polozky[m->second] == t) Polozky[m->second] = nullptr;
+    fPozice.erase(m);
 }
 
 void tTrojuhelnikySerazene::Clear() {
+    fPozice.clear();
+    fPoziceHotove = false;
     Polozky.clear();
     fIndexId.clear();
 }

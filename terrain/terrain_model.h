@@ -61,6 +61,9 @@ public:
 
 private:
     std::unordered_map<int32_t, tTrojuhelnikTerenu*> fIndexId;
+    /// The place of each triangle in Polozky, made at the first removal.
+    std::unordered_map<const tTrojuhelnikTerenu*, size_t> fPozice;
+    bool fPoziceHotove = false;
 };
 
 /// The grid over the sorted triangle list: each cell lists, in descending

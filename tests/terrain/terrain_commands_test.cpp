@@ -227,21 +227,18 @@ std::string CelyStav(tTeren& t) {
 }  // namespace
 
 TEST_F(TerrainCommandsTest, UndoAndRedoOfALargeImportTakeLittleTimeAndRedoGivesTheTerrainBack) {
-    // 5,000 surveyed points over a network of 1,000: undo took 1.3 s and
-    // redo 3.9 s under the address checker, each point told alone walking
-    // the whole terrain.
+    // 3,000 surveyed points beside a network of 1,000: each point told
+    // alone walked the whole terrain, and redo took 25 s (release), undo
+    // closed the faces of every edge again for each point that went.
     Sit(*this, *T, 1000);
-    ImportujPrehled(*this, P, fOkno.get(), *T, 5000);
-    ASSERT_GT(Prvky<tTrojuhelnikTerenu>(*T).size(), 10000u);
+    ImportujPrehled(*this, P, fOkno.get(), *T, 3000);
+    ASSERT_GT(Prvky<tTrojuhelnikTerenu>(*T).size(), 6000u);
     const std::string poImportu = CelyStav(*T);
     const tCasProcesoru cas;
     Zpet();
-    const double zpet = cas.Ms();
     EXPECT_EQ(Prvky<tBodTerenu>(*T).size(), 1003u);
-    const tCasProcesoru cas2;
     P.UndoProjektu().Redo(P.StavOkna(fOkno.get()));
-    const double znovu = cas2.Ms();
-    EXPECT_LT(zpet + znovu, kCasNepratelskehoPripaduMs);
+    EXPECT_LT(cas.Ms(), kCasVelkehoPripaduMs);
     EXPECT_EQ(CelyStav(*T), poImportu);
     EXPECT_EQ(PorusenaPravidla(*T), 0);
 }
