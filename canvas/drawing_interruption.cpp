@@ -41,6 +41,7 @@ QWindow* ModalniOkno() {
 
 void tPreruseniKresleni::ZacniUlohu() {
     fVstup = false;
+    fVnorenePreruseni = false;
     fZacatekDavky = Hodiny();
     fModalniPriStartu = ModalniOkno();
 }

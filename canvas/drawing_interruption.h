@@ -35,6 +35,11 @@ public:
     bool VstupCeka() const { return fVstup; }
     /// Notes an interrupting input (the view may also call this itself).
     void PoznamenejVstup() { fVstup = true; }
+    /// A drawing inside an element (a print area's plan on a sheet) stopped
+    /// at this check: the pass the element belongs to stops after its part,
+    /// whether or not its own loop reaches a check point again.
+    void PoznamenejVnorenePreruseni() { fVnorenePreruseni = true; }
+    bool VnorenePreruseni() const { return fVnorenePreruseni; }
 
     /// A modal window that was not on top when the job started is up: its
     /// input is the user answering it, not to be held back until the job ends.
@@ -59,6 +64,7 @@ protected:
 
 private:
     bool fVstup = false;
+    bool fVnorenePreruseni = false;
     int64_t fZacatekDavky = 0;
     int fOdevzdani = 0;
     QPointer<QWindow> fModalniPriStartu;

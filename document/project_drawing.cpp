@@ -106,6 +106,16 @@ bool ProjdeTestemOblasti(tObjektQv* p, const tBoundingBox& aOblast) {
 
 void ZobrazNaPozici(tPlatno& Kde, tObjektQv* p) { p->Zobraz(Kde, p->GetX(), p->GetY(), 0); }
 
+/// Whether the pass stops after a part: the part's loops stopped it, or a
+/// drawing inside one of its elements (a print area's plan waiting for a map
+/// server) stopped at the user's input, which the part's loop, counting on
+/// to its next check point, may never have asked for.
+bool PrerusitPoCasti(const tPlatno& Kde, bool SmiPrerusit, bool& Prerusil) {
+    if (!SmiPrerusit) return false;
+    if (!Prerusil && Kde.Preruseni && Kde.Preruseni->VnorenePreruseni()) Prerusil = true;
+    return Prerusil;
+}
+
 }  // namespace
 
 // ---- the print layout sheet ----
@@ -212,7 +222,7 @@ void tProjekt::Prekresli(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, const QRect
                 try {
                     for (int i = h + 1; i <= c; ++i) {
                         VykresliCast(*Kde, L[size_t(i)], aObsah, Rect, SmiPrerusit, Prerusil, Parametry);
-                        if (SmiPrerusit && Prerusil) break;
+                        if (PrerusitPoCasti(*Kde, SmiPrerusit, Prerusil)) break;
                     }
                 } catch (...) {
                     cv.SetTargetToMain();
@@ -236,7 +246,7 @@ void tProjekt::Prekresli(tPlatno* Kde, tCastiObrazu ZobrazitOdCasti, const QRect
 
     for (size_t i = size_t(s); i < L.size(); ++i) {
         VykresliCast(*Kde, L[i], aObsah, Rect, SmiPrerusit, Prerusil, Parametry);
-        if (SmiPrerusit && Prerusil) return;
+        if (PrerusitPoCasti(*Kde, SmiPrerusit, Prerusil)) return;
     }
 }
 
@@ -259,7 +269,7 @@ void tProjekt::VykresliCast(tPlatno& Kde, tCastiObrazu aCast, tZobrazovanyObsah 
     });
     const tBoundingBox oblast = ViditelnaOblast(Kde, Rect);
     // The view's check replaces the look into the window's message queue;
-    // print areas and exports never set one.
+    // a print area passes on its sheet's, an export that can be stopped its own.
     tPreruseniKresleni* kontrola = SmiPrerusit ? Kde.Preruseni : nullptr;
     const tViditelnostVrstev* vid = Parametry.ViditelnostVrstev;
 

@@ -425,9 +425,11 @@ void tOblastTiskuVTisku::KresliObsah(tPlatno& Kde, const tRozmery& r, double ax,
         cv.SetPlatno(&vlastni);
         const auto platno = qScopeGuard([&cv, &Kde] { cv.SetPlatno(&Kde); });
 
-        // An export that can be stopped lends its check to the plan's drawing;
-        // a window's drawing of the sheet never stops inside a print area.
-        vlastni.Preruseni = Kde.Tisk ? Kde.Preruseni : nullptr;
+        // The sheet's check goes on to the plan's drawing: a window's, so the
+        // user's input ends a wait for a map server as it does in a plan view
+        // (the pass of the sheet then starts again), and an output's, stopped
+        // from its progress window.
+        vlastni.Preruseni = Kde.Preruseni;
         const bool smiPrerusit = vlastni.Preruseni != nullptr;
         bool prerusil = false;
         if (Obsah == 1) {
@@ -444,6 +446,7 @@ void tOblastTiskuVTisku::KresliObsah(tPlatno& Kde, const tRozmery& r, double ax,
             projekt->PrekresliNove(&vlastni, tCastiObrazu::coPozadi, obdelnik, smiPrerusit, prerusil, vid,
                                    Sel || !TisknoutWms, Sel || !TisknoutDxf, r.m, !TisknoutRastr, false);
         }
+        if (prerusil) vlastni.Preruseni->PoznamenejVnorenePreruseni();
     }
     if (Kde.Tisk && BarvaRameckuBgra != 0) {
         // The frame line outside the outline's clip (the sheet's still holds): clipped to the outline

@@ -4,12 +4,17 @@
 // half-minute time-outs, so after a moment it shows the window with
 // "Přerušit", whose click ends the output at once, without an error message:
 // no print job sent, the preview left empty, no picture written, and the
-// print dialog still open.
+// print dialog still open. The sheet window's own drawing of that print
+// area waits for the server only until the user's input, as a plan view
+// does: the underlay stays unread, without a message, and the drawing of
+// the sheet starts again.
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
 
 #include "document/project_drawing.h"
 #include "document/wms_underlays.h"
@@ -23,15 +28,16 @@
 
 namespace {
 
-/// The program's drawing of WMS underlays, for the outputs only: the windows'
-/// own drawings of the plan and the sheet leave the underlay out, so only the
-/// output meets the silent server.
+/// The program's drawing of WMS underlays, for the outputs only unless
+/// VOknech: the windows' own drawings of the plan and the sheet then leave
+/// the underlay out, so only the output meets the silent server.
 class tWmsJenVeVystupu final : public iPodkladyKresleni {
 public:
+    bool VOknech = false;
     void BuildWmsGetMapRequests(tPlatno& Kde, tWmsPodklady& Podklady, int32_t Left, int32_t Top, int32_t SirkaPx,
                                 int32_t VyskaPx, double X, double Y, double Sirka, double Vyska, bool SmiPrerusit,
                                 bool& Prerusil, double Faktor) const override {
-        if (Kde.Tisk)
+        if (Kde.Tisk || VOknech)
             KresliWmsPodklady(Kde, Podklady, Left, Top, SirkaPx, VyskaPx, X, Y, Sirka, Vyska, SmiPrerusit, Prerusil,
                               Faktor);
     }
@@ -160,6 +166,40 @@ TEST_P(WmsSilentServerOutputs, TheWaitForASilentServerIsStoppedByItsWindowsButto
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('|').toStdString();
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
     EXPECT_GE(fServer.Hits().filter(QStringLiteral("REQUEST=GetCapabilities")).size(), 1);
+}
+
+TEST_F(WmsSilentServerOutputTest, TheSheetWindowWaitsForASilentServerOnlyUntilTheUsersInput) {
+    ASSERT_NE(ListSPodkladem(), nullptr);
+    ASSERT_TRUE(V().JeRozvrzeni());
+    const tWmsPodklad& podklad = *P().PripojeneWms.GetItem(0);
+    tUlohaKresleni& uloha = AktivniOkno->Uloha();
+    const int preruseni = uloha.PocetPreruseni();
+    // the sheet window draws the print area's underlay; a key 0.3 s later
+    fKresleni.VOknech = true;
+    V().VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha);
+    QElapsedTimer t;
+    t.start();
+    qint64 stisk = -1;
+    QTimer::singleShot(300, &fCasovace, [&] {
+        stisk = t.elapsed();
+        QTest::keyClick(Box(), Qt::Key_Escape);
+    });
+    while (uloha.PocetPreruseni() == preruseni && t.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 50);
+    const qint64 ms = t.elapsed();
+    // the next runs would wait for the server again until the next input
+    fKresleni.VOknech = false;
+    // the drawing held the window up to the server's half-minute time-out
+    EXPECT_GE(stisk, 300);
+    EXPECT_LT(stisk, 1000) << "ms before the key reached the program";
+    EXPECT_LT(ms, 3000) << "ms before the drawing stopped at the key";
+    EXPECT_GT(uloha.PocetPreruseni(), preruseni);
+    EXPECT_GE(fServer.Hits().filter(QStringLiteral("REQUEST=GetCapabilities")).size(), 1);
+    // not read, and no failed connection either: a later drawing asks again
+    EXPECT_FALSE(podklad.Inicializovan);
+    EXPECT_FALSE(podklad.NeuspesneSpojeni);
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('|').toStdString();
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Vystupy, WmsSilentServerOutputs,
