@@ -135,7 +135,12 @@ bool OverVelikostObrazku(int64_t w, int64_t h, QString& aChyba) {
 }
 
 void ExportObrazku_RT(tProjekt& P, iOknoProjektu* aOkno) {
-    if (tRozvrzeniTisku* rt = RozvrzeniOkna(aOkno)) ExportObrazkuRozvrzeni(P, *rt);
+    tRozvrzeniTisku* rt = RozvrzeniOkna(aOkno);
+    if (!rt) return;
+    // As for printing: the selection colour is the screen's, and a selected
+    // print area would leave its map and drawing underlays out of the picture.
+    P.Deselect(aOkno);
+    ExportObrazkuRozvrzeni(P, *rt);
 }
 
 void ExportObrazkuRozvrzeni(tProjekt& P, tRozvrzeniTisku& aRozvrzeni) {

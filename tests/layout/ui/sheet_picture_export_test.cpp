@@ -1,0 +1,110 @@
+// The picture of a sheet exported from the real main window: it shows the
+// print area's drawing underlay even when the print area was selected (the
+// export unselects the window first, as printing does).
+#include <QFileDialog>
+#include <QTemporaryDir>
+
+#include "document/project_drawing.h"
+#include "dxf/attached_dxf_drawing.h"
+#include "dxf/dxf_document.h"
+#include "dxf/dxf_lines.h"
+#include "layout_main_window_fixture.h"
+
+namespace {
+
+/// The program's drawing of the attached drawings (start-up installs it).
+class tPodkladyDxfObrazku final : public iPodkladyKresleni {
+public:
+    void ZobrazDxf(tPlatno& Kde, tDxfList& Dxf, bool Popredi, tPreruseniKresleni* Preruseni,
+                   bool& Prerusil) const override {
+        ZobrazPripojeneDxf(Kde, Dxf, Popredi, Preruseni, Prerusil);
+    }
+};
+
+class SheetPictureExport : public tRozvrzeniHlavniOknoTest {
+protected:
+    void SetUp() override {
+        tRozvrzeniHlavniOknoTest::SetUp();
+        InstalujPodkladyKresleni(&fKresleni);
+        FakeUser().Reset();
+    }
+    void TearDown() override {
+        InstalujPodkladyKresleni(nullptr);
+        tRozvrzeniHlavniOknoTest::TearDown();
+    }
+    /// A sheet in its window with a print area of the plan's 10 x 10 m at
+    /// 1:100; nothing selected.
+    tOblastTiskuVTisku* ListSOblasti() {
+        Kruh(5, 5, 2);
+        if (!OblastVPudorysu(QStringLiteral("Zahrada"), 0, 10, 10, 10) || !NovyList()) return nullptr;
+        tOblastTiskuVTisku* oblast = OblastNaListu(0, 100);
+        P().Deselect(&V());
+        return oblast;
+    }
+    /// A drawing underlay of one red line across the print area (y = 3 m).
+    void PripojDxf() {
+        tDxf d;
+        d.CreateStandardValues();
+        auto e = std::make_unique<tDxfLine>(&d.Entities, &d);
+        e->St = {1000, 2003, 0};
+        e->En = {1010, 2003, 0};
+        d.Entities.Add(std::move(e));
+        const QString soubor = fSlozka.filePath(QStringLiteral("podklad.dxf"));
+        d.SaveToFile(soubor, tDxfVersion::Dxf2004);
+        auto podklad = std::make_unique<tDxf>();
+        podklad->pFile.Soubor = soubor;
+        podklad->pZobrazeni.PosunX = 1000;
+        podklad->pZobrazeni.PosunY = 2000;
+        podklad->pZobrazeni.PotlacitBarvy2D = true;
+        podklad->pZobrazeni.Barva2DBgra = 0xFFFF0000u;
+        podklad->pZobrazeni.MinTloustkaCary2D = 8;
+        P().PripojeneDXF.Add(std::move(podklad));
+        P().PripojeneDXF.PovolitZobrazeni = true;
+    }
+    /// "Exportovat obrázek" of the sheet window at 100 dpi into aSoubor.
+    void Exportuj(const QString& aSoubor) {
+        FakeUser().fInputAnswers.push_back(QStringLiteral("100"));
+        bool videno = false;
+        PriModalnimDialogu<QFileDialog>(
+            fCasovace,
+            [&](QFileDialog& d) {
+                d.selectFile(aSoubor);
+                // the user answers yes when asked whether to replace the file
+                d.setOption(QFileDialog::DontConfirmOverwrite);
+                QMetaObject::invokeMethod(&d, "accept");
+            },
+            videno);
+        A("aExportObrazku")->trigger();
+        Obnov();
+        EXPECT_TRUE(videno);
+    }
+    QImage Obrazek(const QString& aNazev) {
+        const QString soubor = fSlozka.filePath(aNazev);
+        Exportuj(soubor);
+        return QImage(soubor).convertToFormat(QImage::Format_RGB32);
+    }
+
+    tPodkladyDxfObrazku fKresleni;
+    QTemporaryDir fSlozka;
+    QObject fCasovace;
+};
+
+TEST_F(SheetPictureExport, ASelectedPrintAreaIsExportedWithItsDrawingUnderlay) {
+    tOblastTiskuVTisku* oblast = ListSOblasti();
+    ASSERT_NE(oblast, nullptr);
+    const QImage bez = Obrazek(QStringLiteral("bez_podkladu.png"));
+    PripojDxf();
+    const QImage s = Obrazek(QStringLiteral("s_podkladem.png"));
+    ASSERT_FALSE(s.isNull());
+    ASSERT_EQ(s.size(), bez.size());
+    ASSERT_NE(s, bez) << "the underlay draws in the picture";
+
+    P().Select(oblast, &V(), true);
+    ASSERT_TRUE(oblast->Sel);
+    const QImage vybrana = Obrazek(QStringLiteral("vybrana_oblast.png"));
+    EXPECT_EQ(vybrana, s) << "the picture of the selected print area shows its underlay as the unselected one";
+    EXPECT_EQ(P().Vyber.Count(), 0);
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
+}
+
+}  // namespace
