@@ -1,9 +1,15 @@
 // The picture of a sheet exported from the real main window: it shows the
 // print area's drawing underlay even when the print area was selected (the
-// export unselects the window first, as printing does).
+// export unselects the window first, as printing does), and a picture that
+// cannot be written whole (a full disk) leaves the picture of that name as
+// it was, the user told why in Czech.
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
+#include <cerrno>
 
+#include "core/atomic_save.h"
 #include "document/project_drawing.h"
 #include "dxf/attached_dxf_drawing.h"
 #include "dxf/dxf_document.h"
@@ -105,6 +111,31 @@ TEST_F(SheetPictureExport, ASelectedPrintAreaIsExportedWithItsDrawingUnderlay) {
     EXPECT_EQ(vybrana, s) << "the picture of the selected print area shows its underlay as the unselected one";
     EXPECT_EQ(P().Vyber.Count(), 0);
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
+}
+
+TEST_F(SheetPictureExport, APictureThatCannotBeWrittenWholeLeavesThePictureOfThatName) {
+    ASSERT_NE(ListSOblasti(), nullptr);
+    const QString soubor = fSlozka.filePath(QStringLiteral("list.png"));
+    const QByteArray stary = "the picture exported last week";
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(stary);
+    }
+    {
+        // the disk is full after the first kilobyte
+        const tSaveFaultScope plnyDisk({tSaveStep::Write, ENOSPC, 1024});
+        Exportuj(soubor);
+    }
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == stary) << "the picture of that name as it was";
+    EXPECT_EQ(QDir(fSlozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.png")});
+    ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+    const QString hlaseni = FakeUser().fWarnings.front();
+    EXPECT_TRUE(hlaseni.contains(QDir::toNativeSeparators(soubor))) << hlaseni.toStdString();
+    EXPECT_TRUE(hlaseni.contains(QString::fromUtf8("nelze uložit"))) << hlaseni.toStdString();
+    EXPECT_TRUE(hlaseni.contains(QString::fromUtf8("Původní soubor zůstal beze změny"))) << hlaseni.toStdString();
 }
 
 }  // namespace

@@ -3,12 +3,14 @@
 // from the real main window: each waits for the server up to the program's
 // half-minute time-outs, so after a moment it shows the window with
 // "Přerušit", whose click ends the output at once, without an error message:
-// no print job sent, the preview left empty, no picture written, and the
-// print dialog still open. The sheet window's own drawing of that print
+// no print job sent, the preview left empty, no picture written (one of
+// that name left as it was), and the print dialog still open. The sheet window's own drawing of that print
 // area waits for the server only until the user's input, as a plan view
 // does: the underlay stays unread, without a message, and the drawing of
 // the sheet starts again.
 #include <QElapsedTimer>
+#include <QFile>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPrinter>
 #include <QPushButton>
@@ -143,7 +145,15 @@ public:
         const QString png = fSlozka.filePath(QStringLiteral("list.png"));
         FakeUser().fInputAnswers.push_back(QStringLiteral("150"));
         bool videno = false;
-        PriDialoguSouboru(fCasovace, png, videno);
+        PriModalnimDialogu<QFileDialog>(
+            fCasovace,
+            [&](QFileDialog& d) {
+                d.selectFile(png);
+                // the user answers yes when asked whether to replace the file
+                d.setOption(QFileDialog::DontConfirmOverwrite);
+                QMetaObject::invokeMethod(&d, "accept");
+            },
+            videno);
         k.Ms = Zmer([&] { A("aExportObrazku")->trigger(); });
         Obnov();
         EXPECT_TRUE(videno);
@@ -166,6 +176,24 @@ TEST_P(WmsSilentServerOutputs, TheWaitForASilentServerIsStoppedByItsWindowsButto
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('|').toStdString();
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
     EXPECT_GE(fServer.Hits().filter(QStringLiteral("REQUEST=GetCapabilities")).size(), 1);
+}
+
+TEST_F(WmsSilentServerOutputs, AStoppedPictureLeavesThePictureOfThatNameAsItWas) {
+    ASSERT_NE(ListSPodkladem(), nullptr);
+    const QString png = fSlozka.filePath(QStringLiteral("list.png"));
+    const QByteArray stary = "the picture exported last week";
+    {
+        QFile f(png);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(stary);
+    }
+    const tKonecVystupu k = Obrazek();
+    EXPECT_TRUE(fPrerusit.Videno);
+    EXPECT_LT(k.Ms, 5000);
+    QFile f(png);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll() == stary) << "the picture of that name as it was";
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
 }
 
 TEST_F(WmsSilentServerOutputTest, TheSheetWindowWaitsForASilentServerOnlyUntilTheUsersInput) {
