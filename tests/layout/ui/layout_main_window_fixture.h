@@ -2,8 +2,10 @@
 // The real main window with the print layouts' elements and drawing, and
 // the user's ways to a print area in the plan, a new sheet and a print area
 // on it.
+#include <QFileDialog>
 #include <QLocale>
 #include <QObject>
+#include <functional>
 
 #include "layout/layout_print_area.h"
 #include "layout/layout_services.h"
@@ -82,6 +84,26 @@ protected:
         Obnov();
         EXPECT_TRUE(videno);
         return videno && V().JeRozvrzeni() ? V().Prvky->RozvrzeniTisku() : nullptr;
+    }
+    /// The sheet's picture through "aExportObrazku" at aDpi into aSoubor, the
+    /// user agreeing to replace a file of that name; aSpust triggers the
+    /// action (a test may time it).
+    void ObrazekListu(
+        QObject& aCasovace, const QString& aSoubor, const QString& aDpi,
+        const std::function<void(QAction&)>& aSpust = [](QAction& a) { a.trigger(); }) {
+        FakeUser().fInputAnswers.push_back(aDpi);
+        bool videno = false;
+        PriModalnimDialogu<QFileDialog>(
+            aCasovace,
+            [&](QFileDialog& d) {
+                d.selectFile(aSoubor);
+                d.setOption(QFileDialog::DontConfirmOverwrite);
+                QMetaObject::invokeMethod(&d, "accept");
+            },
+            videno);
+        aSpust(*A("aExportObrazku"));
+        Obnov();
+        EXPECT_TRUE(videno);
     }
     /// Inserts an element through its action, accepting whatever dialog it opens.
     tObjektQv* Vloz(const char* aAkce) {

@@ -4,7 +4,6 @@
 // cannot be written whole (a full disk) leaves the picture of that name as
 // it was, the user told why in Czech.
 #include <QDir>
-#include <QFile>
 #include <QFileDialog>
 #include <QTemporaryDir>
 #include <cerrno>
@@ -15,6 +14,7 @@
 #include "dxf/dxf_document.h"
 #include "dxf/dxf_lines.h"
 #include "layout_main_window_fixture.h"
+#include "support/file_bytes.h"
 
 namespace {
 
@@ -67,23 +67,7 @@ protected:
         P().PripojeneDXF.Add(std::move(podklad));
         P().PripojeneDXF.PovolitZobrazeni = true;
     }
-    /// "Exportovat obrázek" of the sheet window at 100 dpi into aSoubor.
-    void Exportuj(const QString& aSoubor) {
-        FakeUser().fInputAnswers.push_back(QStringLiteral("100"));
-        bool videno = false;
-        PriModalnimDialogu<QFileDialog>(
-            fCasovace,
-            [&](QFileDialog& d) {
-                d.selectFile(aSoubor);
-                // the user answers yes when asked whether to replace the file
-                d.setOption(QFileDialog::DontConfirmOverwrite);
-                QMetaObject::invokeMethod(&d, "accept");
-            },
-            videno);
-        A("aExportObrazku")->trigger();
-        Obnov();
-        EXPECT_TRUE(videno);
-    }
+    void Exportuj(const QString& aSoubor) { ObrazekListu(fCasovace, aSoubor, QStringLiteral("100")); }
     QImage Obrazek(const QString& aNazev) {
         const QString soubor = fSlozka.filePath(aNazev);
         Exportuj(soubor);
@@ -117,19 +101,13 @@ TEST_F(SheetPictureExport, APictureThatCannotBeWrittenWholeLeavesThePictureOfTha
     ASSERT_NE(ListSOblasti(), nullptr);
     const QString soubor = fSlozka.filePath(QStringLiteral("list.png"));
     const QByteArray stary = "the picture exported last week";
-    {
-        QFile f(soubor);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(stary);
-    }
+    ASSERT_TRUE(WriteFileBytes(soubor, stary));
     {
         // the disk is full after the first kilobyte
         const tSaveFaultScope plnyDisk({tSaveStep::Write, ENOSPC, 1024});
         Exportuj(soubor);
     }
-    QFile f(soubor);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll() == stary) << "the picture of that name as it was";
+    EXPECT_TRUE(ReadFileBytes(soubor) == stary) << "the picture of that name as it was";
     EXPECT_EQ(QDir(fSlozka.path()).entryList(QDir::Files), QStringList{QStringLiteral("list.png")});
     ASSERT_EQ(FakeUser().fWarnings.size(), 1);
     const QString hlaseni = FakeUser().fWarnings.front();

@@ -9,7 +9,6 @@
 // does: the underlay stays unread, without a message, and the drawing of
 // the sheet starts again.
 #include <QElapsedTimer>
-#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QPrinter>
@@ -23,7 +22,7 @@
 #include "geodata/wms_map_requests.h"
 #include "layout/ui/layout_print_dialog.h"
 #include "layout_main_window_fixture.h"
-#include "support/dialog_test_steps.h"
+#include "support/file_bytes.h"
 #include "support/fault_http_server.h"
 #include "support/progress_window_steps.h"
 #include "support/wms_program_downloads.h"
@@ -143,20 +142,7 @@ public:
     tKonecVystupu Obrazek() {
         tKonecVystupu k;
         const QString png = fSlozka.filePath(QStringLiteral("list.png"));
-        FakeUser().fInputAnswers.push_back(QStringLiteral("150"));
-        bool videno = false;
-        PriModalnimDialogu<QFileDialog>(
-            fCasovace,
-            [&](QFileDialog& d) {
-                d.selectFile(png);
-                // the user answers yes when asked whether to replace the file
-                d.setOption(QFileDialog::DontConfirmOverwrite);
-                QMetaObject::invokeMethod(&d, "accept");
-            },
-            videno);
-        k.Ms = Zmer([&] { A("aExportObrazku")->trigger(); });
-        Obnov();
-        EXPECT_TRUE(videno);
+        ObrazekListu(fCasovace, png, QStringLiteral("150"), [&](QAction& a) { k.Ms = Zmer([&] { a.trigger(); }); });
         k.Zustalo = QFileInfo::exists(png);
         return k;
     }
@@ -182,17 +168,11 @@ TEST_F(WmsSilentServerOutputs, AStoppedPictureLeavesThePictureOfThatNameAsItWas)
     ASSERT_NE(ListSPodkladem(), nullptr);
     const QString png = fSlozka.filePath(QStringLiteral("list.png"));
     const QByteArray stary = "the picture exported last week";
-    {
-        QFile f(png);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(stary);
-    }
+    ASSERT_TRUE(WriteFileBytes(png, stary));
     const tKonecVystupu k = Obrazek();
     EXPECT_TRUE(fPrerusit.Videno);
     EXPECT_LT(k.Ms, 5000);
-    QFile f(png);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    EXPECT_TRUE(f.readAll() == stary) << "the picture of that name as it was";
+    EXPECT_TRUE(ReadFileBytes(png) == stary) << "the picture of that name as it was";
     EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join('|').toStdString();
 }
 
