@@ -81,7 +81,10 @@ TEST(TiskRozvrzeni, ThePreviewOfManyPagesCountsThemAndStopsBetweenThem) {
     ASSERT_GE(stranek, 20);
     tKlikNaPrerusit prerusit;
     QString text;
-    prerusit.Spust([&](THlaseniOPrubehuForm& f) { text = f.eText->text(); });
+    prerusit.Spust([&](THlaseniOPrubehuForm& f) {
+        text = f.eText->text();
+        UlozSnimek(f, QStringLiteral("print_preview_progress.png"));
+    });
     d.Nahled();
     ASSERT_TRUE(prerusit.Videno);
     // stopped at a page before the last: "(k z N)"

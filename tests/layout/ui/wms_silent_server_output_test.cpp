@@ -23,6 +23,7 @@
 #include "layout/ui/layout_print_dialog.h"
 #include "layout_main_window_fixture.h"
 #include "support/file_bytes.h"
+#include "support/dialog_test_steps.h"
 #include "support/fault_http_server.h"
 #include "support/progress_window_steps.h"
 #include "support/wms_program_downloads.h"
@@ -95,7 +96,8 @@ class WmsSilentServerOutputs : public WmsSilentServerOutputTest,
 public:
     /// aKlik timed, the stop armed before it.
     qint64 Zmer(const std::function<void()>& aKlik) {
-        fPrerusit.Spust();
+        fPrerusit.Spust(
+            [](THlaseniOPrubehuForm& f) { UlozSnimek(f, QStringLiteral("output_waits_for_map_server.png")); });
         QElapsedTimer t;
         t.start();
         aKlik();
