@@ -37,6 +37,10 @@ namespace {
 
 QString U(const char* s) { return QString::fromUtf8(s); }
 
+// the longest texts the user types into the properties of a price list and a
+// delivery form (the files hold longer ones)
+constexpr int kZkratkaCeniku = 5, kZkratkaSpecifikace = 8, kPopis = 100;
+
 QString LatinskyNazev(int16_t aRost) {
     const tDreviny* b = SluzbyRostlin().Banka();
     const tDrevina* d = b ? b->RStrom_P(aRost) : nullptr;
@@ -132,6 +136,20 @@ std::optional<int64_t> VJednotkach(double aHodnota, double aNasobek, int64_t aMi
     return std::nullopt;
 }
 
+/// Shows a stored text whole: the box takes at most aNejvice characters as
+/// typed, but a longer text read from the file is not cut when it is shown.
+void ZobrazCely(QLineEdit* aBox, const QString& aUlozeny, int aNejvice) {
+    aBox->setMaxLength(std::max(aNejvice, int(aUlozeny.size())));
+    aBox->setText(aUlozeny);
+}
+
+/// What OK writes back from a box filled by ZobrazCely: the stored text as it
+/// was while the box still shows it (so a change of another field never cuts
+/// or trims it), else what the user typed, trimmed.
+QString Upraveny(const QLineEdit* aBox, const QString& aUlozeny) {
+    return aBox->text() == aUlozeny.left(aBox->maxLength()) ? aUlozeny : aBox->text().trimmed();
+}
+
 int AktualniRadek(const QTableWidget* g, int aPocet) {
     const int r = g->currentRow();
     return r >= 0 && r < aPocet ? r : -1;
@@ -147,10 +165,10 @@ TCenikDetForm::TCenikDetForm(QWidget* parent) : TVzorBezPaneluOkForm(parent) {
     auto* f = new QFormLayout(pHlavni);
     eZkratka = new QLineEdit(pHlavni);
     eZkratka->setObjectName(QStringLiteral("eZkratka"));
-    eZkratka->setMaxLength(5);
+    eZkratka->setMaxLength(kZkratkaCeniku);
     eJmeno = new QLineEdit(pHlavni);
     eJmeno->setObjectName(QStringLiteral("eJmeno"));
-    eJmeno->setMaxLength(100);
+    eJmeno->setMaxLength(kPopis);
     eJmeno->setMinimumWidth(300);
     ePorizNaklady = new QLineEdit(pHlavni);
     ePorizNaklady->setObjectName(QStringLiteral("ePorizNaklady"));
@@ -169,8 +187,8 @@ TCenikDetForm::TCenikDetForm(QWidget* parent) : TVzorBezPaneluOkForm(parent) {
 
 void TCenikDetForm::Nastav(tCenik* aCenik) {
     Cenik = aCenik;
-    eZkratka->setText(aCenik->Zkratka);
-    eJmeno->setText(aCenik->Jmeno);
+    ZobrazCely(eZkratka, aCenik->Zkratka, kZkratkaCeniku);
+    ZobrazCely(eJmeno, aCenik->Jmeno, kPopis);
     ePorizNaklady->setText(FormatFloatForEdit(aCenik->PorizNaklady / 100.0));
     eMinOdber->setText(FormatFloatForEdit(aCenik->MinOdber / 10000.0));
 }
@@ -183,8 +201,8 @@ bool TCenikDetForm::Potvrd() {
     // (a negative minimum order is none)
     const auto minOdber = VJednotkach(std::max(*odber, 0.0), 10000, 0, tCenik::kNejvetsiMinOdber, eMinOdber);
     if (!minOdber) return false;
-    const QString zkratka = eZkratka->text().trimmed(), jmeno = eJmeno->text().trimmed();
-    if (zkratka.isEmpty() || jmeno.isEmpty()) {
+    const QString zkratka = Upraveny(eZkratka, Cenik->Zkratka), jmeno = Upraveny(eJmeno, Cenik->Jmeno);
+    if (zkratka.trimmed().isEmpty() || jmeno.trimmed().isEmpty()) {
         ShowWarning(U("Zkratka i jméno musí být vyplněny."));
         return false;
     }
@@ -721,10 +739,10 @@ TSpecifikaceDetForm::TSpecifikaceDetForm(QWidget* parent) : TVzorBezPaneluOkForm
     auto* f = new QFormLayout(pHlavni);
     eZkratka = new QLineEdit(pHlavni);
     eZkratka->setObjectName(QStringLiteral("eZkratka"));
-    eZkratka->setMaxLength(8);
+    eZkratka->setMaxLength(kZkratkaSpecifikace);
     eNazev = new QLineEdit(pHlavni);
     eNazev->setObjectName(QStringLiteral("eNazev"));
-    eNazev->setMaxLength(100);
+    eNazev->setMaxLength(kPopis);
     eNazev->setMinimumWidth(300);
     eZtratne = new QLineEdit(pHlavni);
     eZtratne->setObjectName(QStringLiteral("eZtratne"));
@@ -738,15 +756,15 @@ TSpecifikaceDetForm::TSpecifikaceDetForm(QWidget* parent) : TVzorBezPaneluOkForm
 
 void TSpecifikaceDetForm::Nastav(tSpecifikaceObj* aData) {
     Data = aData;
-    eZkratka->setText(aData->Zkratka);
-    eNazev->setText(aData->Nazev);
+    ZobrazCely(eZkratka, aData->Zkratka, kZkratkaSpecifikace);
+    ZobrazCely(eNazev, aData->Nazev, kPopis);
     eZtratne->setText(FormatFloatForEdit(aData->Ztratne / 100.0));
     eZkratka->setFocus();
 }
 
 bool TSpecifikaceDetForm::Potvrd() {
-    const QString z = eZkratka->text().trimmed(), n = eNazev->text().trimmed();
-    if (z.isEmpty() || n.isEmpty()) {
+    const QString z = Upraveny(eZkratka, Data->Zkratka), n = Upraveny(eNazev, Data->Nazev);
+    if (z.trimmed().isEmpty() || n.trimmed().isEmpty()) {
         ShowWarning(U("Specifikace i popis musí být vyplněny."));
         return false;
     }

@@ -155,6 +155,36 @@ TEST_F(DialogyCeniku, ThePropertiesLimitTheCostsAndNeedBothNames) {
     EXPECT_FALSE(d.Potvrd());
 }
 
+// The files hold longer names than the boxes take as typed: a price list's
+// 7-character short name was shown cut to 5 and OK saved it cut when the
+// user changed only the costs. A stored text the user leaves alone comes back
+// as it was; one the user edits is taken as typed.
+TEST_F(DialogyCeniku, ThePropertiesKeepLongStoredNamesTheUserLeftAlone) {
+    const QString dlouhy = QString(120, QLatin1Char('d'));
+    tCenik c;
+    c.Zkratka = QStringLiteral("ZAHRADA");
+    c.Jmeno = dlouhy;
+    TCenikDetForm d;
+    d.Nastav(&c);
+    EXPECT_EQ(d.eZkratka->text(), QStringLiteral("ZAHRADA"));
+    d.ePorizNaklady->selectAll();
+    QTest::keyClicks(d.ePorizNaklady, QStringLiteral("15"));
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(c.PorizNaklady, 1500);
+    EXPECT_EQ(c.Zkratka, QStringLiteral("ZAHRADA"));
+    EXPECT_EQ(c.Jmeno, dlouhy);
+    // the user shortens it: the edit is what is saved
+    TCenikDetForm e;
+    e.Nastav(&c);
+    e.eZkratka->end(false);
+    QTest::keyClick(e.eZkratka, Qt::Key_Backspace);
+    QTest::keyClicks(e.eZkratka, QStringLiteral("Y"));
+    QTest::mouseClick(e.btnOk, Qt::LeftButton);
+    EXPECT_EQ(c.Zkratka, QStringLiteral("ZAHRADY"));
+    EXPECT_EQ(c.Jmeno, dlouhy);
+}
+
 TEST_F(DialogyCeniku, DuplicatesAreRefusedWhenAddedAndWhenEdited) {
     TCenikForm f;
     f.NASTAV(&Cenik(), nullptr, true);
@@ -269,6 +299,24 @@ TEST_F(DialogyCeniku, TheWasteIsLimitedHoweverLargeItIs) {
         ASSERT_TRUE(d.Potvrd()) << text;
         EXPECT_EQ(o.Ztratne, ulozeno) << text;
     }
+}
+
+// A delivery form's code and description from the file are not cut either
+// when only the waste is changed.
+TEST_F(DialogyCeniku, TheDeliveryFormKeepsLongStoredTextsTheUserLeftAlone) {
+    tSpecifikaceObj o;
+    o.Zkratka = QStringLiteral("KONTEJNER12");
+    o.Nazev = QString(150, QLatin1Char('k'));
+    const tSpecifikaceObj puvodni = o;
+    TSpecifikaceDetForm d;
+    d.Nastav(&o);
+    d.eZtratne->selectAll();
+    QTest::keyClicks(d.eZtratne, QStringLiteral("3"));
+    QTest::mouseClick(d.btnOk, Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(o.Ztratne, 300);
+    EXPECT_EQ(o.Zkratka, puvodni.Zkratka);
+    EXPECT_EQ(o.Nazev, puvodni.Nazev);
 }
 
 TEST_F(DialogyCeniku, TheDeliveryFormListAddsAndEdits) {
