@@ -75,6 +75,17 @@ QString JoinNonEmpty(const QStringList& texts, const QString& separator) {
     return out;
 }
 
+QString TabSeparatedLine(const QStringList& cells) {
+    QStringList safe;
+    safe.reserve(cells.size());
+    for (QString t : cells) {
+        t.replace(QLatin1String("\r\n"), QLatin1String(" "));
+        for (const QChar c : {QChar(u'\r'), QChar(u'\n'), QChar(u'\t')}) t.replace(c, QLatin1Char(' '));
+        safe << t;
+    }
+    return safe.join(QLatin1Char('\t'));
+}
+
 double PrefixSimilarity(const QString& a, const QString& b) {
     if (a.isEmpty() || b.isEmpty()) return a.isEmpty() && b.isEmpty() ? 1.0 : 0.0;
     const QString ua = a.toUpper();

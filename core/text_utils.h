@@ -25,6 +25,10 @@ QString YearsText(int32_t n);
 QString YesNoText(bool flag);
 /// The non-empty texts joined with the separator.
 QString JoinNonEmpty(const QStringList& texts, const QString& separator);
+/// The texts as one line of tab-separated text (no line end): each tab and
+/// line break (CR LF, CR, LF) inside a text becomes a space, so a stored
+/// text never shifts the columns or starts a row of its own.
+QString TabSeparatedLine(const QStringList& cells);
 
 /// Length of the common prefix of both upper-cased texts over the longer
 /// length (0..1); two empty texts give 1, one empty text 0.

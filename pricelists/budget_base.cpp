@@ -7,6 +7,7 @@
 
 #include "core/excel_export.h"
 #include "core/number_format.h"
+#include "core/text_utils.h"
 #include "document/element_root.h"
 #include "document/project.h"
 #include "document/project_plant_numbers.h"
@@ -222,12 +223,11 @@ double tPolozkyPodkladu::JednotkovaCena(const tPolozkaPodkladu& r) const {
 
 QString tPolozkyPodkladu::GetAsString() {
     Priprav();
-    const QString tab = QStringLiteral("\t"), konec = QStringLiteral("\r\n");
+    const QString konec = QStringLiteral("\r\n");
     QStringList radky;
-    radky << QStringList{U("Číslo"), U("Vědecký název"), U("Národní název"), U("Velikost"), U("Specifikace"),
-                         U("Počet"), U("Ceník"), U("Jedn. cena"), U("Cena celkem"), U("Jedn. hmotnost"),
-                         U("Hmotnost celkem")}
-                 .join(tab);
+    radky << TabSeparatedLine({U("Číslo"), U("Vědecký název"), U("Národní název"), U("Velikost"), U("Specifikace"),
+                               U("Počet"), U("Ceník"), U("Jedn. cena"), U("Cena celkem"), U("Jedn. hmotnost"),
+                               U("Hmotnost celkem")});
     const tSpecifikaceList& spec = SeznamSpecifikaci();
     for (const auto& r : fRadky) {
         const tDrevina* d = Zaznam(*r);
@@ -242,7 +242,7 @@ QString tPolozkyPodkladu::GetAsString() {
         } else {
             p << QString() << QString() << QString() << QString() << QString();
         }
-        radky << p.join(tab);
+        radky << TabSeparatedLine(p);
     }
     return radky.join(konec) + konec;
 }

@@ -6,6 +6,8 @@
 // by a real spreadsheet program where one is installed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QProcess>
@@ -268,4 +270,49 @@ TEST(PodkladyProRozpocet, TheSpreadsheetHasTheRowsFormulasAndTheTotal) {
     EXPECT_EQ(soucet[1], QString::fromUtf8("Součet"));
     EXPECT_NEAR(soucet[8].toDouble(), cena, 1e-6);
     EXPECT_NEAR(soucet[10].toDouble(), hmotnost, 1e-6);
+}
+
+// A tab or a line break held in a plant's name or a price list's short name
+// shifted the columns of the copied text in the spreadsheet it is pasted
+// into, or started a row of its own. Every line has the header's 11 cells,
+// and the spreadsheet program reads the name in its own cell.
+TEST(PodkladyProRozpocet, TheCopiedTextKeepsItsColumnsWhateverTheNamesHold) {
+    tRozpoctovaZahrada g;
+    tDrevina d;
+    g.z.banka.bank->RStrom(kKer, d);
+    SetDrevinaNationalName(d, QString::fromUtf8("dřín\tjedlý\r\nobecný\n"));
+    g.z.banka.bank->WStrom(kKer, d);
+    Ceniky().Dej(0)->Zkratka = QString::fromUtf8("Š\tL\r");
+    tPodkladyProRozpocet_Nastaveni n;
+    n.Razeni = 1;
+    n.RaditSkupiny = false;
+    tPolozkyPodkladu b;
+    b.Nastav(&g.z.pr, n);
+    const QStringList radky = Radky(b);
+    const QString text = b.GetAsString();
+    ASSERT_EQ(radky.size(), b.Count() + 1);
+    for (const QString& r : radky) EXPECT_EQ(r.split(QLatin1Char('\t')).size(), 11) << r.toStdString();
+    const auto dren = std::find_if(radky.begin(), radky.end(),
+                                   [](const QString& r) { return r.contains(QLatin1String("Cornus mas")); });
+    ASSERT_NE(dren, radky.end());
+    const QStringList bunky = dren->split(QLatin1Char('\t'));
+    EXPECT_EQ(bunky[2], QString::fromUtf8("dřín jedlý obecný "));
+    EXPECT_EQ(bunky[6], QString::fromUtf8("Š L "));
+
+    // pasted into a spreadsheet program: the same rows and cells
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("schranka.txt"));
+    QFile f(soubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(text.toUtf8());
+    f.close();
+    QString chyba;
+    const std::vector<QStringList> list = SpreadsheetCells(soubor, dir.path(), chyba, kFiltrTextuSTabulatory);
+    if (list.empty()) GTEST_SKIP() << chyba.toStdString();
+    ASSERT_EQ(int(list.size()), b.Count() + 1);
+    for (const QStringList& r : list) EXPECT_EQ(r.size(), 11) << r.join(QLatin1Char('|')).toStdString();
+    const int i = int(dren - radky.begin());
+    EXPECT_EQ(list[size_t(i)][1], QStringLiteral("Cornus mas"));
+    EXPECT_EQ(list[size_t(i)][2].trimmed(), QString::fromUtf8("dřín jedlý obecný"));
+    EXPECT_EQ(list[size_t(i)][5], QStringLiteral("5"));
 }

@@ -26,9 +26,11 @@ inline QString RunOutsideProgram(const QString& program, const QStringList& args
 /// does not compute the formulas again: it shows the values the workbook
 /// stores, as a program that does not recalculate on opening would. Empty
 /// with aChyba set when there is no such program or it fails. aSlozka holds
-/// its profile and the text files.
+/// its profile and the text files. aFiltr opens the files with that import
+/// filter instead of the one the program guesses (tab-separated text as it
+/// is pasted from the clipboard: kFiltrTextuSTabulatory).
 inline std::vector<std::vector<QStringList>> SpreadsheetsCells(const QStringList& aSesity, const QString& aSlozka,
-                                                               QString& aChyba) {
+                                                               QString& aChyba, const QString& aFiltr = {}) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
         aChyba = QStringLiteral("no spreadsheet program installed to open the workbook");
@@ -50,11 +52,11 @@ inline std::vector<std::vector<QStringList>> SpreadsheetsCells(const QStringList
     QDir().mkpath(vystup);
     QProcess p;
     p.setWorkingDirectory(aSlozka);
-    p.start(soffice, QStringList{QStringLiteral("-env:UserInstallation=file://") + profil, QStringLiteral("--headless"),
-                                 QStringLiteral("--convert-to"),
-                                 QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76,1,,1033"),
-                                 QStringLiteral("--outdir"), vystup} +
-                         aSesity);
+    QStringList argumenty{QStringLiteral("-env:UserInstallation=file://") + profil, QStringLiteral("--headless")};
+    if (!aFiltr.isEmpty()) argumenty << QStringLiteral("--infilter=") + aFiltr;
+    argumenty << QStringLiteral("--convert-to") << QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76,1,,1033")
+              << QStringLiteral("--outdir") << vystup;
+    p.start(soffice, argumenty + aSesity);
     if (!p.waitForFinished(180000)) {
         aChyba = QStringLiteral("the spreadsheet program did not end");
         return {};
@@ -76,8 +78,12 @@ inline std::vector<std::vector<QStringList>> SpreadsheetsCells(const QStringList
     return sesity;
 }
 
+/// Tab-separated UTF-8 text, double quotes around a cell, as a pasted text.
+inline const QString kFiltrTextuSTabulatory = QStringLiteral("Text - txt - csv (StarCalc):9,34,76,1");
+
 /// One workbook as SpreadsheetsCells reads it.
-inline std::vector<QStringList> SpreadsheetCells(const QString& aSesit, const QString& aSlozka, QString& aChyba) {
-    std::vector<std::vector<QStringList>> v = SpreadsheetsCells({aSesit}, aSlozka, aChyba);
+inline std::vector<QStringList> SpreadsheetCells(const QString& aSesit, const QString& aSlozka, QString& aChyba,
+                                                 const QString& aFiltr = {}) {
+    std::vector<std::vector<QStringList>> v = SpreadsheetsCells({aSesit}, aSlozka, aChyba, aFiltr);
     return v.empty() ? std::vector<QStringList>{} : std::move(v[0]);
 }
