@@ -1,14 +1,12 @@
 #include "layout/layout_commands.h"
 
-#include <QBuffer>
 #include <QFileInfo>
 #include <QImage>
-#include <QImageWriter>
 #include <algorithm>
 
 #include "canvas/drawing_interruption.h"
-#include "core/atomic_save.h"
 #include "core/clipboard_streams.h"
+#include "core/picture_file.h"
 #include "core/stream.h"
 #include "core/work_progress.h"
 #include "document/element_core_state.h"
@@ -179,26 +177,9 @@ void ExportObrazkuRozvrzeni(tProjekt& P, tRozvrzeniTisku& aRozvrzeni) {
             return;
         }
     }
-    // The picture is encoded whole first and put in place of the file in one
-    // step: a full disk or a failed write leaves a picture of that name as it was.
-    QByteArray data;
-    {
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        const QByteArray format = QFileInfo(soubor).suffix().toLower().toLatin1();
-        QImageWriter zapis(&buffer, format);
-        if (!zapis.write(obrazek)) {
-            ShowWarning(QString::fromUtf8("Obrázek se nepodařilo uložit do souboru %1.\n\n%2")
-                            .arg(soubor, QString::fromUtf8("Obrázek ve formátu \"%1\" nelze zapsat.")
-                                             .arg(QString::fromLatin1(format))));
-            return;
-        }
-    }
-    try {
-        SaveFileAtomically(soubor, data, tZaloha::Bez);
-    } catch (const std::exception& e) {
-        ShowWarning(ExceptionMessage(e));
-    }
+    const QString hlaseni =
+        SavePictureFile(obrazek, soubor, tPictureEncoding{QFileInfo(soubor).suffix().toLower().toLatin1()});
+    if (!hlaseni.isEmpty()) ShowWarning(hlaseni);
 }
 
 tRozvrzeniTisku* PRACE_RT(tProjekt& P) {

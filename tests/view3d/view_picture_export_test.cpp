@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QImageReader>
 #include <QTemporaryDir>
 #include <cerrno>
 
@@ -39,6 +40,8 @@ TEST(ObrazekPohledu, APictureThatCannotBeWrittenWholeLeavesThePictureOfThatName)
         const QByteArray predtim = f.readAll();
         f.close();
         EXPECT_EQ(QImage(soubor).size(), QSize(64, 48));
+        if (QLatin1String(pripona) == QLatin1String("png"))
+            EXPECT_EQ(QImageReader(soubor).text(QStringLiteral("Creator")), QStringLiteral("Florvane 6.28"));
         QString hlaseni;
         {
             // the disk is full after the first hundred bytes

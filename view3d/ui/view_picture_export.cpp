@@ -1,12 +1,10 @@
 #include "view3d/ui/view_picture_export.h"
 
-#include <QBuffer>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QImageWriter>
 #include <QScopeGuard>
 
-#include "core/atomic_save.h"
+#include "core/picture_file.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 #include "view3d/ui/image_size_dialog.h"
@@ -22,28 +20,15 @@ void ZapisObrazek(const QImage& aObraz, const QString& aSoubor, const tExportova
     const QImage zapsat = aInfo.Cernobily && pripona == QLatin1String("jpg")
                               ? aObraz.convertToFormat(QImage::Format_Grayscale8)
                               : aObraz.convertToFormat(QImage::Format_RGB888);
-    // The picture is encoded whole first and put in place of the file in one
-    // step: a full disk or a failed write leaves a picture of that name as it was.
-    QByteArray data;
-    bool ok = false;
-    {
-        QBuffer buffer(&data);
-        buffer.open(QIODevice::WriteOnly);
-        if (pripona == QLatin1String("jpg")) {
-            QImageWriter w(&buffer, "JPG");
-            w.setQuality(aInfo.JpgQ);
-            ok = w.write(zapsat);
-        } else if (pripona == QLatin1String("png")) {
-            QImageWriter w(&buffer, "PNG");
-            w.setCompression(9);
-            w.setText(QStringLiteral("Creator"), QStringLiteral("Florvane 6.28"));
-            ok = w.write(zapsat);
-        } else {
-            ok = zapsat.save(&buffer, "BMP");
-        }
+    tPictureEncoding zapis{pripona.toLatin1()};
+    if (pripona == QLatin1String("jpg")) {
+        zapis.Quality = aInfo.JpgQ;
+    } else if (pripona == QLatin1String("png")) {
+        zapis.Compression = 9;
+        zapis.Creator = QStringLiteral("Florvane 6.28");
     }
-    if (!ok) throw tQuvError(QString::fromUtf8("Obrázek se nepodařilo uložit do souboru %1.").arg(aSoubor));
-    SaveFileAtomically(aSoubor, data, tZaloha::Bez);
+    // a file that cannot be written goes to the program's error handler
+    if (const QString hlaseni = SavePictureFile(zapsat, aSoubor, zapis); !hlaseni.isEmpty()) throw tQuvError(hlaseni);
 }
 
 }  // namespace
