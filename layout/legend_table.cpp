@@ -29,6 +29,11 @@
 
 namespace {
 
+/// The value when it lies within aMin..aMax (also not a number: outside), else the default.
+double VRozsahuNeboVychozi(double aHodnota, double aVychozi, double aMin, double aMax) {
+    return aHodnota >= aMin && aHodnota <= aMax ? aHodnota : aVychozi;
+}
+
 struct tVychoziSloupec {
     const char* Cesky;
     const char* Slovensky;
@@ -203,11 +208,14 @@ void tVlozenaLegenda::Get(tStream& s) {
         if (i < kMaxCasti) Casti[size_t(i)] = c;
     }
     PolozkyPismo = ReadStringFromStream(s, ansi);
-    PolozkyVelikostPisma = ReadSizeOr(s, vychozi.PolozkyVelikostPisma, kNejvetsiListMm);
-    PolozkyRadkovaniProcent = ReadSizeOr(s, vychozi.PolozkyRadkovaniProcent, 1e6);
+    PolozkyVelikostPisma = VRozsahuNeboVychozi(s.ReadDouble(), vychozi.PolozkyVelikostPisma, kNejmensiVelikostPisma,
+                                               kNejvetsiVelikostPisma);
+    PolozkyRadkovaniProcent =
+        VRozsahuNeboVychozi(s.ReadDouble(), vychozi.PolozkyRadkovaniProcent, kNejmensiRadkovani, kNejvetsiRadkovani);
     HlavniNadpisText = ReadStringFromStream(s, ansi);
     HlavniNadpisPismo = ReadStringFromStream(s, ansi);
-    HlavniNadpisVelikostPisma = ReadSizeOr(s, vychozi.HlavniNadpisVelikostPisma, kNejvetsiListMm);
+    HlavniNadpisVelikostPisma = VRozsahuNeboVychozi(s.ReadDouble(), vychozi.HlavniNadpisVelikostPisma,
+                                                    kNejmensiVelikostPisma, kNejvetsiVelikostPisma);
     HlavniNadpisMezeraPod = ReadSizeOr(s, vychozi.HlavniNadpisMezeraPod, kNejvetsiListMm);
     if (v > 6000) {
         PozadiBarvaBgra = s.ReadUInt32();

@@ -39,6 +39,11 @@ public:
     static constexpr int kSloupcu = 14;
     static constexpr int kKategorii = 7;
     static constexpr int kMaxCasti = 50;
+    /// The font sizes (mm) and the line spacing (% of the item font) the
+    /// table takes, from its dialog or a file: a zero or negative one drew
+    /// no text or stacked the lines on one another.
+    static constexpr double kNejmensiVelikostPisma = 0.1, kNejvetsiVelikostPisma = 1e6;
+    static constexpr double kNejmensiRadkovani = 10, kNejvetsiRadkovani = 1e6;
 
     explicit tVlozenaLegenda(tProjektZaklad* pr = nullptr);
     ~tVlozenaLegenda() override;

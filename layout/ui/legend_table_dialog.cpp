@@ -252,13 +252,16 @@ void TVlozenaLegendaForm::PrectiOvladace() {
     for (size_t i = 0; i < eKategorie.size(); ++i) h.ZahrnoutKategorie[i] = eKategorie[i]->isChecked();
     h.HlavniNadpisText = eHlavniNadpisText->text();
     h.HlavniNadpisMezeraPod = EditFloat(eHlavniNadpisMezeraPod, false);
-    h.HlavniNadpisVelikostPisma = EditFloat(eHlavniNadpisVelikostPisma, false);
+    h.HlavniNadpisVelikostPisma = EditFloatInRange(eHlavniNadpisVelikostPisma, tVlozenaLegenda::kNejmensiVelikostPisma,
+                                                   tVlozenaLegenda::kNejvetsiVelikostPisma, false);
     h.HlavniNadpisPismo = eHlavniNadpisPismo->currentText();
     h.PozadiBarvaBgra = ePozadiBarva->BarvaBgra();
     h.VnejsiOkrajBarvaBgra = eVnejsiOkrajBarva->BarvaBgra();
     h.VnejsiOkrajSirka = std::max(0.0, EditFloat(eVnejsiOkrajSirka, false));
-    h.PolozkyRadkovaniProcent = EditFloat(ePolozkyRadkovaniProcent, false);
-    h.PolozkyVelikostPisma = EditFloat(ePolozkyVelikostPisma, false);
+    h.PolozkyRadkovaniProcent = EditFloatInRange(ePolozkyRadkovaniProcent, tVlozenaLegenda::kNejmensiRadkovani,
+                                                 tVlozenaLegenda::kNejvetsiRadkovani, false);
+    h.PolozkyVelikostPisma = EditFloatInRange(ePolozkyVelikostPisma, tVlozenaLegenda::kNejmensiVelikostPisma,
+                                              tVlozenaLegenda::kNejvetsiVelikostPisma, false);
     h.PolozkyPismo = ePolozkyPismo->currentText();
     fPocetCasti = ePocetCasti->value();
     h.TisknoutNazvyKategorii = eTisknoutNazvyKategorii->isChecked();

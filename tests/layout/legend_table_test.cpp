@@ -7,6 +7,8 @@
 // handles never go below 1 mm; a paste re-bases the parts.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "core/file_version.h"
 #include "core/stream_primitives.h"
 #include "document/project_plant_numbers.h"
@@ -41,7 +43,8 @@ TEST(LegendTable, TheRecordRoundTripsAndEveryCutIsRefused) {
 /// The table's own fields of a file of code 6000: the colour byte in place
 /// of the colours, 16 column values and 9 groups (the extra ones skipped),
 /// nothing after the unit abbreviation. Part i is 120 high at (5 + i, -3).
-void StaryZaznam(tStream& s, uint8_t barva, int32_t casti = 1, uint8_t zarovnani = 1) {
+void StaryZaznam(tStream& s, uint8_t barva, int32_t casti = 1, uint8_t zarovnani = 1, double pismo = 3.5,
+                 double radkovani = 130, double nadpis = 6) {
     tByteBuilder zaklad;
     built_test::StaryZakladPrvku(zaklad, 6000);
     s.WriteBytes(zaklad);
@@ -49,11 +52,11 @@ void StaryZaznam(tStream& s, uint8_t barva, int32_t casti = 1, uint8_t zarovnani
     for (int32_t i = 0; i < casti; ++i)
         for (double v : {120.0, 5.0 + i, -3.0}) s.WriteDouble(v);
     WriteStringToStream(s, QStringLiteral("Arial"));
-    s.WriteDouble(3.5);
-    s.WriteDouble(130);
+    s.WriteDouble(pismo);
+    s.WriteDouble(radkovani);
     WriteStringToStream(s, QStringLiteral("Rostliny"));
     WriteStringToStream(s, QStringLiteral("Arial"));
-    s.WriteDouble(6);
+    s.WriteDouble(nadpis);
     s.WriteDouble(2);
     s.WriteByte(barva);
     s.WriteByte(0);
@@ -109,6 +112,37 @@ TEST(LegendTable, AStoredPartCountIsReadWithinWhatTheDialogSets) {
         const tVlozenaLegendaCast nova;
         EXPECT_EQ(t.Casti.back().PoziceX, ulozeno == 0 ? nova.PoziceX : 5 + casti - 1);
         EXPECT_EQ(t.Casti.back().Vyska, ulozeno == 0 ? nova.Vyska : 120);
+    }
+}
+
+// A stored font size or line spacing of zero, below zero or not a number was
+// drawn as it was (no text, or the lines stacked on one another): one below
+// what the dialog takes (0.1 mm, 10 %) takes the default, the smallest is kept.
+TEST(LegendTable, AStoredFontSizeAndLineSpacingAreReadWithinWhatTheDialogTakes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const tVlozenaLegenda vychozi;
+    struct {
+        double ulozeno, pismo, radkovani;  // the value stored in all three; the item font and spacing read
+    } const pripady[] = {
+        {0, vychozi.PolozkyVelikostPisma, vychozi.PolozkyRadkovaniProcent},
+        {-4, vychozi.PolozkyVelikostPisma, vychozi.PolozkyRadkovaniProcent},
+        {nan, vychozi.PolozkyVelikostPisma, vychozi.PolozkyRadkovaniProcent},
+        {-inf, vychozi.PolozkyVelikostPisma, vychozi.PolozkyRadkovaniProcent},
+        {0.05, vychozi.PolozkyVelikostPisma, vychozi.PolozkyRadkovaniProcent},
+        {0.1, 0.1, vychozi.PolozkyRadkovaniProcent},
+        {10, 10, 10},
+        {130, 130, 130},
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.ulozeno);
+        tVlozenaLegenda t;
+        ReadAtCode(
+            6000, [&](tStream& s) { StaryZaznam(s, 0, 1, 1, c.ulozeno, c.ulozeno, c.ulozeno); },
+            [&](tStream& s) { t.Get(s); });
+        EXPECT_EQ(t.PolozkyVelikostPisma, c.pismo);
+        EXPECT_EQ(t.PolozkyRadkovaniProcent, c.radkovani);
+        EXPECT_EQ(t.HlavniNadpisVelikostPisma, c.pismo == c.ulozeno ? c.ulozeno : vychozi.HlavniNadpisVelikostPisma);
+        EXPECT_EQ(t.ZkratkaKusu, QString::fromUtf8("kusů"));  // read in step
     }
 }
 

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "document/element_list.h"
 #include "layout/layout_services.h"
 #include "layout/legend_table.h"
@@ -107,4 +108,48 @@ TEST_F(LegendTableDialogTest, ABadNumberKeepsTheDialogOpenAndTheTableUnchanged) 
     EXPECT_EQ(fTabulky[0].HlavniNadpisText, QStringLiteral("Seznam rostlin"));
     EXPECT_EQ(fTabulky[0].PocetCasti(), 1);
     EXPECT_EQ(fTabulky[0].PolozkyVelikostPisma, 4);
+}
+
+// A font size or line spacing of zero or below drew no text or stacked the
+// lines on one another: the dialog refuses it with the range it takes and
+// leaves the table unchanged; the smallest it takes are written.
+TEST_F(LegendTableDialogTest, AFontSizeOrLineSpacingBelowTheSmallestIsRefused) {
+    using tPole = QLineEdit* TVlozenaLegendaForm::*;
+    const tPole pismo = &TVlozenaLegendaForm::ePolozkyVelikostPisma,
+                nadpis = &TVlozenaLegendaForm::eHlavniNadpisVelikostPisma,
+                radkovani = &TVlozenaLegendaForm::ePolozkyRadkovaniProcent;
+    struct {
+        tPole pole;
+        const char* text;
+        double hodnota, nejmene;
+    } const pripady[] = {
+        {pismo, "0", 0, 0.1},        {pismo, "-4", -4, 0.1},  {pismo, "0,05", 0.05, 0.1},    {nadpis, "0", 0, 0.1},
+        {nadpis, "-6,4", -6.4, 0.1}, {radkovani, "0", 0, 10}, {radkovani, "-120", -120, 10}, {radkovani, "5", 5, 10},
+    };
+    Otevri(1);
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.text);
+        fDialog.ePolozkyVelikostPisma->setText(QStringLiteral("4"));
+        fDialog.eHlavniNadpisVelikostPisma->setText(QStringLiteral("6"));
+        fDialog.ePolozkyRadkovaniProcent->setText(QStringLiteral("120"));
+        const QString text = QString::fromUtf8(c.text).replace(QLatin1Char(','), UserNumberFormat().decimalSeparator);
+        (fDialog.*c.pole)->setText(text);
+        FakeUser().Reset();
+        QTest::mouseClick(fDialog.OK, Qt::LeftButton);
+        EXPECT_TRUE(fDialog.isVisible());
+        const QStringList hlaseni = FakeUser().fErrors + FakeUser().fWarnings;
+        ASSERT_EQ(hlaseni.size(), 1);
+        EXPECT_EQ(hlaseni[0], FloatRangeMessage(c.hodnota, c.nejmene, 1e6));
+        EXPECT_EQ(fTabulky[0].PolozkyVelikostPisma, 4);
+        EXPECT_EQ(fTabulky[0].HlavniNadpisVelikostPisma, 6.4);
+        EXPECT_EQ(fTabulky[0].PolozkyRadkovaniProcent, 120);
+    }
+    fDialog.ePolozkyVelikostPisma->setText(FormatFloatForEdit(0.1));
+    fDialog.eHlavniNadpisVelikostPisma->setText(FormatFloatForEdit(0.1));
+    fDialog.ePolozkyRadkovaniProcent->setText(QStringLiteral("10"));
+    QTest::mouseClick(fDialog.OK, Qt::LeftButton);
+    EXPECT_EQ(fDialog.result(), QDialog::Accepted);
+    EXPECT_EQ(fTabulky[0].PolozkyVelikostPisma, 0.1);
+    EXPECT_EQ(fTabulky[0].HlavniNadpisVelikostPisma, 0.1);
+    EXPECT_EQ(fTabulky[0].PolozkyRadkovaniProcent, 10);
 }
