@@ -9,8 +9,50 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QStyleOptionProgressBar>
+#include <QStylePainter>
 #include <QVBoxLayout>
 #include <algorithm>
+
+namespace {
+
+/// The bar of the window. While how far the work is cannot be told (a wait
+/// for a server), it shows a block a fifth of its width running to and fro:
+/// the style's own bar of unknown progress is a full bar, which reads as
+/// work that is done.
+class tPruhPrubehu final : public QProgressBar {
+public:
+    explicit tPruhPrubehu(QWidget* aRodic) : QProgressBar(aRodic) { fOd.start(); }
+
+protected:
+    void paintEvent(QPaintEvent* e) override {
+        if (maximum() != minimum()) {
+            QProgressBar::paintEvent(e);
+            return;
+        }
+        QStylePainter p(this);
+        QStyleOptionProgressBar o;
+        initStyleOption(&o);
+        o.minimum = 0;
+        o.maximum = 1;
+        o.progress = 0;
+        p.drawControl(QStyle::CE_ProgressBarGroove, o);
+        const QRect r = style()->subElementRect(QStyle::SE_ProgressBarContents, &o, this);
+        // there and back in 1.6 s
+        constexpr int64_t kTam = 800;
+        const int64_t t = fOd.elapsed() % (2 * kTam);
+        const double cast = double(t < kTam ? t : 2 * kTam - t) / kTam;
+        const int sirka = std::max(1, r.width() / 5);
+        o.rect = QRect(r.left() + int((r.width() - sirka) * cast), r.top(), sirka, r.height());
+        o.progress = 1;
+        p.drawControl(QStyle::CE_ProgressBarContents, o);
+    }
+
+private:
+    QElapsedTimer fOd;
+};
+
+}  // namespace
 
 THlaseniOPrubehuForm::THlaseniOPrubehuForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HlaseniOPrubehuForm"));
@@ -61,7 +103,7 @@ std::unique_ptr<THlaseniOPrubehuForm> THlaseniOPrubehuForm::Zobraz(const QString
 }
 
 void THlaseniOPrubehuForm::PridejPreruseni() {
-    ePrubeh = new QProgressBar(this);
+    ePrubeh = new tPruhPrubehu(this);
     ePrubeh->setRange(0, 1000);
     ePrubeh->setTextVisible(false);
     fSloupec->addWidget(ePrubeh);
@@ -79,6 +121,8 @@ bool THlaseniOPrubehuForm::Pokracovat(int aPromile) {
     if (ePrubeh) {
         ePrubeh->setRange(0, aPromile < 0 ? 0 : 1000);
         if (aPromile >= 0) ePrubeh->setValue(std::min(aPromile, 1000));
+        else
+            ePrubeh->update();  // the block moves on
     }
     // Often enough that the bar moves and the button answers at once, seldom
     // enough that the event loop costs the work nothing.
