@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/excel_export.h"
+#include "core/text_utils.h"
 #include "document/plan_element.h"
 #include "document/project.h"
 #include "document/project_plant_numbers.h"
@@ -225,7 +226,7 @@ QString GetAsString(const tLegenda& aLeg, const tProjekt& aPr) {
     for (int i = 0; i < 10; ++i)
         if (volitelne[size_t(i)]) hlavicka << Nadpis(kVolitelne[i]);
     const QString konec = QStringLiteral("\r\n");
-    QString text = hlavicka.join(QLatin1Char('\t')) + konec;
+    QString text = TabSeparatedLine(hlavicka) + konec;
     for (const auto& r : aLeg.Radky) {
         QStringList bunky{CisloRadku(*r, aPr)};
         if (lat) bunky << r->Lat;
@@ -233,7 +234,7 @@ QString GetAsString(const tLegenda& aLeg, const tProjekt& aPr) {
         bunky << QString::number(r->Nove) << QString::number(r->Stavajici) << QString::number(r->Celkem());
         for (int i = 0; i < 10; ++i)
             if (volitelne[size_t(i)]) bunky << VolitelnaBunka(i, *r, aPr);
-        text += bunky.join(QLatin1Char('\t')) + konec;
+        text += TabSeparatedLine(bunky) + konec;
     }
     return text;
 }

@@ -24,6 +24,7 @@
 #include "core/expression.h"
 #include "core/number_format.h"
 #include "core/number_input.h"
+#include "core/text_utils.h"
 #include "plantdb/plant_services.h"
 #include "platform/clipboard.h"
 #include "platform/errors.h"
@@ -451,21 +452,16 @@ void TCenikForm::Obnov() {
 }
 
 QString TCenikForm::TextPolozek() const {
-    QStringList radky{QStringList{U("Název"), U("Velikost"), U("Specifikace"), U("Cena"), U("Jáma"), U("Hmotnost"),
-                                  U("Počet kůlů"), U("Délka kůlů")}
-                          .join(QChar(u'\t'))};
+    QStringList radky{TabSeparatedLine({U("Název"), U("Velikost"), U("Specifikace"), U("Cena"), U("Jáma"),
+                                        U("Hmotnost"), U("Počet kůlů"), U("Délka kůlů")})};
     const tSpecifikaceList& spec = SeznamSpecifikaci();
     for (int i = 0; Data && i < Data->Count(); ++i) {
         const tPolozkaCeniku p = Data->Dej(i);
-        radky << QStringList{LatinskyNazev(p.Rost),
-                             QStringLiteral("%1-%2").arg(p.vOd).arg(p.vDo),
-                             p.Spec >= 0 && p.Spec < spec.Count() ? spec.Dej(p.Spec).Zkratka : QStringLiteral("-"),
-                             FloatToStr(p.Cena / 100.0),
-                             FloatToStr(p.Jama / 1000.0),
-                             FloatToStr(p.Hmotnost / 10.0),
-                             QString::number(p.PocetKulu),
-                             DelkaKuluText(p.DelkaKulu)}
-                     .join(QChar(u'\t'));
+        radky << TabSeparatedLine(
+            {LatinskyNazev(p.Rost), QStringLiteral("%1-%2").arg(p.vOd).arg(p.vDo),
+             p.Spec >= 0 && p.Spec < spec.Count() ? spec.Dej(p.Spec).Zkratka : QStringLiteral("-"),
+             FloatToStr(p.Cena / 100.0), FloatToStr(p.Jama / 1000.0), FloatToStr(p.Hmotnost / 10.0),
+             QString::number(p.PocetKulu), DelkaKuluText(p.DelkaKulu)});
     }
     return radky.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n");
 }

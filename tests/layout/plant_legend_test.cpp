@@ -2,6 +2,7 @@
 // existing counts, purchase notes and comments; plants kept out of lists and
 // felled plants; the text for the clipboard and the spreadsheet.
 #include <QFile>
+#include <algorithm>
 #include <set>
 #include <QProcess>
 #include <QScopeGuard>
@@ -14,6 +15,8 @@
 #include "elements/plants/single_plant.h"
 #include "layout/plant_legend.h"
 #include "plantdb/plant_data.h"
+#include "plantdb/plant_databank.h"
+#include "plantdb/plant_record.h"
 #include "support/cpu_time.h"
 #include "support/locale_guard.h"
 #include "support/outside_program.h"
@@ -91,6 +94,28 @@ TEST_F(Legenda, TheTextHasItsHeaderAndCrLfLineEnds) {
     const QStringList lipa = GetAsString(l, z.pr).split(QStringLiteral("\r\n"))[1].split(QLatin1Char('\t'));
     // Tilia: 1600 cm high, 800 cm wide; its one note covers both new plants.
     EXPECT_EQ(lipa.mid(7), QStringList({"16,00", "8,00", "50,2655", "OK 14-16"}));
+}
+
+// A purchase note, a comment or a national name that holds a tab or a line
+// break keeps the copied rows' columns: each becomes a space.
+TEST_F(Legenda, TheTextKeepsItsColumnsWhateverTheNamesAndNotesHold) {
+    tDrevina d;
+    z.banka.bank->RStrom(kKer, d);
+    SetDrevinaNationalName(d, QString::fromUtf8("dřín\tjedlý\r\nobecný"));
+    z.banka.bank->WStrom(kKer, d);
+    Strom(kListnac, true, "OK\t14-16", "u vstupu\nvlevo");
+    Strom(kKer, true);
+    tLegenda l;
+    l.ExportNakupniSpecifikaceNove = true;
+    Sestav(l, z.pr, nullptr);
+    const QStringList radky = GetAsString(l, z.pr).split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+    ASSERT_EQ(radky.size(), 3);
+    const qsizetype sloupce = radky[0].split(QLatin1Char('\t')).size();
+    for (const QString& r : radky) EXPECT_EQ(r.split(QLatin1Char('\t')).size(), sloupce) << r.toStdString();
+    EXPECT_TRUE(std::any_of(radky.begin(), radky.end(),
+                            [](const QString& r) { return r.contains(QString::fromUtf8("\tdřín jedlý obecný\t")); }));
+    EXPECT_TRUE(std::any_of(radky.begin(), radky.end(),
+                            [](const QString& r) { return r.contains(QStringLiteral("\tOK 14-16")); }));
 }
 
 TEST_F(Legenda, TheSpreadsheetHoldsTheTotalAsAFormulaAndNamesAsTexts) {

@@ -17,6 +17,8 @@
 #include "core/number_format.h"
 #include "core/number_input.h"
 #include "support/fake_user_interaction.h"
+#include "platform/clipboard.h"
+#include "pricelists/price_lists.h"
 
 namespace {
 
@@ -340,4 +342,25 @@ TEST_F(DialogyCeniku, TheDeliveryFormListAddsAndEdits) {
     EXPECT_TRUE(SeznamSpecifikaci().Ulozit);
     EXPECT_EQ(f.Grid->currentRow(), 3);
     UlozSnimek(f, QStringLiteral("delivery_form_list.png"));
+}
+
+// The items copied to the clipboard keep their eight columns when a delivery
+// form's code holds a tab or a line break: each becomes a space, as in the
+// budget's copy, so a paste into a spreadsheet keeps every cell in place.
+TEST_F(DialogyCeniku, TheCopiedItemsKeepTheirColumnsWhateverTheCodesHold) {
+    tCenik& c = Cenik();
+    ASSERT_GT(c.Count(), 0);
+    const int16_t spec = c.Dej(0).Spec;
+    ASSERT_GE(spec, 0);
+    ASSERT_LT(spec, SeznamSpecifikaci().Count());
+    SeznamSpecifikaci().Dej(spec).Zkratka = QStringLiteral("K\t12\r\nB");
+    TCenikForm f;
+    f.NASTAV(&c, nullptr, false);
+    f.aKopirovat->trigger();
+    const QStringList radky = Clipboard().Text().split(QStringLiteral("\r\n"));
+    ASSERT_EQ(radky.size(), c.Count() + 2);  // the header, the items, the empty rest after the last line end
+    EXPECT_TRUE(radky.back().isEmpty());
+    for (int i = 0; i + 1 < radky.size(); ++i)
+        EXPECT_EQ(radky[i].split(QLatin1Char('\t')).size(), 8) << radky[i].toStdString();
+    EXPECT_EQ(radky[1].split(QLatin1Char('\t'))[2], QStringLiteral("K 12 B"));
 }
