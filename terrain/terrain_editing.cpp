@@ -32,6 +32,11 @@ int32_t TerUzavren(const tTeren& t, int32_t p, int32_t q) {
     if (!C) return -1;
     const int32_t e3 = C->DEJIDUSECKYVLEVO(C->DEJINDEXUSECKY(e2));
     if (e3 < 0) return -1;
+    // The third side must be an edge of the terrain: a point that comes back
+    // with an undo holds its stored edge list until it is told it came, and
+    // the faces closed meanwhile meet ids of edges that did not come back.
+    const tUseckaTerenu* u3 = JakoUseckuTerenu(t.Prvky.NajdiPrvek(e3));
+    if (!u3 || !u3->JsemToJa(c, p)) return -1;
     const int32_t i3 = P->DEJINDEXUSECKY(e3);
     if (i3 < 0 || P->DEJIDUSECKYVLEVO(i3) != e1) return -1;
     if (SignedDistancePointToLine(C->X, C->Y, P->X, P->Y, Q->X, Q->Y) > 0) return c;

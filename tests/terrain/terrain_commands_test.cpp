@@ -358,4 +358,6 @@ TEST_F(TerrainCommandsTest, UndoRedoAndDeletionOfManyPointsLeaveTheNetworkThatTe
     Zpet();
     VymenJednotlive(P, druhy, {}, &smazane, mista);
     EXPECT_EQ(CelyStav(*T), CelyStav(druhy));
+    // and every triangle it closes again has its three edges
+    EXPECT_EQ(PorusenaPravidla(*T), 0);
 }
