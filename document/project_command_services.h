@@ -207,6 +207,10 @@ public:
     virtual void PosunCelyTeren0(tObjektQv* aTeren, double dx, double dy) {}
     virtual void OtocCelyTeren0(tObjektQv* aTeren, double aStredX, double aStredY, double aUhel) {}
     virtual void ZmenaVelikostiCelyTeren0(tObjektQv* aTeren, double aKoeficient) {}
+    /// The elements that deleting aMazane takes with it and that it does not
+    /// hold (a terrain point's edges), each once, in the order found: the
+    /// deletion's undo record keeps them too, so undoing it gives them back.
+    virtual std::vector<tObjektQv*> PrvkyMazaneS(const tPrvky& aMazane) { return {}; }
 };
 
 /// The plant data of the plant elements, as the commands reach it; the

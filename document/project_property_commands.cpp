@@ -44,7 +44,15 @@ void tProjekt::Delete(iOknoProjektu* okno, tPrvky* v) {
 
 void tProjekt::ZrusPrvky(iOknoProjektu* aOkno, tPrvky* v) {
     if (!v || v->Count() == 0) return;
-    UndoProjektu().Backup(StavOkna(aOkno), v, nullptr, false);
+    const std::vector<tObjektQv*> s = TerenyPrikazu().PrvkyMazaneS(*v);
+    if (s.empty()) {
+        UndoProjektu().Backup(StavOkna(aOkno), v, nullptr, false);
+    } else {
+        tVyber zaloha(this, nullptr, nullptr);
+        for (tObjektQv* p : *v) zaloha.Add(p, false);
+        for (tObjektQv* p : s) zaloha.Add(p, false);
+        UndoProjektu().Backup(StavOkna(aOkno), &zaloha, nullptr, false);
+    }
     Delete(aOkno, v);
 }
 

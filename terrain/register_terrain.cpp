@@ -1,8 +1,10 @@
 #include "terrain/register_terrain.h"
 
 #include <memory>
+#include <unordered_set>
 
 #include "canvas/polyline_draping.h"
+#include "document/element_list.h"
 #include "document/element_types.h"
 #include "document/project_command_services.h"
 #include "document/project_drawing.h"
@@ -66,6 +68,19 @@ public:
     }
     void ZmenaVelikostiCelyTeren0(tObjektQv* aTeren, double aKoeficient) override {
         if (tTeren* t = JakoTeren(aTeren)) t->ZmenaVelikostiCelyTeren0(aKoeficient);
+    }
+    std::vector<tObjektQv*> PrvkyMazaneS(const tPrvky& aMazane) override {
+        // Triangles are not kept: they close again from the edges.
+        std::vector<tObjektQv*> r;
+        std::unordered_set<const tObjektQv*> mazane;
+        for (const tObjektQv* p : aMazane) mazane.insert(p);
+        for (tObjektQv* p : aMazane)
+            if (const tBodTerenu* b = JakoBodTerenu(p))
+                if (tPrvky* seznam = b->Rodic())
+                    for (int32_t id : b->SeznamHran)
+                        if (tUseckaTerenu* u = JakoUseckuTerenu(seznam->NajdiPrvek(id)); u && mazane.insert(u).second)
+                            r.push_back(u);
+        return r;
     }
 
 private:

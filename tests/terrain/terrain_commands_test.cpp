@@ -1,5 +1,7 @@
 // The terrain window's commands over many points: each is one undo step.
 #include <algorithm>
+#include <array>
+#include <map>
 #include <memory>
 #include <set>
 #include <unordered_set>
@@ -361,3 +363,66 @@ TEST_F(TerrainCommandsTest, UndoRedoAndDeletionOfManyPointsLeaveTheNetworkThatTe
     // and every triangle it closes again has its three edges
     EXPECT_EQ(PorusenaPravidla(*T), 0);
 }
+
+namespace {
+
+/// The network apart from the triangles' ids and the places in the list,
+/// which the triangles that close again take: each point's and edge's
+/// stored record by id, with its edge list and neighbour bits, and the
+/// triangles as their counter-clockwise vertex cycles from the smallest id.
+std::string SitBezIdTrojuhelniku(tTeren& t) {
+    t.SpocitejSousedy();
+    std::map<int32_t, std::string> prvky;
+    std::set<std::array<int32_t, 3>> troj;
+    for (tObjektQv* p : t.Prvky) {
+        if (const tTrojuhelnikTerenu* tr = JakoTrojuhelnikTerenu(p)) {
+            auto b = tr->Body;
+            std::rotate(b.begin(), std::min_element(b.begin(), b.end()), b.end());
+            troj.insert(b);
+            continue;
+        }
+        tMemoryStream s;
+        p->Put(s);
+        std::string& r = prvky[p->IdPrvku()];
+        r = std::string(s.Data().constData(), size_t(s.Data().size()));
+        if (const tBodTerenu* b = JakoBodTerenu(p))
+            for (int32_t e : b->SeznamHran) r += " e" + std::to_string(e);
+        if (const tUseckaTerenu* u = JakoUseckuTerenu(p)) r += " s" + std::to_string(u->Sousedi);
+    }
+    std::string r;
+    for (const auto& [id, z] : prvky) r += std::to_string(id) + ":" + z + '\n';
+    for (const auto& b : troj)
+        r += std::to_string(b[0]) + "," + std::to_string(b[1]) + "," + std::to_string(b[2]) + '\n';
+    return r;
+}
+
+class RandomDeletionTest : public TerrainCommandsTest,
+                           public ::testing::WithParamInterface<std::pair<int, unsigned>> {};
+
+}  // namespace
+
+TEST_P(RandomDeletionTest, UndoOfADeletionOfPointsAndEdgesGivesTheNetworkBack) {
+    // A random mix of a network's points and edges is deleted: a point's
+    // edges go with it, selected or not, and come back with the undo.
+    const auto [bodu, seminko] = GetParam();
+    Sit(*this, *T, bodu);
+    const std::string pred = SitBezIdTrojuhelniku(*T);
+    std::mt19937 g(seminko);
+    std::set<int32_t> mazane;
+    for (tObjektQv* p : T->Prvky)
+        if (!JakoTrojuhelnikTerenu(p) && g() % 6 == 0) mazane.insert(p->IdPrvku());
+    tVyber v(&P, nullptr, nullptr);
+    VyberIds(*T, mazane, v);
+    P.ZrusPrvky(fOkno.get(), &v);
+    EXPECT_EQ(PorusenaPravidla(*T), 0);
+    Zpet();
+    EXPECT_EQ(PorusenaPravidla(*T), 0);
+    const std::string po = SitBezIdTrojuhelniku(*T);
+    const auto [a, b] = std::mismatch(pred.begin(), pred.end(), po.begin(), po.end());
+    EXPECT_TRUE(a == pred.end() && b == po.end()) << "differs at line " << std::count(pred.begin(), a, '\n') << " of "
+                                                  << std::count(pred.begin(), pred.end(), '\n') << " ("
+                                                  << std::count(po.begin(), po.end(), '\n') << " after the undo)";
+}
+
+INSTANTIATE_TEST_SUITE_P(Networks, RandomDeletionTest,
+                         ::testing::Values(std::pair{200, 1u}, std::pair{700, 2u}, std::pair{2000, 3u}));
