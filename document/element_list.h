@@ -170,7 +170,9 @@ public:
     /// elements are told of it one by one, and the owner of the list may keep
     /// look-ups for its length (a terrain its points by place). The elements
     /// in the list stay the same while it lasts, but for those the
-    /// notifications themselves remove or make. Nested guards make one change.
+    /// notifications themselves remove or make and those the holder adds that
+    /// no look-up keeps (a survey's import its terrain's edges). Nested
+    /// guards make one change.
     class tHromadnaZmena {
     public:
         explicit tHromadnaZmena(tPrvky* aPrvky);

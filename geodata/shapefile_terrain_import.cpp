@@ -86,6 +86,10 @@ tVysledekImportuZShp ImportujTerenZeShp(tProjekt& aProjekt, iOknoProjektu* aOkno
         aTeren.PoVlozeniBodu(std::exchange(nove, {}));
         if (usecky && !body.fCary.empty()) {
             tUseckyImportu hrany(aTeren);
+            // The points stay while the edges are added: closing each edge's
+            // triangles asks the points near a triangle, as a change of many
+            // elements keeps them by place, instead of walking every point.
+            const tPrvky::tHromadnaZmena mnoho(&aTeren.Prvky);
             for (const auto& [od, po] : body.fCary) {
                 for (size_t i = od + 1; i < po; ++i) {
                     tBodTerenu *p = bodyIndexu[i - 1], *q = bodyIndexu[i];

@@ -373,6 +373,10 @@ tVysledekImportu ImportujBodyJtsk(tProjekt& aProjekt, iOknoProjektu* aOkno, tTer
         aTeren.PoVlozeniBodu(nove);
         if (aVolby.ImportovatUsecky && !aVolby.VsechnyJenPomocne && !aSpojnice.empty()) {
             tUseckyImportu usecky(aTeren);
+            // The points stay while the edges are added: closing each edge's
+            // triangles asks the points near a triangle, as a change of many
+            // elements keeps them by place, instead of walking every point.
+            const tPrvky::tHromadnaZmena mnoho(&aTeren.Prvky);
             for (const tJtskSpojniceObj& s : aSpojnice) {
                 const auto a = podleCisla.find(s.CisloBodu1), b = podleCisla.find(s.CisloBodu2);
                 if (a == podleCisla.end() || b == podleCisla.end() || a->second == b->second) continue;

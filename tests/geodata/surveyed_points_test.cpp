@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <map>
 #include <random>
 #include <set>
@@ -266,6 +267,42 @@ TEST_F(SurveyedPoints, ASurveyOfTwentyThousandPointsImportsWithinASecond) {
         EXPECT_EQ(v.Usecek, usecky ? 19900 : 0);
         EXPECT_EQ(Prvky<tBodTerenu>().size(), 20000u);
     }
+}
+
+TEST_F(SurveyedPoints, ASurveyWhoseJoinsCloseTrianglesImportsWithinTheLimit) {
+    // 5,000 points in a grid of 2 m cells, joined along its rows, its columns
+    // and one diagonal of each cell, and a point of the survey without joins
+    // inside one cell: closing each join's triangles asked every point of the
+    // terrain whether it lay inside, 15 s for these (release).
+    constexpr int kSloupcu = 100, kRadku = 50;
+    std::vector<tJtskBodObj> body;
+    const auto cislo = [&](int c, int r) { return r * kSloupcu + c + 1; };
+    for (int r = 0; r < kRadku; ++r)
+        for (int c = 0; c < kSloupcu; ++c)
+            body.push_back({double(cislo(c, r)), 2.0 * c, 2.0 * r, 1.0 + (c + r) % 5, {}});
+    body.push_back({9999999, 2.0 * 7 + 1.5, 2.0 * 3 + 0.5, 1, {}});
+    std::vector<tJtskSpojniceObj> spojnice;
+    for (int r = 0; r < kRadku; ++r)
+        for (int c = 0; c < kSloupcu; ++c) {
+            if (c + 1 < kSloupcu) spojnice.push_back({cislo(c, r), cislo(c + 1, r)});
+            if (r + 1 < kRadku) spojnice.push_back({cislo(c, r), cislo(c, r + 1)});
+            if (c + 1 < kSloupcu && r + 1 < kRadku) spojnice.push_back({cislo(c, r), cislo(c + 1, r + 1)});
+        }
+    const tCasProcesoru cas;
+    const tVysledekImportu v = ImportujBodyJtsk(fP, nullptr, *T, body, spojnice, tPrevodBodu{}, {});
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    ASSERT_TRUE(v.Hotovo) << v.Chyba.toStdString();
+    EXPECT_EQ(v.Usecek, int(spojnice.size()));
+    // two triangles in each cell but the one the lone point lies in, whose
+    // lower triangle holds it
+    const auto troj = Prvky<tTrojuhelnikTerenu>();
+    EXPECT_EQ(troj.size(), size_t(2 * (kSloupcu - 1) * (kRadku - 1) - 1));
+    const auto vsechny = Prvky<tBodTerenu>();
+    const auto samotny =
+        std::find_if(vsechny.begin(), vsechny.end(), [](tBodTerenu* b) { return b->CisloBodu == 9999999; });
+    ASSERT_NE(samotny, vsechny.end());
+    EXPECT_TRUE(std::none_of(troj.begin(), troj.end(),
+                             [&](tTrojuhelnikTerenu* t) { return t->BodJeUvnitr((*samotny)->X, (*samotny)->Y); }));
 }
 
 TEST_F(SurveyedPoints, AnImportJoinsThePointsThatTheTerrainsOwnRulesJoinOneByOne) {
