@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "document/command_fixture.h"
+#include "document/project_command_services.h"
 #include "document/project_undo.h"
 #include "document/undo_step.h"
 #include "support/cpu_time.h"
@@ -350,9 +351,17 @@ TEST_F(TerrainCommandsTest, UndoRedoAndDeletionOfManyPointsLeaveTheNetworkThatTe
     VyberIds(*T, mazane, v);
     P.ZrusPrvky(fOkno.get(), &v);
     tVyber w(&P, nullptr, nullptr);
-    const std::vector<int32_t> mista = VyberIds(druhy, mazane, w);
+    std::vector<int32_t> mista = VyberIds(druhy, mazane, w);
+    // the record keeps the edges the points take with them, after the selection
+    tVyber zaznam(&P, nullptr, nullptr);
+    for (tObjektQv* p : w) zaznam.Add(p, false);
+    for (tObjektQv* p : TerenyPrikazu().PrvkyMazaneS(w)) {
+        zaznam.Add(p, false);
+        mista.push_back(int32_t(std::find(druhy.Prvky.begin(), druhy.Prvky.end(), p) - druhy.Prvky.begin()));
+    }
     tMemoryStream smazane;
-    w.Put(smazane, true);
+    zaznam.Put(smazane, true);
+    zaznam.Clear();
     for (int i = w.Count() - 1; i >= 0; --i) w[i]->Changed(tTypZmeny::chMazani, 0, 0);
     druhy.Prvky.RemoveItemsInList(&w);
     w.FreeObjectsAndClear();
