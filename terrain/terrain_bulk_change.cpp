@@ -13,13 +13,28 @@ namespace {
 /// The cells a triangle may take before it is asked at every place.
 constexpr int kNejviceBunek = 64;
 
-bool MaPlochu(const tBodTerenu* a, const tBodTerenu* b, const tBodTerenu* c) {
-    for (const tBodTerenu* v : {a, b, c})
-        if (!std::isfinite(v->X) || !std::isfinite(v->Y)) return false;
-    return SignedDistancePointToLine(c->X, c->Y, a->X, a->Y, b->X, b->Y) != 0;
-}
-
 }  // namespace
+
+double PresahTrojuhelniku(const tBodTerenu* a, const tBodTerenu* b, const tBodTerenu* c) {
+    double m = 0;
+    for (const tBodTerenu* v : {a, b, c}) {
+        if (!std::isfinite(v->X) || !std::isfinite(v->Y)) return HUGE_VAL;
+        m = std::max({m, std::abs(v->X), std::abs(v->Y)});
+    }
+    if (SignedDistancePointToLine(c->X, c->Y, a->X, a->Y, b->X, b->Y) == 0) return HUGE_VAL;
+    const double dvojnasobnaPlocha = std::abs((b->X - a->X) * (c->Y - a->Y) - (b->Y - a->Y) * (c->X - a->X));
+    const double ab = std::hypot(b->X - a->X, b->Y - a->Y), bc = std::hypot(c->X - b->X, c->Y - b->Y),
+                 ca = std::hypot(a->X - c->X, a->Y - c->Y);
+    const double prumer = std::max({ab, bc, ca}), nejkratsi = std::min({ab, bc, ca});
+    if (!(dvojnasobnaPlocha > 0) || !(nejkratsi > 0)) return HUGE_VAL;
+    // A side's signed distance loses a few units of the last place of the
+    // products of coordinates over the side's length; taken some hundred
+    // times over, the lines move by delta, and the grown triangle reaches
+    // delta times its diameter over its inradius beyond its box.
+    const double mez = 1 + m + prumer;
+    const double delta = 1e-13 * (mez + mez * mez / nejkratsi);
+    return delta * prumer * (ab + bc + ca) / dvojnasobnaPlocha;
+}
 
 void tHromadnaZmenaTerenu::PripravMrizku(const tPrvky& t) {
     if (fMrizka) return;
@@ -50,7 +65,8 @@ void tHromadnaZmenaTerenu::PripravMrizku(const tPrvky& t) {
 }
 
 void tHromadnaZmenaTerenu::Bunky(double x0, double y0, double x1, double y1, int& c0, int& r0, int& c1, int& r1) const {
-    // a cell more on each side: a place on a cell's border is found from both
+    // a cell more on each side: a place on a cell's border is found from
+    // both, and one a triangle's test admits a little beyond its box too
     const auto bunka = [&](double v, double z, double w, int d) {
         return int(std::clamp(std::floor((v - z) / w) + d, 0.0, double(fStran - 1)));
     };
@@ -61,7 +77,7 @@ void tHromadnaZmenaTerenu::Bunky(double x0, double y0, double x1, double y1, int
 int tHromadnaZmenaTerenu::NejakyBodUvnitr(const tPrvky& t, const tBodTerenu* p, const tBodTerenu* q,
                                           const tBodTerenu* r) {
     PripravMrizku(t);
-    if (!MaPlochu(p, q, r)) return -1;
+    if (!(PresahTrojuhelniku(p, q, r) <= std::min(fSirka, fVyska))) return -1;
     const auto uvnitr = [&](const tBodTerenu* b) {
         return b != p && b != q && b != r && !b->Pomocny && !b->JeOdstranovan &&
                PointInTriangle(b->X, b->Y, p->X, p->Y, q->X, q->Y, r->X, r->Y);
@@ -82,7 +98,7 @@ int tHromadnaZmenaTerenu::NejakyBodUvnitr(const tPrvky& t, const tBodTerenu* p, 
 bool tHromadnaZmenaTerenu::PridejDoMrizky(tTrojuhelnikTerenu* tr, int32_t id) {
     const auto& v = tr->Bodyp;
     if (!v[0] || !v[1] || !v[2]) return false;
-    if (fStran == 0 || !MaPlochu(v[0], v[1], v[2])) {
+    if (fStran == 0 || !(PresahTrojuhelniku(v[0], v[1], v[2]) <= std::min(fSirka, fVyska))) {
         fTrojMimo.emplace_back(tr, id);
         return true;
     }

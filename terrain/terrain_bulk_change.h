@@ -1,6 +1,7 @@
 #pragma once
 // What a terrain keeps while many of its elements are told of one change
-// (a deletion, an undo or a redo of many points): its points and triangles
+// (a deletion, an undo or a redo of many points, or the joins of a survey's
+// import, which adds edges to points that stay): its points and triangles
 // by place, its edges by their points, and what the last closing of every
 // edge left, so that each element told asks its neighbourhood instead of
 // walking the whole terrain. Every answer is the one the walk would give.
@@ -14,6 +15,14 @@ class tUseckaTerenu;
 class tTrojuhelnikTerenu;
 class tPrvky;
 
+/// How far beyond the box of the three points a place may lie that the
+/// point-in-triangle test still counts as in or on their triangle, its
+/// rounding included: the places it admits lie in the triangle grown from
+/// its incircle's centre by the rounding of its sides' lines, which reaches
+/// far along a nearly flat triangle. Infinite for a triangle without area
+/// or with a point not finite.
+double PresahTrojuhelniku(const tBodTerenu* a, const tBodTerenu* b, const tBodTerenu* c);
+
 class tHromadnaZmenaTerenu {
 public:
     explicit tHromadnaZmenaTerenu(uint64_t aZmena) : Zmena(aZmena) {}
@@ -22,10 +31,12 @@ public:
 
     /// Whether a valid point other than the three, not being deleted, lies
     /// in or on the triangle; -1 when the grid cannot tell (a triangle
-    /// without area holds the whole line through it).
+    /// without area holds the whole line through it, a nearly flat one
+    /// places beyond the cells around its box).
     int NejakyBodUvnitr(const tPrvky& t, const tBodTerenu* p, const tBodTerenu* q, const tBodTerenu* r);
     /// The triangles still in the terrain that may hold the place: those
-    /// whose box holds it and those without area, in no order.
+    /// whose box holds it and those that may hold places beyond the cells
+    /// around their box, in no order.
     std::vector<tTrojuhelnikTerenu*> TrojuhelnikyUMista(const tPrvky& t, double x, double y);
     /// The edges still in the terrain both of whose points are among the
     /// ids, each once, in the order of the terrain's list.

@@ -246,11 +246,12 @@ void tTeren::PoVlozeniBodu(const std::vector<tBodTerenu*>& aBody) {
         }
         const auto& v = tr->Bodyp;
         if (!v[0] || !v[1] || !v[2]) continue;
-        // A triangle without area holds the whole line through it: its points are all asked.
-        const bool maPlochu = SignedDistancePointToLine(v[2]->X, v[2]->Y, v[0]->X, v[0]->Y, v[1]->X, v[1]->Y) != 0;
-        double x0 = std::min({v[0]->X, v[1]->X, v[2]->X}), x1 = std::max({v[0]->X, v[1]->X, v[2]->X});
-        double y0 = std::min({v[0]->Y, v[1]->Y, v[2]->Y}), y1 = std::max({v[0]->Y, v[1]->Y, v[2]->Y});
-        if (!maPlochu) x0 = y0 = -kNekonecno, x1 = y1 = kNekonecno;
+        // The box grown by what the test admits beyond it: a triangle without
+        // area holds the whole line through it, and its points are all asked.
+        const double presah = PresahTrojuhelniku(v[0], v[1], v[2]);
+        double x0 = std::min({v[0]->X, v[1]->X, v[2]->X}) - presah, x1 = std::max({v[0]->X, v[1]->X, v[2]->X}) + presah;
+        double y0 = std::min({v[0]->Y, v[1]->Y, v[2]->Y}) - presah, y1 = std::max({v[0]->Y, v[1]->Y, v[2]->Y}) + presah;
+        if (!std::isfinite(presah)) x0 = y0 = -kNekonecno, x1 = y1 = kNekonecno;
         auto it =
             std::lower_bound(podleX.begin(), podleX.end(), x0, [](const tBodTerenu* b, double x) { return b->X < x; });
         for (; it != podleX.end() && (*it)->X <= x1; ++it) {

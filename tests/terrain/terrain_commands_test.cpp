@@ -13,6 +13,7 @@
 #include "document/undo_step.h"
 #include "support/cpu_time.h"
 #include "support/fake_user_interaction.h"
+#include "terrain/terrain_bulk_change.h"
 #include "terrain/terrain_commands.h"
 #include "terrain/terrain_fixture.h"
 
@@ -435,3 +436,47 @@ TEST_P(RandomDeletionTest, UndoOfADeletionOfPointsAndEdgesGivesTheNetworkBack) {
 
 INSTANTIATE_TEST_SUITE_P(Networks, RandomDeletionTest,
                          ::testing::Values(std::pair{200, 1u}, std::pair{700, 2u}, std::pair{2000, 3u}));
+
+TEST_F(TerrainCommandsTest, ANearlyFlatTriangleMeetsAPlaceFarAlongItsLineAsTheWalkDoes) {
+    // Three points a rounding off one line, and a place 200 m along it that
+    // the point-in-triangle test counts as in their triangle, among 800
+    // other points (a grid of 15 m cells over them).
+    std::mt19937 g(4);
+    std::uniform_real_distribution<double> u(20, 320);
+    for (int i = 0; i < 800; ++i) Bod(u(g), u(g), 1);
+    tBodTerenu* p = Bod(294.6229912615603, 231.15694194924018, 1);
+    tBodTerenu* q = Bod(290.38641904603395, 230.08002293278395, 1);
+    tBodTerenu* r = Bod(293.41242929339944, 230.84922213761197, 1);
+    const double x = 104.842956373069, y = 182.91564730869743;
+    ASSERT_TRUE(PointInTriangle(x, y, p->X, p->Y, q->X, q->Y, r->X, r->Y));
+    tBodTerenu* z = Bod(x, y, 1);
+    // whether the triangle is empty
+    EXPECT_FALSE(T->TrojuhelnikJePrazdny(p, q, r));
+    {
+        const tPrvky::tHromadnaZmena mnoho(&T->Prvky);
+        EXPECT_FALSE(T->TrojuhelnikJePrazdny(p, q, r));
+    }
+    // the triangles at the place: with an auxiliary point there the triangle closes
+    z->Pomocny = true;
+    Usecka(p, q);
+    Usecka(q, r);
+    Usecka(r, p);
+    const auto sTrojuhelnikem = [&] {
+        const auto t = Prvky<tTrojuhelnikTerenu>(*T);
+        return std::find_if(t.begin(), t.end(), [&](const tTrojuhelnikTerenu* tr) {
+                   return tr->JsemToJa3(p->IdPrvku(), q->IdPrvku(), r->IdPrvku());
+               }) != t.end();
+    };
+    ASSERT_TRUE(sTrojuhelnikem());
+    {
+        const tPrvky::tHromadnaZmena mnoho(&T->Prvky);
+        const auto v = T->HromadnaZmena()->TrojuhelnikyUMista(T->Prvky, x, y);
+        EXPECT_TRUE(std::any_of(v.begin(), v.end(), [&](const tTrojuhelnikTerenu* tr) {
+            return tr->JsemToJa3(p->IdPrvku(), q->IdPrvku(), r->IdPrvku());
+        }));
+    }
+    // and a new valid point there takes it away, as when told alone
+    z->Pomocny = false;
+    T->PoVlozeniBodu({z});
+    EXPECT_FALSE(sTrojuhelnikem());
+}
