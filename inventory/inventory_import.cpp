@@ -45,7 +45,8 @@ int PoziceVSeznamu(const QStringList& aSeznam, const QString& aText) {
     return -1;
 }
 
-int ZaokrouhliSudo(double v) { return int(std::nearbyint(v)); }
+/// Rounded to the nearest whole number, halves to even.
+double ZaokrouhliSudo(double v) { return std::nearbyint(v); }
 
 /// One row's protocol.
 class tProtokolRadku {
@@ -326,9 +327,18 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
         auto rozmer = [&](tPoleInventarizace p, const char* zprava, double nasobek) {
             const QString t = bunka(p);
             if (t.isEmpty()) return int16_t(0);
-            const double v = CtiCisloCiRozpeti(t);
-            if (v == 0) pr.Upozorneni(U(zprava).arg(t));
-            return int16_t(std::clamp(ZaokrouhliSudo(v * nasobek), 0, 32767));
+            // A number the sheet gives whole (a large or small one in its
+            // exponent form too) is that number, not the mean of its digit runs.
+            double v = 0;
+            if (!TryStrToFloat(t, f, v)) v = CtiCisloCiRozpeti(t);
+            // A value the plant cannot hold (the day count of a date cell, a
+            // huge or negative number) is not taken for the nearest one.
+            const double ulozena = ZaokrouhliSudo(v * nasobek);
+            if (v == 0 || !(ulozena >= 0 && ulozena <= 32767)) {
+                pr.Upozorneni(U(zprava).arg(t));
+                return int16_t(0);
+            }
+            return int16_t(ulozena);
         };
         data.Vyska = rozmer(tPoleInventarizace::Vyska, "Nesprávně zadaná výška \"%1\"", 100);
         data.Sirka = rozmer(tPoleInventarizace::Sirka, "Nesprávně zadaná šířka \"%1\"", 100);

@@ -3,7 +3,8 @@
 // step; rows along a measuring line are placed by station and offset and
 // marked on it; rows with an error (no name, a name the bank lacks, a measuring
 // line the plan does not have, an unreadable coordinate, no position) are
-// reported and skipped, warnings keep the row. The table lists what the
+// reported and skipped, warnings keep the row, as they do for a size the
+// plant cannot hold (a huge number, a date cell). The table lists what the
 // plants hold, guards stored values beyond their lists, sorts codes
 // naturally and gives its text with CR LF lines.
 #include <gtest/gtest.h>
@@ -371,6 +372,44 @@ TEST_F(InventoryImport, CountsAndAreasMakeRowsAndGroups) {
     ASSERT_EQ(skupiny.size(), 1u);
     EXPECT_EQ(skupiny[0]->DejPocetBodu(0), 16);
     EXPECT_NEAR(skupiny[0]->SpocitejPlochu(), 100, 3);  // a 16-gon of radius 5.64 m
+}
+
+// A size cell the plant data cannot hold, or whose digits are not its value,
+// is reported and left not entered: a huge number, a date cell (its day
+// count), a height in metres beyond what a plant is given; a number in its
+// exponent form is that number, not the mean of its digit runs.
+TEST_F(InventoryImport, SizesThePlantCannotHoldAreReportedNotClamped) {
+    struct {
+        const char* Pripad;
+        int Sloupec;  // 3 height, 4 width, 5 age
+        QVariant Bunka;
+        int Ulozeno;
+        const char* Upozorneni;  // nullptr: none
+    } const pripady[] = {
+        {"huge height", 3, 1e20, 0, "Nesprávně zadaná výška"},
+        {"height beyond a plant's", 3, 400, 0, "Nesprávně zadaná výška"},
+        {"date as height", 3, QDate(2024, 5, 1), 0, "Nesprávně zadaná výška"},
+        {"date as age", 5, QDate(2024, 5, 1), 0, "Nesprávně zadaný věk"},
+        {"huge negative width", 4, -1e20, 0, "Nesprávně zadaná šířka"},
+        {"negative age", 5, -5, 0, "Nesprávně zadaný věk"},
+        {"small exponent width", 4, 2.5e-1, 25, nullptr},
+        {"height with a fraction", 3, 12.5, 1250, nullptr},
+        {"width as a range", 4, QStringLiteral("10 - 20"), 1500, nullptr},
+        {"the tallest height held", 3, 327.67, 32767, nullptr},
+    };
+    for (const auto& c : pripady) {
+        fP = std::make_unique<tProjekt>();
+        auto radek = InventarniStrom(0);
+        radek[3] = radek[4] = radek[5] = QVariant();
+        radek[size_t(c.Sloupec)] = c.Bunka;
+        const QStringList p = Importuj({radek});
+        ASSERT_EQ(Prvky<tRostlina>().size(), 1u) << c.Pripad << "\n" << p.join('\n').toStdString();
+        const tRostlinaObj& d = *Prvky<tRostlina>()[0]->r;
+        EXPECT_EQ(c.Sloupec == 3 ? d.Vyska : c.Sloupec == 4 ? d.Sirka : d.Vek, c.Ulozeno) << c.Pripad;
+        const bool upozorneno = p.join('\n').contains(QString::fromUtf8("Upozornění: "));
+        EXPECT_EQ(upozorneno, c.Upozorneni != nullptr) << c.Pripad << "\n" << p.join('\n').toStdString();
+        if (c.Upozorneni) EXPECT_TRUE(p.join('\n').contains(QString::fromUtf8(c.Upozorneni))) << c.Pripad;
+    }
 }
 
 TEST(InventoryNumbers, RangesAndTrunks) {

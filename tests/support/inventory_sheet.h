@@ -5,6 +5,7 @@
 // species the rows name.
 #include <xlsxwriter.h>
 
+#include <QDate>
 #include <QFile>
 #include <QString>
 #include <QVariant>
@@ -12,7 +13,8 @@
 
 #include "support/plant_bank_fixture.h"
 
-/// One sheet row: a value per column; an invalid QVariant leaves the cell empty.
+/// One sheet row: a value per column; an invalid QVariant leaves the cell
+/// empty, a QDate is a date cell (its day count, shown as a date).
 using tInventarniRadekListu = std::vector<QVariant>;
 
 inline const std::vector<const char*>& InventarniHlavicky() {
@@ -57,13 +59,19 @@ inline bool ZapisInventarniList(const QString& aSoubor, const std::vector<tInven
     lxw_workbook* wb = workbook_new(QFile::encodeName(aSoubor).constData());
     if (!wb) return false;
     lxw_worksheet* ws = workbook_add_worksheet(wb, "Inventarizace");
+    lxw_format* datum = workbook_add_format(wb);
+    format_set_num_format(datum, "d.m.yyyy");
     const auto& h = InventarniHlavicky();
     for (size_t s = 0; s < h.size(); ++s) worksheet_write_string(ws, 0, lxw_col_t(s), h[s], nullptr);
     for (size_t r = 0; r < aRadky.size(); ++r)
         for (size_t s = 0; s < aRadky[r].size(); ++s) {
             const QVariant& v = aRadky[r][s];
             if (!v.isValid()) continue;
-            if (v.typeId() == QMetaType::QString)
+            if (v.typeId() == QMetaType::QDate) {
+                const QDate d = v.toDate();
+                lxw_datetime t{d.year(), d.month(), d.day(), 0, 0, 0};
+                worksheet_write_datetime(ws, lxw_row_t(r + 1), lxw_col_t(s), &t, datum);
+            } else if (v.typeId() == QMetaType::QString)
                 worksheet_write_string(ws, lxw_row_t(r + 1), lxw_col_t(s), v.toString().toUtf8().constData(), nullptr);
             else
                 worksheet_write_number(ws, lxw_row_t(r + 1), lxw_col_t(s), v.toDouble(), nullptr);
