@@ -327,6 +327,11 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
         auto rozmer = [&](tPoleInventarizace p, const char* zprava, double nasobek) {
             const QString t = bunka(p);
             if (t.isEmpty()) return int16_t(0);
+            // A formula's text is no size: its digits are its operands.
+            if (t.startsWith(QLatin1Char('='))) {
+                pr.Upozorneni(U(zprava).arg(t));
+                return int16_t(0);
+            }
             // A number the sheet gives whole (a large or small one in its
             // exponent form too) is that number, not the mean of its digit runs.
             double v = 0;

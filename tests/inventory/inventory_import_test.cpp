@@ -4,7 +4,7 @@
 // marked on it; rows with an error (no name, a name the bank lacks, a measuring
 // line the plan does not have, an unreadable coordinate, no position) are
 // reported and skipped, warnings keep the row, as they do for a size the
-// plant cannot hold (a huge number, a date cell). The table lists what the
+// plant cannot hold (a huge number, a date cell, a formula). The table lists what the
 // plants hold, guards stored values beyond their lists, sorts codes
 // naturally and gives its text with CR LF lines.
 #include <gtest/gtest.h>
@@ -376,9 +376,10 @@ TEST_F(InventoryImport, CountsAndAreasMakeRowsAndGroups) {
 
 // A size cell the plant data cannot hold, or whose digits are not its value,
 // is reported and left not entered: a huge number, a date cell (its day
-// count), a height in metres beyond what a plant is given; a number in its
-// exponent form is that number, not the mean of its digit runs.
-TEST_F(InventoryImport, SizesThePlantCannotHoldAreReportedNotClamped) {
+// count), a height in metres beyond what a plant is given, a formula (the
+// sheet's text of it); a number in its exponent form is that number, not
+// the mean of its digit runs.
+TEST_F(InventoryImport, SizeCellsThatAreNoSizeAreReportedAndLeftNotEntered) {
     struct {
         const char* Pripad;
         int Sloupec;  // 3 height, 4 width, 5 age
@@ -392,6 +393,8 @@ TEST_F(InventoryImport, SizesThePlantCannotHoldAreReportedNotClamped) {
         {"date as age", 5, QDate(2024, 5, 1), 0, "Nesprávně zadaný věk"},
         {"huge negative width", 4, -1e20, 0, "Nesprávně zadaná šířka"},
         {"negative age", 5, -5, 0, "Nesprávně zadaný věk"},
+        {"formula as height", 3, QStringLiteral("=C2/100"), 0, "Nesprávně zadaná výška"},
+        {"formula as age", 5, QStringLiteral("=2024-1990"), 0, "Nesprávně zadaný věk"},
         {"small exponent width", 4, 2.5e-1, 25, nullptr},
         {"height with a fraction", 3, 12.5, 1250, nullptr},
         {"width as a range", 4, QStringLiteral("10 - 20"), 1500, nullptr},

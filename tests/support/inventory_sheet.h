@@ -14,7 +14,8 @@
 #include "support/plant_bank_fixture.h"
 
 /// One sheet row: a value per column; an invalid QVariant leaves the cell
-/// empty, a QDate is a date cell (its day count, shown as a date).
+/// empty, a QDate is a date cell (its day count, shown as a date), a text
+/// beginning with "=" a formula (without a computed value).
 using tInventarniRadekListu = std::vector<QVariant>;
 
 inline const std::vector<const char*>& InventarniHlavicky() {
@@ -71,7 +72,9 @@ inline bool ZapisInventarniList(const QString& aSoubor, const std::vector<tInven
                 const QDate d = v.toDate();
                 lxw_datetime t{d.year(), d.month(), d.day(), 0, 0, 0};
                 worksheet_write_datetime(ws, lxw_row_t(r + 1), lxw_col_t(s), &t, datum);
-            } else if (v.typeId() == QMetaType::QString)
+            } else if (v.typeId() == QMetaType::QString && v.toString().startsWith(QLatin1Char('=')))
+                worksheet_write_formula(ws, lxw_row_t(r + 1), lxw_col_t(s), v.toString().toUtf8().constData(), nullptr);
+            else if (v.typeId() == QMetaType::QString)
                 worksheet_write_string(ws, lxw_row_t(r + 1), lxw_col_t(s), v.toString().toUtf8().constData(), nullptr);
             else
                 worksheet_write_number(ws, lxw_row_t(r + 1), lxw_col_t(s), v.toDouble(), nullptr);
