@@ -16,6 +16,9 @@
 
 namespace {
 
+/// The side of the reduced picture a JPEG to be attached is checked by.
+constexpr int kStranaKontrolyJpeg = 256;
+
 const char* const kPrazdnaFotografie = "Ukládání fotografie se nepodařilo - fotografie je prázdná.";
 constexpr int32_t kNejvyssiCisloSouboru = 999999;
 /// CisloSouboru, Datum and the two string lengths.
@@ -153,6 +156,12 @@ void tFotografieKPrvkuSeznam::PridejAUlozFotku(const QString& aSlozka, const QSt
         QImageReader r(aSouborJpg);
         r.setAutoTransform(true);
         format = r.format();
+        // A JPEG is only checked, not kept: it is decoded reduced, so a large
+        // one (a panorama) does not pass the reader's memory limit.
+        const QSize velikost = r.size();
+        if (format == "jpeg" && (velikost.width() > kStranaKontrolyJpeg || velikost.height() > kStranaKontrolyJpeg))
+            r.setScaledSize(
+                velikost.scaled(kStranaKontrolyJpeg, kStranaKontrolyJpeg, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
         if (!r.read(&bitmapa)) RaiseError(r.errorString());
     }
     if (JePrazdna(bitmapa)) RaiseError(QString::fromUtf8(kPrazdnaFotografie));

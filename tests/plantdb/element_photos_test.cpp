@@ -217,6 +217,29 @@ TEST(ElementPhotos, AddFromAJpegFileKeepsItsBytesAnOtherPictureBecomesAJpeg) {
     EXPECT_EQ(r.size(), QSize(6, 5));
 }
 
+// A JPEG larger than the picture reader may decode whole (a panorama; here
+// the reader's limit is lowered to 1 MB under a picture of 4 MB) is attached
+// as it is; a PNG of that size, which has to be decoded to become a JPEG, is
+// refused with an error.
+TEST(ElementPhotos, AJpegBeyondTheReadersMemoryLimitIsAttachedAsItIs) {
+    QTemporaryDir dir;
+    const QString jpeg = dir.filePath(QStringLiteral("panorama.jpg"));
+    const QString png = dir.filePath(QStringLiteral("panorama.png"));
+    ASSERT_TRUE(Picture(1600, 700).save(jpeg, "jpeg", 90));
+    ASSERT_TRUE(Picture(1600, 700).save(png, "png"));
+    const int limit = QImageReader::allocationLimit();
+    QImageReader::setAllocationLimit(1);
+    tFotografieKPrvkuSeznam l;
+    l.PrefixNazvu = QStringLiteral("P");
+    EXPECT_NO_THROW(l.PridejAUlozFotku(dir.filePath(QStringLiteral("out")), jpeg, 1.0, QString()));
+    EXPECT_THROW(l.PridejAUlozFotku(dir.filePath(QStringLiteral("out")), png, 1.0, QString()), tQuvError);
+    QImageReader::setAllocationLimit(limit);
+    ASSERT_EQ(l.Count(), 1);
+    QFile a(jpeg), b(dir.filePath(QStringLiteral("out/P_1.jpg")));
+    ASSERT_TRUE(a.open(QIODevice::ReadOnly) && b.open(QIODevice::ReadOnly));
+    EXPECT_EQ(a.readAll(), b.readAll());
+}
+
 TEST(ElementPhotos, RemoveDropsTheRecordAndDeletesTheFileOnlyWhenAsked) {
     QTemporaryDir dir;
     tFotografieKPrvkuSeznam l = ListOf({1, 2});
