@@ -162,7 +162,8 @@ void tFotografieKPrvkuSeznam::PridejAUlozFotku(const QString& aSlozka, const QSt
         if (format == "jpeg" && (velikost.width() > kStranaKontrolyJpeg || velikost.height() > kStranaKontrolyJpeg))
             r.setScaledSize(
                 velikost.scaled(kStranaKontrolyJpeg, kStranaKontrolyJpeg, Qt::KeepAspectRatio).expandedTo(QSize(1, 1)));
-        if (!r.read(&bitmapa)) RaiseError(r.errorString());
+        if (!r.read(&bitmapa))
+            RaiseError(QString::fromUtf8(kFotografieNeniObrazek).arg(QDir::toNativeSeparators(aSouborJpg)));
     }
     if (JePrazdna(bitmapa)) RaiseError(QString::fromUtf8(kPrazdnaFotografie));
     if (format != "jpeg") {

@@ -13,6 +13,10 @@
 
 class tStream;
 
+/// The message for a file chosen as a photo that holds no picture; %1 is its name.
+inline constexpr const char* kFotografieNeniObrazek =
+    "Soubor \"%1\" nelze připojit jako fotografii: není to obrázek nebo je poškozený.";
+
 /// One attached photo.
 class tFotografieKPrvku {
 public:

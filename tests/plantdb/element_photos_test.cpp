@@ -182,14 +182,20 @@ TEST(ElementPhotos, FailedAddsLeaveNoRecordAndNoFile) {
     }
     // a vanished file gives no picture, hence the same message
     EXPECT_THROW(l.PridejAUlozFotku(dir.path(), dir.filePath(QStringLiteral("gone.jpg")), 0, QString()), tQuvError);
-    // a file that is no JPEG ends with the loader's error
+    // a file that is no picture is named in the message
     const QString bad = dir.filePath(QStringLiteral("bad.jpg"));
     {
         QFile f(bad);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write("not a picture");
     }
-    EXPECT_THROW(l.PridejAUlozFotku(dir.path(), bad, 0, QString()), tQuvError);
+    try {
+        l.PridejAUlozFotku(dir.path(), bad, 0, QString());
+        FAIL();
+    } catch (const tQuvError& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QString::fromUtf8(kFotografieNeniObrazek).arg(QDir::toNativeSeparators(bad)));
+    }
     // the folder cannot be created (a file is in the way): the write fails
     Touch(dir.filePath(QStringLiteral("blocked")));
     EXPECT_THROW(l.PridejAUlozFotku(dir.filePath(QStringLiteral("blocked")), Picture(), 0, QString()), tQuvError);

@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QImageReader>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -470,6 +471,13 @@ bool TfrInventarizaceRostliny::ProjektUlozen() const {
 void TfrInventarizaceRostliny::PridejFotkuZeSouboru(const QString& aSoubor) {
     if (!fJediny || !fProjekt) return;
     DejPrefixFotografii(true);
+    // A file that holds no picture is refused now, with its name, not by the
+    // dialog's OK, which could only fail then; the other files chosen with it
+    // are still added.
+    if (!QImageReader(aSoubor).canRead()) {
+        ShowWarning(QString::fromUtf8(kFotografieNeniObrazek).arg(QDir::toNativeSeparators(aSoubor)));
+        return;
+    }
     fFotky.push_back({-1, aSoubor, QFileInfo(aSoubor).fileName()});
     ZobrazFotky();
     PovolOvladaci();

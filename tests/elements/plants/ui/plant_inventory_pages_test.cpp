@@ -5,7 +5,8 @@
 // alone and an empty code keeps both codes, with one an empty code clears
 // it; latitude 0 shows empty and a typed coordinate that reads as 0 is
 // refused instead of being lost; photos reach the element only on OK, and
-// the typed code cannot lead the photo file out of the photo folder. The
+// the typed code cannot lead the photo file out of the photo folder, and a
+// chosen file that is no picture is refused at once by name. The
 // code choosers show the scales' lines and keep a stored code as its line;
 // the interventions show their catalogue names and urgencies, a number the
 // catalogue lacks stays as stored, and a new row left without a choice
@@ -288,6 +289,29 @@ TEST_F(PlantInventoryPagesTest, PhotosNeedACodeAndReachTheElementOnlyOnOk) {
 }  // namespace
 
 namespace {
+
+// A chosen file that holds no picture (here text named .jpg) is refused at
+// once with a Czech message naming it; the good files chosen with it are
+// added and reach the element on OK, which succeeds.
+TEST_F(PlantInventoryPagesTest, AChosenFileThatIsNoPictureIsRefusedByNameAndTheOthersAreAdded) {
+    const QString spatna = fDir.filePath(QStringLiteral("spatna.jpg"));
+    {
+        QFile f(spatna);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("not a picture");
+    }
+    TfrInventarizaceRostliny& p = Otevri(1);
+    p.eInvKod->setText(QStringLiteral("S1"));
+    for (const QString& f : {Foto("a.jpg"), spatna, Foto("b.jpg")}) p.PridejFotkuZeSouboru(f);
+    EXPECT_EQ(p.frFotografieKPrvku->count(), 2);
+    ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+    EXPECT_TRUE(FakeUser().fWarnings[0].startsWith(
+        QString::fromUtf8("Soubor \"%1\" nelze připojit jako fotografii").arg(QDir::toNativeSeparators(spatna))))
+        << FakeUser().fWarnings[0].toStdString();
+    ASSERT_TRUE(Ok()) << FakeUser().fErrors.join('\n').toStdString();
+    EXPECT_EQ(PocetFotekRostliny(R(0)), 2);
+    EXPECT_EQ(Slozka().entryList(QDir::Files).size(), 2);
+}
 
 // "Vyfotit...": the camera window opens over the photo page, its photo waits
 // for the dialog's OK and is then saved with the element's other photos.
