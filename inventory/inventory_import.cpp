@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/number_format.h"
+#include "core/read_values.h"
 #include "core/text_utils.h"
 #include "document/project.h"
 #include "document/undo_step.h"
@@ -69,7 +70,9 @@ private:
 
 /// The numbers of a list separated by ";" (or "/"), at most 50; an
 /// unreadable part is reported and ends the list. With a GPS limit the parts
-/// are degrees, none 0 and none beyond the limit.
+/// are degrees, none 0 and none beyond the limit; without it, plan metres
+/// within the reach of a plan (a project saved with an element beyond it
+/// could not be opened again).
 std::vector<double> CtiSeznam(QString aText, double aZnamenko, const QString& aChyba, double aMezGps,
                               tProtokolRadku& aProtokol) {
     std::vector<double> hodnoty;
@@ -80,7 +83,7 @@ std::vector<double> CtiSeznam(QString aText, double aZnamenko, const QString& aC
         double v = 0;
         // a GPS degree is not 0 (not entered) and lies on the globe
         const bool ok = aMezGps > 0 ? (v = ParseGpsCoordinate(cast)) != 0 && std::abs(v) <= aMezGps
-                                    : TryStrToFloat(cast, f, v);
+                                    : TryStrToFloat(cast, f, v) && std::fabs(v) <= kNejvetsiSouradnice;
         if (!ok) {
             aProtokol.Chyba(aChyba.arg(cast));
             break;
@@ -142,7 +145,8 @@ void VyplnCaru(tVysadbaLomenice& e, const std::vector<QPointF>& aBody) {
 }
 
 /// The element of a row: a group with an area, a single plant for one
-/// point or a count below 2, else a row planting through the points.
+/// point or a count below 2, else a row planting through the points;
+/// nothing for a group whose area puts its outline beyond the plan's reach.
 std::unique_ptr<tObjektQv> VytvorPrvek(tProjekt& P, const tRostlinaObj& aData, const tDrevina& aDrevina,
                                        std::vector<QPointF> aBody, const std::vector<QPointF>& aLokalni,
                                        const tMerickaPrimka* aPrimka, double aPlocha, int aPocet, bool aRovnobezny) {
@@ -157,6 +161,11 @@ std::unique_ptr<tObjektQv> VytvorPrvek(tProjekt& P, const tRostlinaObj& aData, c
             g->r->OmezenaVyska = int16_t(std::min<int>(aDrevina.Cha.Vyska, 30));
         }
         if (aBody.size() < 3) aBody = ObrysSkupiny(aBody, aLokalni, aPrimka, aPlocha, aRovnobezny);
+        // an outline beyond the plan's reach could not be read again
+        if (!std::all_of(aBody.begin(), aBody.end(), [](QPointF b) {
+                return std::fabs(b.x()) <= kNejvetsiSouradnice && std::fabs(b.y()) <= kNejvetsiSouradnice;
+            }))
+            return nullptr;
         VyplnCaru(*g, aBody);
         return g;
     }
@@ -407,9 +416,12 @@ QStringList ImportujInventarizaci(tProjekt& P, iOknoProjektu* aOkno, const tExce
             }
         }
         if (lokalni.empty()) lokalni = body;
+        std::unique_ptr<tObjektQv> prvek;
         if (!pr.MaChybu()) {
-            std::unique_ptr<tObjektQv> prvek =
-                VytvorPrvek(P, data, *drevina, body, lokalni, primka, plocha, pocet, aVolby.ObdelnikRovnobezny);
+            prvek = VytvorPrvek(P, data, *drevina, body, lokalni, primka, plocha, pocet, aVolby.ObdelnikRovnobezny);
+            if (!prvek) pr.Chyba(U("Špatně zadaná plocha \"%1\"").arg(bunka(tPoleInventarizace::Plocha)));
+        }
+        if (prvek) {
             prvek->Vrstva = int16_t(std::clamp(aVolby.Vrstva, 0, std::max(P.PocetVrstev() - 1, 0)));
             bool ok = false;
             tObjektQv* p = prvek.release();

@@ -4,7 +4,8 @@
 // marked on it; rows with an error (no name, a name the bank lacks, a measuring
 // line the plan does not have, an unreadable coordinate, no position) are
 // reported and skipped, warnings keep the row, as they do for a size the
-// plant cannot hold (a huge number, a date cell, a formula). The table lists what the
+// plant cannot hold (a huge number, a date cell, a formula); a position or
+// area beyond the reach of a plan is an error of its row. The table lists what the
 // plants hold, guards stored values beyond their lists, sorts codes
 // naturally and gives its text with CR LF lines.
 #include <gtest/gtest.h>
@@ -14,6 +15,7 @@
 #include <memory>
 
 #include "core/excel_export.h"
+#include "core/stream.h"
 #include "document/project.h"
 #include "document/project_undo.h"
 #include "elements/annotation/surveying_baseline.h"
@@ -27,8 +29,11 @@
 #include "plantsurvey/trunk_measures.h"
 #include "plantdb/plant_data.h"
 #include "plantdb/plant_databank.h"
+#include "plantdb/project_plant_services.h"
+#include "elements/plants/register_plant_elements.h"
 #include "support/all_element_kinds.h"
 #include "support/cpu_time.h"
+#include "support/fake_user_interaction.h"
 #include "support/fake_command_services.h"
 #include "support/fake_plant_services.h"
 #include "support/inventory_sheet.h"
@@ -413,6 +418,47 @@ TEST_F(InventoryImport, SizeCellsThatAreNoSizeAreReportedAndLeftNotEntered) {
         EXPECT_EQ(upozorneno, c.Upozorneni != nullptr) << c.Pripad << "\n" << p.join('\n').toStdString();
         if (c.Upozorneni) EXPECT_TRUE(p.join('\n').contains(QString::fromUtf8(c.Upozorneni))) << c.Pripad;
     }
+}
+
+// A coordinate or an area that would put a plant beyond the reach of any
+// plan (a huge number in the sheet) is an error of its row: the project
+// saved after the import opens again with all the imported plants, where
+// one such element made its whole element list unreadable.
+TEST_F(InventoryImport, APlantBeyondThePlansReachIsRefusedAndTheSavedProjectOpensAgain) {
+    auto x = InventarniStrom(1);
+    x[8] = 1e20;
+    auto y = InventarniStrom(2);
+    y[9] = -1e20;
+    auto plocha = InventarniStrom(3);
+    plocha.resize(13);
+    plocha[12] = 1e20;
+    auto tenkyPas = InventarniStrom(4);  // two points 0,1 m apart: a strip 5 * 10^10 m wide
+    tenkyPas[8] = QStringLiteral("0;0,1");
+    tenkyPas.resize(13);
+    tenkyPas[12] = 1e10;
+    const QStringList p = Importuj({InventarniStrom(0), x, y, plocha, tenkyPas, InventarniStrom(5)},
+                                   [](tSloupceInventarizace& s) { s[size_t(tPoleInventarizace::Plocha)] = 13; });
+    const QString protokol = p.join('\n');
+    for (const char* chyba :
+         {"    3 - CHYBA - Špatně zadaná souřadnice X", "    4 - CHYBA - Špatně zadaná souřadnice Y",
+          "    5 - CHYBA - Špatně zadaná plocha", "    6 - CHYBA - Špatně zadaná plocha"})
+        EXPECT_TRUE(protokol.contains(QString::fromUtf8(chyba))) << chyba << "\n" << protokol.toStdString();
+    ASSERT_EQ(fP->VsechnyPrvky.Count(), 2) << protokol.toStdString();
+
+    InstalujPrvkyRostlin();
+    InstalujRostlinneSluzbyProjektu(fBanka.get());
+    FakeUser().Reset();
+    tMemoryStream ulozeny;
+    fP->Put(ulozeny);
+    tProjekt otevreny;
+    otevreny.NazevSouboru = fDir.filePath(QStringLiteral("zahrada.prj"));
+    tMemoryStream vstup(ulozeny.Data());
+    otevreny.Loading = true;
+    otevreny.Get(vstup, false);
+    otevreny.Loading = false;
+    EXPECT_TRUE(FakeUser().fQuestions.isEmpty()) << FakeUser().fQuestions.join('\n').toStdString();
+    EXPECT_EQ(otevreny.VsechnyPrvky.Count(), 2);
+    InstalujRostlinneSluzbyProjektu(nullptr);
 }
 
 TEST(InventoryNumbers, RangesAndTrunks) {
