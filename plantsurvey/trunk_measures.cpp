@@ -4,13 +4,15 @@
 #include <cmath>
 #include <cstdint>
 #include <functional>
+#include <limits>
 #include <numbers>
 
 #include "core/number_format.h"
 
 namespace {
 
-/// Each number of the ";" list converted, other items copied.
+/// Each number of the ";" list converted, other items copied, as are the
+/// numbers that have no converted value (aPrevod gives an empty text).
 QString PrevedKmeny(const QString& aText, const std::function<QString(double)>& aPrevod) {
     QStringList vysledek;
     for (const QString& polozka : aText.split(QLatin1Char(';'))) {
@@ -19,7 +21,9 @@ QString PrevedKmeny(const QString& aText, const std::function<QString(double)>& 
         // either decimal mark is taken, whatever the user's format
         QString u = t;
         u.replace(QLatin1Char(','), QLatin1Char('.'));
-        vysledek << (!t.isEmpty() && TryStrToFloat(u, FixedNumberFormat(), x) ? aPrevod(x) : polozka);
+        QString prevedena;
+        if (!t.isEmpty() && TryStrToFloat(u, FixedNumberFormat(), x) && std::isfinite(x)) prevedena = aPrevod(x);
+        vysledek << (prevedena.isEmpty() ? polozka : prevedena);
     }
     return vysledek.join(QLatin1Char(';'));
 }
@@ -35,6 +39,10 @@ QString TrunkCircumferencesToDiameters(const QString& aObvody) {
 QString TrunkDiametersToCircumferences(const QString& aPrumery, int aDelitel) {
     const double delitel = aDelitel > 0 ? aDelitel : 1;
     return PrevedKmeny(aPrumery, [delitel](double d) {
-        return QString::number(int64_t(std::nearbyint(d * 100 * std::numbers::pi / delitel)));
+        // a circumference is a whole number of centimetres; a diameter too
+        // large for one has none
+        const double obvod = std::nearbyint(d * 100 * std::numbers::pi / delitel);
+        return std::fabs(obvod) <= double(std::numeric_limits<int32_t>::max()) ? QString::number(int64_t(obvod))
+                                                                               : QString();
     });
 }

@@ -474,6 +474,27 @@ TEST(InventoryNumbers, RangesAndTrunks) {
     EXPECT_EQ(TrunkDiametersToCircumferences(QStringLiteral("500"), 1000), QStringLiteral("157"));
 }
 
+// A diameter too large for a circumference in whole centimetres (typed in
+// the plant dialog or read from a sheet), or one that is no finite number,
+// stays as it was typed beside the converted ones; the largest circumference
+// is still converted.
+TEST(InventoryNumbers, ATrunkWithoutAWholeCircumferenceStaysAsTyped) {
+    tLocaleGuard cesky{QLocale(QLocale::Czech, QLocale::Czechia)};
+    struct {
+        const char* Prumery;
+        int Delitel;
+        const char* Obvody;
+    } const pripady[] = {
+        {"1E20;0,5", 1, "1E20;157"},  {"-1e300", 1, "-1e300"},   {"inf;nan", 1, "inf;nan"},
+        {"6835652", 1, "2147483411"}, {"6835653", 1, "6835653"}, {"9E18", 1000, "9E18"},
+    };
+    for (const auto& c : pripady)
+        EXPECT_EQ(TrunkDiametersToCircumferences(QString::fromLatin1(c.Prumery), c.Delitel),
+                  QString::fromLatin1(c.Obvody))
+            << c.Prumery;
+    EXPECT_EQ(TrunkCircumferencesToDiameters(QStringLiteral("inf;64")), QStringLiteral("inf;0,20"));
+}
+
 TEST(InventorySheet, CellNames) {
     EXPECT_EQ(tExcelImport::GetCellName(1, 1), QStringLiteral("A1"));
     EXPECT_EQ(tExcelImport::GetCellName(26, 3), QStringLiteral("Z3"));
