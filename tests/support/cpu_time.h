@@ -28,9 +28,12 @@ private:
 /// The CPU time a hostile case may take to draw, hit-test or read (ms): a
 /// second, three under the address checker, which slows the drawing three
 /// to five times (the faults these cases keep out took from 39 s to running
-/// out of memory).
+/// out of memory). The 32-bit build is optimised less and takes these cases
+/// about twice as long: two seconds there.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr int kCasNepratelskehoPripaduMs = 3000;
+#elif defined(__i386__)
+inline constexpr int kCasNepratelskehoPripaduMs = 2000;
 #else
 inline constexpr int kCasNepratelskehoPripaduMs = 1000;
 #endif
@@ -38,9 +41,11 @@ inline constexpr int kCasNepratelskehoPripaduMs = 1000;
 /// The same for a case of hundreds of thousands of elements, rows or layers,
 /// whose sound handling alone takes close to three seconds under the address
 /// checker on a loaded machine: nine there (the faults these cases keep out
-/// took from seconds to minutes without it).
+/// took from seconds to minutes without it); two seconds in the 32-bit build.
 #if defined(__SANITIZE_ADDRESS__)
 inline constexpr int kCasVelkehoPripaduMs = 9000;
+#elif defined(__i386__)
+inline constexpr int kCasVelkehoPripaduMs = 2000;
 #else
 inline constexpr int kCasVelkehoPripaduMs = 1000;
 #endif
