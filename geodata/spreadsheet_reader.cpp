@@ -3,9 +3,13 @@
 #include <freexl.h>
 #include <pugixml.hpp>
 
+#include <QDate>
+#include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
+#include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -98,24 +102,20 @@ private:
     bool fChyba = false;
 };
 
-/// Reads the first sheet of a package's bytes and hands out every cell
-/// with a value; raises tQuvError with the file's message.
-class tCteniXlsx {
+/// What reads the first sheet of a zipped workbook shares: the parts as
+/// bounded streams, the nesting, the texts kept and the file's messages.
+class tCteniBalicku {
 public:
     using tNastav = std::function<void(int, int, const QString&)>;
-    tCteniXlsx(const QString& aSoubor, QByteArray aData) : fSoubor(aSoubor), fZip(std::move(aData)) {}
+    tCteniBalicku(const QString& aSoubor, QByteArray aData) : fSoubor(aSoubor), fZip(std::move(aData)) {}
+    virtual ~tCteniBalicku() = default;
 
     bool Prekroceno() const { return fZip.Prekroceno(); }
+    /// Hands out every cell of the first sheet with a value; raises
+    /// tQuvError with the file's message.
+    virtual void Cti(const tNastav& aNastav) = 0;
 
-    void Cti(const tNastav& aNastav) {
-        const std::string cesta = CestaListu();
-        if (const auto ss = Proud("xl/sharedStrings.xml")) CtiRetezce(*ss);
-        const auto list = Proud(cesta);
-        if (!list) RaiseError(ChybaSouboru(fSoubor));
-        CtiList(*list, aNastav);
-    }
-
-private:
+protected:
     /// A small part; empty when it is missing.
     QByteArray MalaCast(const char* aNazev) {
         const int i = fZip.Najdi(QString::fromUtf8(aNazev));
@@ -128,29 +128,6 @@ private:
         auto proud = fZip.Otevri(i);  // refuses what the whole archive may not inflate
         if (fZip.Velikost(i) > kNejvetsiCast) PrilisVelky();
         return std::make_unique<tOmezenyProud>(std::move(proud));
-    }
-
-    /// The part of the workbook's first sheet.
-    std::string CestaListu() {
-        std::string cesta = "xl/worksheets/sheet1.xml";
-        const QByteArray wbText = MalaCast("xl/workbook.xml");
-        const QByteArray relsText = MalaCast("xl/_rels/workbook.xml.rels");
-        pugi::xml_document wb, rels;
-        if (wb.load_buffer(wbText.constData(), size_t(wbText.size())) &&
-            rels.load_buffer(relsText.constData(), size_t(relsText.size()))) {
-            const pugi::xml_node sheet = wb.child("workbook").child("sheets").child("sheet");
-            const char* id = sheet.attribute("r:id").as_string();
-            for (pugi::xml_node r : rels.child("Relationships").children("Relationship"))
-                if (std::string(r.attribute("Id").as_string()) == id) {
-                    std::string cil = r.attribute("Target").as_string();
-                    if (cil.rfind('/', 0) == 0)
-                        cil.erase(0, 1);
-                    else
-                        cil = "xl/" + cil;
-                    if (cil.find("..") == std::string::npos) cesta = cil;
-                }
-        }
-        return cesta;
     }
 
     [[noreturn]] void PrilisVelky() { RaiseError(ChybaSouboru(fSoubor, QString::fromUtf8("list je příliš velký"))); }
@@ -184,6 +161,58 @@ private:
         return s;
     }
 
+    /// Ends a streamed part: an error of the archive or of the XML refuses the file.
+    void Skonci(const QXmlStreamReader& x, const tOmezenyProud& d) {
+        if (fZip.Prekroceno())
+            RaiseError(ChybaSouboru(
+                fSoubor, QString::fromUtf8("po rozbalení je větší než %1 MB").arg(kNejvicRozbalenoZArchivu >> 20)));
+        if (d.Chyba()) PrilisVelky();
+        if (x.hasError() || fZip.Poskozeno()) RaiseError(ChybaSouboru(fSoubor));
+    }
+
+    const QString& fSoubor;
+    tZipArchiv fZip;
+    qint64 fZnaku = 0;
+    int fHloubka = 0;
+};
+
+/// The first sheet of an Office Open XML workbook.
+class tCteniXlsx : public tCteniBalicku {
+public:
+    using tCteniBalicku::tCteniBalicku;
+
+    void Cti(const tNastav& aNastav) override {
+        const std::string cesta = CestaListu();
+        if (const auto ss = Proud("xl/sharedStrings.xml")) CtiRetezce(*ss);
+        const auto list = Proud(cesta);
+        if (!list) RaiseError(ChybaSouboru(fSoubor));
+        CtiList(*list, aNastav);
+    }
+
+private:
+    /// The part of the workbook's first sheet.
+    std::string CestaListu() {
+        std::string cesta = "xl/worksheets/sheet1.xml";
+        const QByteArray wbText = MalaCast("xl/workbook.xml");
+        const QByteArray relsText = MalaCast("xl/_rels/workbook.xml.rels");
+        pugi::xml_document wb, rels;
+        if (wb.load_buffer(wbText.constData(), size_t(wbText.size())) &&
+            rels.load_buffer(relsText.constData(), size_t(relsText.size()))) {
+            const pugi::xml_node sheet = wb.child("workbook").child("sheets").child("sheet");
+            const char* id = sheet.attribute("r:id").as_string();
+            for (pugi::xml_node r : rels.child("Relationships").children("Relationship"))
+                if (std::string(r.attribute("Id").as_string()) == id) {
+                    std::string cil = r.attribute("Target").as_string();
+                    if (cil.rfind('/', 0) == 0)
+                        cil.erase(0, 1);
+                    else
+                        cil = "xl/" + cil;
+                    if (cil.find("..") == std::string::npos) cesta = cil;
+                }
+        }
+        return cesta;
+    }
+
     /// The text of a string item (x at its start element): its own "t", or
     /// the "t" of every run joined; phonetic runs are left out.
     QString TextRetezce(QXmlStreamReader& x) {
@@ -208,15 +237,6 @@ private:
         QString text = maVlastni ? vlastni : behy;
         Pocitej(text.size());
         return text;
-    }
-
-    /// Ends a streamed part: an error of the archive or of the XML refuses the file.
-    void Skonci(const QXmlStreamReader& x, const tOmezenyProud& d) {
-        if (fZip.Prekroceno())
-            RaiseError(ChybaSouboru(fSoubor, QString::fromUtf8("po rozbalení je větší než %1 MB")
-                                                 .arg(kNejvicRozbalenoZArchivu >> 20)));
-        if (d.Chyba()) PrilisVelky();
-        if (x.hasError() || fZip.Poskozeno()) RaiseError(ChybaSouboru(fSoubor));
     }
 
     void CtiRetezce(tOmezenyProud& d) {
@@ -280,12 +300,232 @@ private:
         Skonci(x, d);
     }
 
-    const QString& fSoubor;
-    tZipArchiv fZip;
     std::vector<QString> fRetezce;
-    qint64 fZnaku = 0;
-    int fHloubka = 0;
     bool fVBehu = false;
+};
+
+/// The largest row and column a sheet has.
+constexpr qint64 kNejvicRadku = 1048576;
+constexpr qint64 kNejvicSloupcu = 16384;
+
+const QString kJmennyProstorTabulky = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:table:1.0");
+const QString kJmennyProstorKancelare = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:office:1.0");
+const QString kJmennyProstorTextu = QStringLiteral("urn:oasis:names:tc:opendocument:xmlns:text:1.0");
+
+/// True for an archive of an OpenDocument spreadsheet (or its template).
+bool JeTabulkaOpenDocument(const tZipArchiv& aZip) {
+    if (const int i = aZip.Najdi(QStringLiteral("mimetype")); i >= 0 && aZip.Velikost(i) <= 256)
+        return aZip.Cti(i, 256).trimmed().startsWith("application/vnd.oasis.opendocument.spreadsheet");
+    return aZip.Najdi(QStringLiteral("content.xml")) >= 0 && aZip.Najdi(QStringLiteral("xl/workbook.xml")) < 0;
+}
+
+/// A formula of the open format ("of:=SUM([.A1:.B2];[Jiný.C3])") as the
+/// workbooks above write it ("=SUM(A1:B2,Jiný!C3)").
+QString VzorecJakoVSesitu(const QString& aVzorec) {
+    QString v = aVzorec;
+    if (const qsizetype i = v.indexOf(QLatin1String(":=")); i > 0 && i < 8) v.remove(0, i + 1);
+    if (v.startsWith(u'=')) v.remove(0, 1);
+    QString vysledek;
+    bool vRetezci = false;
+    for (qsizetype i = 0; i < v.size(); ++i) {
+        const QChar c = v[i];
+        if (c == u'"') vRetezci = !vRetezci;
+        if (vRetezci) {
+            vysledek += c;
+        } else if (c == u';') {
+            vysledek += u',';
+        } else if (c == u'[') {
+            const qsizetype konec = v.indexOf(u']', i);
+            if (konec < 0) {
+                vysledek += v.mid(i);
+                break;
+            }
+            QStringList casti = v.mid(i + 1, konec - i - 1).split(u':');
+            for (QString& cast : casti) {
+                const qsizetype tecka = cast.lastIndexOf(u'.');
+                if (tecka == 0)
+                    cast.remove(0, 1);
+                else if (tecka > 0)
+                    cast = cast.left(tecka).remove(u'$') + u'!' + cast.mid(tecka + 1);
+            }
+            vysledek += casti.join(u':');
+            i = konec;
+        } else {
+            vysledek += c;
+        }
+    }
+    return QLatin1Char('=') + vysledek;
+}
+
+/// The day number of a date cell ("2024-05-01", "2024-05-01T06:00:00") as a
+/// workbook keeps it; false for anything else.
+bool CisloDne(QStringView aDatum, double& aCislo) {
+    const QDateTime t = QDateTime::fromString(aDatum.toString(), Qt::ISODateWithMs);
+    const QDate d = t.isValid() ? t.date() : QDate::fromString(aDatum.left(10).toString(), Qt::ISODate);
+    if (!d.isValid()) return false;
+    aCislo = double(QDate(1899, 12, 30).daysTo(d));
+    if (t.isValid()) aCislo += t.time().msecsSinceStartOfDay() / 86400000.0;
+    return true;
+}
+
+/// A time cell's duration ("PT12H30M00S", "-PT36H") as the part of a day
+/// a workbook keeps; false for anything else.
+bool CastDne(QStringView aCas, double& aCislo) {
+    bool zaporny = aCas.startsWith(u'-');
+    QStringView s = zaporny ? aCas.mid(1) : aCas;
+    if (!s.startsWith(QLatin1String("PT"))) return false;
+    s = s.mid(2);
+    double sekund = 0;
+    bool neco = false;
+    while (!s.isEmpty()) {
+        qsizetype i = 0;
+        while (i < s.size() && (s[i].isDigit() || s[i] == u'.')) ++i;
+        if (i == 0 || i == s.size()) return false;
+        bool ok = false;
+        const double n = s.left(i).toDouble(&ok);
+        if (!ok) return false;
+        const QChar j = s[i];
+        sekund += n * (j == u'H' ? 3600 : j == u'M' ? 60 : j == u'S' ? 1 : std::nan(""));
+        if (!std::isfinite(sekund)) return false;
+        neco = true;
+        s = s.mid(i + 1);
+    }
+    aCislo = (zaporny ? -sekund : sekund) / 86400;
+    return neco;
+}
+
+/// The first table of an OpenDocument spreadsheet ("content.xml"), its rows
+/// and cells repeated as the file says. A cell reads as the workbook's
+/// reader above reads the same cell: numbers, dates and times as their
+/// numbers, truth values as words, a formula as its text, text as it is
+/// shown (paragraphs on lines of their own).
+class tCteniOds : public tCteniBalicku {
+public:
+    using tCteniBalicku::tCteniBalicku;
+
+    void Cti(const tNastav& aNastav) override {
+        const auto obsah = Proud("content.xml");
+        if (!obsah) RaiseError(ChybaSouboru(fSoubor));
+        QXmlStreamReader x(obsah.get());
+        fHloubka = 0;
+        int hloubkaTabulky = -1;
+        qint64 radku = 0;  // the rows before the next one
+        while (!x.atEnd()) {
+            const auto t = Dalsi(x);
+            if (hloubkaTabulky >= 0 && t == QXmlStreamReader::EndElement && fHloubka < hloubkaTabulky) break;
+            if (t != QXmlStreamReader::StartElement || x.namespaceUri() != kJmennyProstorTabulky) continue;
+            if (hloubkaTabulky < 0 && x.name() == u"table")
+                hloubkaTabulky = fHloubka;
+            else if (hloubkaTabulky >= 0 && x.name() == u"table-row")
+                radku = CtiRadek(x, radku, aNastav);
+        }
+        Skonci(x, *obsah);
+    }
+
+private:
+    /// How many times the element repeats by its attribute: 1 unless a
+    /// whole number above 0 is given.
+    static qint64 Opakovani(const QXmlStreamAttributes& a, const char* aNazev) {
+        bool ok = false;
+        const qint64 n = a.value(kJmennyProstorTabulky, QLatin1String(aNazev)).toLongLong(&ok);
+        return ok && n > 0 ? n : 1;
+    }
+
+    /// A row (x at its start) and its cells, handed out for every time it
+    /// repeats; returns the rows before the next one.
+    qint64 CtiRadek(QXmlStreamReader& x, qint64 aRadku, const tNastav& aNastav) {
+        const qint64 opakovani = Opakovani(x.attributes(), "number-rows-repeated");
+        std::vector<std::pair<int, QString>> bunky;
+        qint64 sloupcu = 0;
+        const int hloubka = fHloubka;
+        while (!x.atEnd()) {
+            const auto t = Dalsi(x);
+            if (t == QXmlStreamReader::EndElement && fHloubka < hloubka) break;
+            if (t != QXmlStreamReader::StartElement || fHloubka != hloubka + 1 ||
+                x.namespaceUri() != kJmennyProstorTabulky ||
+                (x.name() != u"table-cell" && x.name() != u"covered-table-cell"))
+                continue;
+            const qint64 n = Opakovani(x.attributes(), "number-columns-repeated");
+            const QString text = TextBunky(x);
+            if (!text.isEmpty())
+                for (qint64 s = sloupcu; s < std::min(sloupcu + n, kNejvicSloupcu); ++s)
+                    bunky.emplace_back(int(s + 1), text);
+            sloupcu = std::min(sloupcu + n, kNejvicSloupcu);
+        }
+        const qint64 konec = std::min(aRadku + opakovani, kNejvicRadku);
+        // (a row repeated beyond what is kept is refused before a cell of it is)
+        fBunek += qint64(bunky.size()) * (konec - aRadku);
+        if (fBunek > kNejviceBunek) PrilisVelky();
+        for (qint64 r = aRadku; r < konec && !bunky.empty(); ++r)
+            for (const auto& [s, text] : bunky) {
+                Pocitej(text.size());
+                aNastav(int(r + 1), s, text);
+            }
+        return konec;
+    }
+
+    /// A cell's text (x at its start element), to its end.
+    QString TextBunky(QXmlStreamReader& x) {
+        const QXmlStreamAttributes a = x.attributes();
+        QString zobrazeny;
+        bool prvni = true;
+        const int hloubka = fHloubka;
+        while (!x.atEnd()) {
+            const auto t = Dalsi(x);
+            if (t == QXmlStreamReader::EndElement && fHloubka < hloubka) break;
+            if (t == QXmlStreamReader::StartElement && fHloubka == hloubka + 1 &&
+                x.namespaceUri() == kJmennyProstorTextu && (x.name() == u"p" || x.name() == u"h")) {
+                if (!prvni) zobrazeny += u'\n';
+                prvni = false;
+                TextOdstavce(x, zobrazeny);
+            }
+        }
+        const QStringView vzorec = a.value(kJmennyProstorTabulky, QLatin1String("formula"));
+        if (!vzorec.isEmpty()) return VzorecJakoVSesitu(vzorec.toString());
+        const QStringView typ = a.value(kJmennyProstorKancelare, QLatin1String("value-type"));
+        bool ok = false;
+        double cislo = 0;
+        if (typ == u"float" || typ == u"percentage" || typ == u"currency")
+            cislo = a.value(kJmennyProstorKancelare, QLatin1String("value")).toDouble(&ok);
+        else if (typ == u"date")
+            ok = CisloDne(a.value(kJmennyProstorKancelare, QLatin1String("date-value")), cislo);
+        else if (typ == u"time")
+            ok = CastDne(a.value(kJmennyProstorKancelare, QLatin1String("time-value")), cislo);
+        else if (typ == u"boolean")
+            return a.value(kJmennyProstorKancelare, QLatin1String("boolean-value")) == u"true"
+                       ? QStringLiteral("PRAVDA")
+                       : QStringLiteral("NEPRAVDA");
+        else if (typ == u"string" && a.hasAttribute(kJmennyProstorKancelare, QLatin1String("string-value")))
+            return a.value(kJmennyProstorKancelare, QLatin1String("string-value")).toString();
+        if (ok && std::isfinite(cislo)) return TextCisla(cislo);
+        return zobrazeny;
+    }
+
+    /// Adds a paragraph's text (x at its start element), to its end: spans
+    /// and links as their text, the marks of spaces, tabs and line breaks as
+    /// those characters.
+    void TextOdstavce(QXmlStreamReader& x, QString& aText) {
+        const int hloubka = fHloubka;
+        while (!x.atEnd()) {
+            const auto t = Dalsi(x);
+            if (t == QXmlStreamReader::EndElement && fHloubka < hloubka) break;
+            if (t == QXmlStreamReader::Characters)
+                aText += x.text();
+            else if (t == QXmlStreamReader::StartElement && x.namespaceUri() == kJmennyProstorTextu) {
+                if (x.name() == u"s") {
+                    bool ok = false;
+                    const qint64 c = x.attributes().value(kJmennyProstorTextu, QLatin1String("c")).toLongLong(&ok);
+                    aText += QString(qsizetype(std::clamp<qint64>(ok ? c : 1, 1, kNejdelsiUsek + 1)), u' ');
+                } else if (x.name() == u"tab")
+                    aText += u'\t';
+                else if (x.name() == u"line-break")
+                    aText += u'\n';
+            }
+            if (aText.size() > kNejdelsiUsek) PrilisVelky();
+        }
+    }
+
+    qint64 fBunek = 0;
 };
 
 }  // namespace
@@ -299,7 +539,7 @@ void tExcelImport::Pripoj() {
     QByteArray zacatek;
     if (f.open(QIODevice::ReadOnly)) zacatek = f.read(4);
     if (zacatek.startsWith("PK"))
-        NactiXlsx();
+        NactiBalik();
     else
         NactiXls();
 }
@@ -316,15 +556,19 @@ void tExcelImport::Nastav(int aRadek, int aSloupec, const QString& aText) {
     fSloupcu = std::max(fSloupcu, aSloupec);
 }
 
-void tExcelImport::NactiXlsx() {
+void tExcelImport::NactiBalik() {
     QFile soubor(fSoubor);
     if (!soubor.open(QIODevice::ReadOnly)) RaiseError(ChybaSouboru(fSoubor));
     if (soubor.size() > kNejvetsiSoubor)
         RaiseError(ChybaSouboru(fSoubor, QString::fromUtf8("soubor je větší než %1 MB").arg(kNejvetsiSoubor >> 20)));
     const QString vlastni = ChybaSouboru(fSoubor).chopped(1);
-    std::unique_ptr<tCteniXlsx> cteni;
+    std::unique_ptr<tCteniBalicku> cteni;
     try {
-        cteni = std::make_unique<tCteniXlsx>(fSoubor, soubor.readAll());
+        const QByteArray data = soubor.readAll();
+        if (JeTabulkaOpenDocument(tZipArchiv(data)))
+            cteni = std::make_unique<tCteniOds>(fSoubor, data);
+        else
+            cteni = std::make_unique<tCteniXlsx>(fSoubor, data);
         cteni->Cti([this](int r, int s, const QString& text) { Nastav(r, s, text); });
     } catch (const tQuvError& e) {
         Odpoj();

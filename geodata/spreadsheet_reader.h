@@ -1,9 +1,10 @@
 #pragma once
 // Reading the cells of a spreadsheet's first worksheet: Office Open XML
-// workbooks (".xlsx") and the older binary workbooks (".xls"). Rows and
-// columns count from 1 as in the spreadsheet, over the used range from A1
-// to the last row and column that hold a value. A cell reads as its text:
-// numbers in the user's number format, a formula as its text ("=A1+1").
+// workbooks (".xlsx"), OpenDocument spreadsheets (".ods") and the older
+// binary workbooks (".xls"). Rows and columns count from 1 as in the
+// spreadsheet, over the used range from A1 to the last row and column that
+// hold a value. A cell reads as its text: numbers in the user's number
+// format, a formula as its text ("=A1+1").
 #include <QString>
 #include <QStringList>
 #include <map>
@@ -33,7 +34,8 @@ public:
     static QString GetCellName(int xx, int yy, bool abs = false);
 
 private:
-    void NactiXlsx();
+    /// A zipped workbook: ".xlsx" or ".ods".
+    void NactiBalik();
     void NactiXls();
     void Nastav(int aRadek, int aSloupec, const QString& aText);
 

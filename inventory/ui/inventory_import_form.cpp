@@ -226,7 +226,7 @@ TImportInventarizaceForm::TImportInventarizaceForm(QWidget* parent) : TVzorBezPa
     connect(aProchazet, &QAction::triggered, this, [this] {
         const QString jmeno = QFileDialog::getOpenFileName(this, U("Otevření inventarizace z Excelu"),
                                                            NastaveniProjektu().SlozkaProjektu(),
-                                                           U("Sešity MS Excel (*.xlsx *.xls)"));
+                                                           U("Sešity tabulkových procesorů (*.xlsx *.xls *.ods)"));
         if (jmeno.isEmpty()) return;
         eSoubor->setText(jmeno);
         PovolAkce();

@@ -1,5 +1,6 @@
-// The inventory's sheet import: an ".xlsx" workbook (a zip of XML parts) or
-// an old ".xls" one (a compound file), read and its rows taken.
+// The inventory's sheet import: an ".xlsx" workbook or an ".ods" spreadsheet
+// (zips of XML parts) or an old ".xls" one (a compound file), read and its
+// rows taken.
 #include "fuzz_support.h"
 #include "geodata/spreadsheet_reader.h"
 

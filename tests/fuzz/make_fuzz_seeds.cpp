@@ -37,6 +37,7 @@
 #include "fuzz_support.h"
 #include "geodata/wms_servers.h"
 #include "plantdb/own_photo_files.h"
+#include "platform/zip_archive.h"
 #include "plantdb/photo_atlas_files.h"
 #include "plantdb/plant_photo_sources.h"
 #include "shell/single_instance.h"
@@ -320,6 +321,23 @@ void DalsiDatoveSoubory() {
         QFile f(xlsx);
         if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read the sheet");
         Zapis("inventory_spreadsheet", QStringLiteral("two_trees.xlsx"), f.readAll());
+        // the same kind of sheet as an OpenDocument spreadsheet: repeated
+        // rows and cells, a formula, a date, text with marks of spaces
+        Zapis("inventory_spreadsheet", QStringLiteral("two_trees.ods"),
+              VytvorZip({{QStringLiteral("mimetype"), "application/vnd.oasis.opendocument.spreadsheet"},
+                         {QStringLiteral("content.xml"),
+                          "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+                          "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+                          "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body>"
+                          "<office:spreadsheet><table:table><table:table-row><table:table-cell "
+                          "office:value-type=\"string\"><text:p>Poř. číslo</text:p></table:table-cell>"
+                          "<table:table-cell office:value-type=\"string\"><text:p>Název<text:s text:c=\"2\"/>taxonu"
+                          "</text:p></table:table-cell></table:table-row><table:table-row "
+                          "table:number-rows-repeated=\"2\"><table:table-cell office:value-type=\"float\" "
+                          "office:value=\"1\" table:number-columns-repeated=\"2\"/><table:table-cell "
+                          "table:formula=\"of:=SUM([.A2:.B2];1)\"/><table:table-cell office:value-type=\"date\" "
+                          "office:date-value=\"2024-05-01\"/></table:table-row></table:table></office:spreadsheet>"
+                          "</office:body></office:document-content>"}}));
     }
     {
         // Dreviny3.dat: the header, then per plant its number, author and drawing

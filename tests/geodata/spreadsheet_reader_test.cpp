@@ -9,11 +9,13 @@
 // or a workbook record past its stream or a text past its record, is
 // refused before the cell library sees the file.
 #include <gtest/gtest.h>
+#include <xlsxwriter.h>
 #include <zlib.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
+#include <tuple>
 
 #include "geodata/compound_file_check.h"
 #include "geodata/spreadsheet_reader.h"
@@ -22,6 +24,7 @@
 #include "support/byte_builder.h"
 #include "support/child_process_measure.h"
 #include "support/locale_guard.h"
+#include "support/outside_program.h"
 #include "support/plant_bank_fixture.h"
 #include "support/test_environment.h"
 
@@ -92,6 +95,14 @@ QByteArray MegabajtBunek() {
     return b;
 }
 
+/// One mebibyte of rows of one valued cell, in an OpenDocument table.
+QByteArray MegabajtRadku() {
+    QByteArray b;
+    while (b.size() < (1 << 20))
+        b += "<table:table-row><table:table-cell office:value-type=\"float\" office:value=\"1\"/></table:table-row>";
+    return b;
+}
+
 /// Reads the file in a child process and gives the message, the time and
 /// the growth of the peak memory.
 tMereniVDetskemProcesu CtiVDetskemProcesu(const QString& aSoubor) {
@@ -104,6 +115,18 @@ tMereniVDetskemProcesu CtiVDetskemProcesu(const QString& aSoubor) {
         }
         return QString();
     });
+}
+
+/// Expects the file refused with the Czech message and the reason, within a
+/// second and a few megabytes.
+void OdmitnutoRychle(const QString& aSoubor, const char* aDuvod) {
+    const tMereniVDetskemProcesu v = CtiVDetskemProcesu(aSoubor);
+    EXPECT_TRUE(v.Text.startsWith(
+        QString::fromUtf8("Soubor \"%1\" nelze načíst jako sešit tabulkového procesoru").arg(aSoubor)))
+        << v.Text.toStdString();
+    EXPECT_TRUE(v.Text.contains(QString::fromUtf8(aDuvod))) << v.Text.toStdString();
+    EXPECT_LT(v.Milisekund, 1000);
+    EXPECT_LT(v.PametMB, 64) << v.PametMB;
 }
 
 }  // namespace
@@ -136,13 +159,7 @@ TEST(SpreadsheetReader, AZipBombIsRefusedQuicklyInBoundedMemory) {
         const QByteArray bomba = ZipBomba({p.polozka});
         EXPECT_LT(bomba.size(), 8 << 20);
         WriteTestFile(soubor, bomba);
-        const tMereniVDetskemProcesu v = CtiVDetskemProcesu(soubor);
-        EXPECT_TRUE(v.Text.startsWith(
-            QString::fromUtf8("Soubor \"%1\" nelze načíst jako sešit tabulkového procesoru").arg(soubor)))
-            << v.Text.toStdString();
-        EXPECT_TRUE(v.Text.contains(QString::fromUtf8(p.duvod))) << v.Text.toStdString();
-        EXPECT_LT(v.Milisekund, 1000);
-        EXPECT_LT(v.PametMB, 64) << v.PametMB;
+        OdmitnutoRychle(soubor, p.duvod);
     }
 }
 
@@ -242,5 +259,151 @@ TEST(SpreadsheetReader, AnOldWorkbookIsReadOnlyWhenItsStructureLiesWithinTheFile
     for (const int delka : {0, 100, 511, 1024}) {
         SCOPED_TRACE(delka);
         EXPECT_FALSE(JePlatnySlozenySoubor(xls.left(delka)));
+    }
+}
+
+TEST(SpreadsheetReader, AnOpenDocumentSheetReadsAsTheSameSheetSavedAsAWorkbook) {
+    // A sheet with every kind of cell an inventory holds, saved as an
+    // OpenDocument spreadsheet by the spreadsheet program itself.
+    const tLocaleGuard jazyk{QLocale(QLocale::Czech, QLocale::Czechia)};
+    QTemporaryDir d;
+    const QString xlsx = d.filePath(QStringLiteral("stromy.xlsx"));
+    {
+        lxw_workbook* wb = workbook_new(QFile::encodeName(xlsx).constData());
+        ASSERT_NE(wb, nullptr);
+        lxw_worksheet* ws = workbook_add_worksheet(wb, "Stromy");
+        lxw_format* datum = workbook_add_format(wb);
+        format_set_num_format(datum, "d.m.yyyy");
+        worksheet_write_string(ws, 0, 0, "Název taxonu", nullptr);
+        worksheet_write_string(ws, 0, 1, "Tilia cordata ‘Greenspire’", nullptr);
+        worksheet_write_string(ws, 0, 2, "suché větve\nv koruně", nullptr);
+        worksheet_write_string(ws, 0, 3, "a   b", nullptr);
+        worksheet_write_number(ws, 1, 0, 2.5, nullptr);
+        worksheet_write_number(ws, 1, 1, 64, nullptr);
+        worksheet_write_number(ws, 1, 2, -5, nullptr);
+        worksheet_write_number(ws, 1, 3, 1e20, nullptr);
+        lxw_datetime t{2024, 5, 1, 0, 0, 0};
+        worksheet_write_datetime(ws, 2, 0, &t, datum);
+        worksheet_write_formula(ws, 2, 1, "=A2/100", nullptr);
+        worksheet_write_formula(ws, 2, 2, "=SUM(A2:B2)", nullptr);
+        worksheet_write_formula(ws, 2, 3, "=ROUND(A2,1)", nullptr);
+        worksheet_write_string(ws, 3, 1, "64;80", nullptr);
+        worksheet_write_string(ws, 39, 25, "konec", nullptr);  // Z40, past empty rows and columns
+        ASSERT_EQ(workbook_close(wb), LXW_NO_ERROR);
+    }
+    QString chyba;
+    const QString ods = SpreadsheetSavedAs(xlsx, QStringLiteral("ods"), d.path(), chyba);
+    ASSERT_FALSE(ods.isEmpty()) << chyba.toStdString();
+    tExcelImport a(xlsx), b(ods);
+    a.Pripoj();
+    b.Pripoj();
+    EXPECT_EQ(a.PocetRadku(), 40);
+    EXPECT_EQ(a.PocetSloupcu(), 26);
+    EXPECT_EQ(b.PocetRadku(), a.PocetRadku());
+    EXPECT_EQ(b.PocetSloupcu(), a.PocetSloupcu());
+    for (int r = 1; r <= a.PocetRadku(); ++r)
+        for (int s = 1; s <= a.PocetSloupcu(); ++s)
+            EXPECT_EQ(b.Bunka(s, r), a.Bunka(s, r)) << tExcelImport::GetCellName(s, r).toStdString();
+    EXPECT_EQ(b.Bunka(3, 1), QString::fromUtf8("suché větve\nv koruně"));
+    EXPECT_EQ(b.Bunka(1, 2), QStringLiteral("2,5"));
+    EXPECT_EQ(b.Bunka(3, 3), QStringLiteral("=SUM(A2:B2)"));
+    EXPECT_EQ(b.Bunka(4, 3), QStringLiteral("=ROUND(A2,1)"));
+    EXPECT_EQ(b.RadekSBunkouOd(5), 40);
+}
+
+TEST(SpreadsheetReader, AnOpenDocumentSheetKeepsItsRepeatsWithinWhatASheetHolds) {
+    const tLocaleGuard jazyk{QLocale(QLocale::Czech, QLocale::Czechia)};
+    const QByteArray zacatek =
+        "<office:document-content xmlns:office=\"urn:oasis:names:tc:opendocument:xmlns:office:1.0\" "
+        "xmlns:table=\"urn:oasis:names:tc:opendocument:xmlns:table:1.0\" "
+        "xmlns:text=\"urn:oasis:names:tc:opendocument:xmlns:text:1.0\"><office:body><office:spreadsheet>"
+        "<table:table table:name=\"A\">";
+    const QByteArray konec =
+        "</table:table><table:table table:name=\"B\"><table:table-row><table:table-cell "
+        "office:value-type=\"string\"><text:p>druhý list</text:p></table:table-cell>"
+        "</table:table-row></table:table></office:spreadsheet></office:body>"
+        "</office:document-content>";
+    const QByteArray mimetype = "application/vnd.oasis.opendocument.spreadsheet";
+    struct tPripad {
+        const char* co;
+        QByteArray stred;
+        int64_t opakovani, deklarovano;
+        int radku, sloupcu;
+        std::vector<std::tuple<int, int, const char*>> bunky;  // column, row, text
+        const char* duvod;                                     // a refusal's reason
+    } pripady[] = {
+        {"repeated rows and cells",
+         "<table:table-column table:number-columns-repeated=\"3\"/><table:table-header-rows><table:table-row>"
+         "<table:table-cell office:value-type=\"string\"><text:p>Kód</text:p><office:annotation><text:p>pozn."
+         "</text:p></office:annotation></table:table-cell></table:table-row></table:table-header-rows>"
+         "<table:table-row table:number-rows-repeated=\"3\"><table:table-cell table:number-columns-repeated=\"2\"/>"
+         "<table:table-cell table:number-columns-repeated=\"2\" office:value-type=\"float\" office:value=\"1.5\">"
+         "<text:p>1,50 m</text:p></table:table-cell><table:covered-table-cell/><table:table-cell "
+         "office:value-type=\"string\"><text:p>a<text:s text:c=\"2\"/><text:span>b</text:span><text:tab/>c</text:p>"
+         "<text:p>d</text:p></table:table-cell></table:table-row>"
+         "<table:table-row table:number-rows-repeated=\"1048570\"><table:table-cell "
+         "table:number-columns-repeated=\"1024\"/></table:table-row>"
+         "<table:table-row><table:table-cell office:value-type=\"boolean\" office:boolean-value=\"false\">"
+         "<text:p>NEPRAVDA</text:p></table:table-cell><table:table-cell office:value-type=\"time\" "
+         "office:time-value=\"PT18H00M00S\"/><table:table-cell office:value-type=\"float\" office:value=\"x\">"
+         "<text:p>#HODNOTA!</text:p></table:table-cell></table:table-row>"
+         "<table:table-row table:number-rows-repeated=\"1000\"><table:table-cell office:value-type=\"float\" "
+         "office:value=\"7\"/></table:table-row>",
+         1,
+         -1,
+         1048576,
+         6,
+         {{1, 1, "Kód"},
+          {3, 2, "1,5"},
+          {4, 4, "1,5"},
+          {6, 3, "a  b\tc\nd"},
+          {5, 2, ""},
+          {1, 1048575, "NEPRAVDA"},
+          {2, 1048575, "0,75"},
+          {3, 1048575, "#HODNOTA!"},
+          {1, 1048576, "7"}},
+         nullptr},
+        // a valued cell repeated over a whole sheet
+        {"every cell of a sheet",
+         "<table:table-row table:number-rows-repeated=\"1048576\"><table:table-cell "
+         "table:number-columns-repeated=\"16384\" office:value-type=\"float\" office:value=\"1\"/></table:table-row>",
+         1,
+         -1,
+         0,
+         0,
+         {},
+         "list je příliš velký"},
+        // a run of spaces longer than any cell
+        {"spaces",
+         "<table:table-row><table:table-cell><text:p><text:s text:c=\"999999999999\"/></text:p>"
+         "</table:table-cell></table:table-row>",
+         1,
+         -1,
+         0,
+         0,
+         {},
+         "list je příliš velký"},
+        // about 960 MB of rows in a few megabytes, declared as such
+        {"declared", MegabajtRadku(), 960, -1, 0, 0, {}, "po rozbalení je větší"},
+        // the same behind a declared size of one kilobyte
+        {"hidden", MegabajtRadku(), 960, 1024, 0, 0, {}, ""},
+    };
+    QTemporaryDir d;
+    for (const tPripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        const QString soubor = d.filePath(QString::fromUtf8(p.co) + QStringLiteral(".ods"));
+        WriteTestFile(soubor, ZipBomba({{"mimetype", mimetype, {}, {}},
+                                        {"content.xml", zacatek, p.stred, konec, p.opakovani, p.deklarovano}}));
+        if (p.duvod) {
+            OdmitnutoRychle(soubor, p.duvod);
+            continue;
+        }
+        tExcelImport x(soubor);
+        x.Pripoj();
+        EXPECT_EQ(x.PocetRadku(), p.radku);
+        EXPECT_EQ(x.PocetSloupcu(), p.sloupcu);
+        for (const auto& [s, r, text] : p.bunky)
+            EXPECT_EQ(x.Bunka(s, r), QString::fromUtf8(text)) << tExcelImport::GetCellName(s, r).toStdString();
+        EXPECT_EQ(x.RadekSBunkouOd(5), 1048575);
     }
 }

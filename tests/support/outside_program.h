@@ -20,23 +20,17 @@ inline QString RunOutsideProgram(const QString& program, const QStringList& args
 #include <QFileInfo>
 #include <QStandardPaths>
 
-/// Workbooks opened by the spreadsheet program of the system and saved as
-/// text, all in one start of it (it is slow to start): per workbook its first
-/// sheet's rows, each a list of cells as the program shows them. The program
-/// does not compute the formulas again: it shows the values the workbook
-/// stores, as a program that does not recalculate on opening would. Empty
-/// with aChyba set when there is no such program or it fails. aSlozka holds
-/// its profile and the text files. aFiltr opens the files with that import
-/// filter instead of the one the program guesses (tab-separated text as it
-/// is pasted from the clipboard: kFiltrTextuSTabulatory).
-inline std::vector<std::vector<QStringList>> SpreadsheetsCells(const QStringList& aSesity, const QString& aSlozka,
-                                                               QString& aChyba, const QString& aFiltr = {}) {
+/// Starts the spreadsheet program of the system headless in aSlozka, with a
+/// profile of its own there that never recomputes the formulas of a workbook
+/// it opens, and waits for it; false with aChyba set when there is no such
+/// program or it does not end.
+inline bool RunSpreadsheetProgram(const QString& aSlozka, const QStringList& aArgumenty, QString& aChyba,
+                                  QString* aChyby = nullptr) {
     const QString soffice = QStandardPaths::findExecutable(QStringLiteral("soffice"));
     if (soffice.isEmpty()) {
         aChyba = QStringLiteral("no spreadsheet program installed to open the workbook");
-        return {};
+        return false;
     }
-    // a profile of its own that never recomputes the formulas of a workbook it opens
     const QString profil = aSlozka + QStringLiteral("/profil");
     QDir().mkpath(profil + QStringLiteral("/user"));
     QFile nastaveni(profil + QStringLiteral("/user/registrymodifications.xcu"));
@@ -48,24 +42,43 @@ inline std::vector<std::vector<QStringList>> SpreadsheetsCells(const QStringList
 )");
         nastaveni.close();
     }
-    const QString vystup = aSlozka + QStringLiteral("/csv");
-    QDir().mkpath(vystup);
     QProcess p;
     p.setWorkingDirectory(aSlozka);
-    QStringList argumenty{QStringLiteral("-env:UserInstallation=file://") + profil, QStringLiteral("--headless")};
+    p.start(soffice,
+            QStringList{QStringLiteral("-env:UserInstallation=file://") + profil, QStringLiteral("--headless")} +
+                aArgumenty);
+    if (!p.waitForFinished(180000)) {
+        aChyba = QStringLiteral("the spreadsheet program did not end");
+        return false;
+    }
+    if (aChyby) *aChyby = QString::fromUtf8(p.readAllStandardError());
+    return true;
+}
+
+/// Workbooks opened by the spreadsheet program of the system and saved as
+/// text, all in one start of it (it is slow to start): per workbook its first
+/// sheet's rows, each a list of cells as the program shows them. The program
+/// does not compute the formulas again: it shows the values the workbook
+/// stores, as a program that does not recalculate on opening would. Empty
+/// with aChyba set when there is no such program or it fails. aSlozka holds
+/// its profile and the text files. aFiltr opens the files with that import
+/// filter instead of the one the program guesses (tab-separated text as it
+/// is pasted from the clipboard: kFiltrTextuSTabulatory).
+inline std::vector<std::vector<QStringList>> SpreadsheetsCells(const QStringList& aSesity, const QString& aSlozka,
+                                                               QString& aChyba, const QString& aFiltr = {}) {
+    const QString vystup = aSlozka + QStringLiteral("/csv");
+    QDir().mkpath(vystup);
+    QStringList argumenty;
     if (!aFiltr.isEmpty()) argumenty << QStringLiteral("--infilter=") + aFiltr;
     argumenty << QStringLiteral("--convert-to") << QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76,1,,1033")
               << QStringLiteral("--outdir") << vystup;
-    p.start(soffice, argumenty + aSesity);
-    if (!p.waitForFinished(180000)) {
-        aChyba = QStringLiteral("the spreadsheet program did not end");
-        return {};
-    }
+    QString chyby;
+    if (!RunSpreadsheetProgram(aSlozka, argumenty + aSesity, aChyba, &chyby)) return {};
     std::vector<std::vector<QStringList>> sesity;
     for (const QString& sesit : aSesity) {
         QFile csv(vystup + QLatin1Char('/') + QFileInfo(sesit).completeBaseName() + QStringLiteral(".csv"));
         if (!csv.open(QIODevice::ReadOnly)) {
-            aChyba = QStringLiteral("%1 was not converted: %2").arg(sesit, QString::fromUtf8(p.readAllStandardError()));
+            aChyba = QStringLiteral("%1 was not converted: %2").arg(sesit, chyby);
             return {};
         }
         std::vector<QStringList> radky;
@@ -76,6 +89,27 @@ inline std::vector<std::vector<QStringList>> SpreadsheetsCells(const QStringList
         sesity.push_back(std::move(radky));
     }
     return sesity;
+}
+
+/// The workbook saved by the spreadsheet program of the system in another
+/// format (aPripona: "ods", "xlsx", "xls") into aSlozka; empty with aChyba
+/// set when there is no such program or it fails.
+inline QString SpreadsheetSavedAs(const QString& aSesit, const QString& aPripona, const QString& aSlozka,
+                                  QString& aChyba) {
+    const QString vystup = aSlozka + QStringLiteral("/") + aPripona;
+    QDir().mkpath(vystup);
+    QString chyby;
+    if (!RunSpreadsheetProgram(aSlozka,
+                               {QStringLiteral("--convert-to"), aPripona, QStringLiteral("--outdir"), vystup, aSesit},
+                               aChyba, &chyby))
+        return {};
+    const QString soubor =
+        vystup + QLatin1Char('/') + QFileInfo(aSesit).completeBaseName() + QLatin1Char('.') + aPripona;
+    if (!QFileInfo::exists(soubor)) {
+        aChyba = QStringLiteral("%1 was not converted: %2").arg(aSesit, chyby);
+        return {};
+    }
+    return soubor;
 }
 
 /// Tab-separated UTF-8 text, double quotes around a cell, as a pasted text.

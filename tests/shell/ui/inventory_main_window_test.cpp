@@ -45,6 +45,7 @@
 #include "support/fake_plant_services.h"
 #include "support/fake_user_interaction.h"
 #include "support/inventory_sheet.h"
+#include "support/outside_program.h"
 #include "support/test_environment.h"
 #include "running_main_window_fixture.h"
 
@@ -138,6 +139,37 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(InventoryMainWindowTest, AnInventoryKeptAsAnOpenDocumentSheetImportsAsItsWorkbookDoes) {
+    // the same sheet, saved as an OpenDocument spreadsheet by the spreadsheet program
+    const QString xlsx = fBankaDir.filePath(QStringLiteral("inventura.xlsx"));
+    ASSERT_TRUE(ZapisInventarniList(xlsx, TricetStromu()));
+    QString chyba;
+    const QString ods = SpreadsheetSavedAs(xlsx, QStringLiteral("ods"), fBankaDir.path(), chyba);
+    ASSERT_FALSE(ods.isEmpty()) << chyba.toStdString();
+    Importuj(xlsx);
+    Importuj(ods);
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('\n').toStdString();
+    const std::vector<tRostlina*> s = Stromy();
+    ASSERT_EQ(s.size(), 60u);
+    for (size_t i = 0; i < 30; ++i) {
+        SCOPED_TRACE(i);
+        const tRostlina& a = *s[i];
+        const tRostlina& b = *s[30 + i];
+        EXPECT_EQ(b.r->DejInventarizaci().InvKod, a.r->DejInventarizaci().InvKod);
+        EXPECT_EQ(b.r->DejInventarizaci().ObvodKmene, a.r->DejInventarizaci().ObvodKmene);
+        EXPECT_EQ(b.r->DejInventarizaci().SadHodnota, a.r->DejInventarizaci().SadHodnota);
+        EXPECT_EQ(b.r->DejInventarizaci().ZdravotniStavPoznamka, a.r->DejInventarizaci().ZdravotniStavPoznamka);
+        EXPECT_EQ(b.r->DejInventarizaci().PoznamkaKInventarizaci, a.r->DejInventarizaci().PoznamkaKInventarizaci);
+        EXPECT_EQ(b.r->Rost, a.r->Rost);
+        EXPECT_EQ(b.r->Vyska, a.r->Vyska);
+        EXPECT_EQ(b.r->Sirka, a.r->Sirka);
+        EXPECT_EQ(b.r->Vek, a.r->Vek);
+        EXPECT_EQ(b.X, a.X);
+        EXPECT_EQ(b.Y, a.Y);
+    }
+    EXPECT_EQ(s[30]->r->Vyska, 1500);  // the range 10 - 20
+}
 
 TEST_F(InventoryMainWindowTest, ImportedTreesAreListedEditedAndSaved) {
     const QString list = fBankaDir.filePath(QStringLiteral("inventura.xlsx"));
