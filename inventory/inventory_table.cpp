@@ -168,14 +168,29 @@ QString tRadkyInventarizace::DejText(bool IHlavicky) const {
 
 void tRadkyInventarizace::ExportXls(const QString& aSoubor) const {
     tWaitCursor kurzor;
+    // The columns of measured sizes, ages and positions: a cell of one number
+    // goes to the workbook as that number, so that the spreadsheet program
+    // sums, sorts and filters it; two trunks ("64;80"), a range or a note stay
+    // text, as every other column does.
+    constexpr int kCiselneSloupce[] = {3, 4, 5, 6, 7, 8, 9, 22, 23, 24, 25};
+    QString typy(kPocetSloupcu, QLatin1Char('T'));
+    for (const int s : kCiselneSloupce) typy[s] = QLatin1Char(' ');
+    const tNumberFormat f = UserNumberFormat();
     tRadekBunek zahlavi;
     for (int s = 0; s < kPocetSloupcu; ++s) zahlavi.push_back(DejHodnotu(-1, s));
-    tExcelExport e(aSoubor, nullptr, kPocetSloupcu, QString(kPocetSloupcu, QLatin1Char('T')), zahlavi);
+    tExcelExport e(aSoubor, nullptr, kPocetSloupcu, typy, zahlavi);
     e.NastavNazev(QStringLiteral("Inventarizace"));
     e.Pripoj();
     for (int r = 0; r < Count(); ++r) {
         tRadekBunek bunky;
-        for (int s = 0; s < kPocetSloupcu; ++s) bunky.push_back(DejHodnotu(r, s));
+        for (int s = 0; s < kPocetSloupcu; ++s) {
+            const QString text = DejHodnotu(r, s);
+            double cislo = 0;
+            if (typy[s] != QLatin1Char('T') && TryStrToFloat(text, f, cislo) && std::isfinite(cislo))
+                bunky.push_back(cislo);
+            else
+                bunky.push_back(text);
+        }
         e.ZapisRadek(bunky);
     }
     e.Odpoj();

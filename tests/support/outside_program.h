@@ -63,14 +63,19 @@ inline bool RunSpreadsheetProgram(const QString& aSlozka, const QStringList& aAr
 /// with aChyba set when there is no such program or it fails. aSlozka holds
 /// its profile and the text files. aFiltr opens the files with that import
 /// filter instead of the one the program guesses (tab-separated text as it
-/// is pasted from the clipboard: kFiltrTextuSTabulatory).
+/// is pasted from the clipboard: kFiltrTextuSTabulatory). With
+/// aTextyVUvozovkach every text cell is written in double quotes and a
+/// number without, so a test tells a number from a text of its digits.
 inline std::vector<std::vector<QStringList>> SpreadsheetsCells(const QStringList& aSesity, const QString& aSlozka,
-                                                               QString& aChyba, const QString& aFiltr = {}) {
+                                                               QString& aChyba, const QString& aFiltr = {},
+                                                               bool aTextyVUvozovkach = false) {
     const QString vystup = aSlozka + QStringLiteral("/csv");
     QDir().mkpath(vystup);
     QStringList argumenty;
     if (!aFiltr.isEmpty()) argumenty << QStringLiteral("--infilter=") + aFiltr;
-    argumenty << QStringLiteral("--convert-to") << QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76,1,,1033")
+    argumenty << QStringLiteral("--convert-to")
+              << QStringLiteral("csv:Text - txt - csv (StarCalc):9,34,76,1,,1033") +
+                     (aTextyVUvozovkach ? QStringLiteral(",true") : QString())
               << QStringLiteral("--outdir") << vystup;
     QString chyby;
     if (!RunSpreadsheetProgram(aSlozka, argumenty + aSesity, aChyba, &chyby)) return {};
@@ -117,7 +122,7 @@ inline const QString kFiltrTextuSTabulatory = QStringLiteral("Text - txt - csv (
 
 /// One workbook as SpreadsheetsCells reads it.
 inline std::vector<QStringList> SpreadsheetCells(const QString& aSesit, const QString& aSlozka, QString& aChyba,
-                                                 const QString& aFiltr = {}) {
-    std::vector<std::vector<QStringList>> v = SpreadsheetsCells({aSesit}, aSlozka, aChyba, aFiltr);
+                                                 const QString& aFiltr = {}, bool aTextyVUvozovkach = false) {
+    std::vector<std::vector<QStringList>> v = SpreadsheetsCells({aSesit}, aSlozka, aChyba, aFiltr, aTextyVUvozovkach);
     return v.empty() ? std::vector<QStringList>{} : std::move(v[0]);
 }

@@ -394,6 +394,25 @@ TEST_F(InventoryMainWindowTest, AnInventoryWithPhotosIsImportedEditedExportedAnd
         const QString xml = QString::fromUtf8(p.readAllStandardOutput());
         EXPECT_TRUE(xml.contains(QStringLiteral(">S7a<"))) << xml.left(400).toStdString();
     }
+    // The spreadsheet program reads the sizes, ages and single trunks as
+    // numbers (a text cell comes quoted, a number not), two trunks as text.
+    QString chyba;
+    const std::vector<QStringList> bunky = SpreadsheetCells(sesit, fBankaDir.path(), chyba, {}, true);
+    ASSERT_EQ(bunky.size(), 31u) << chyba.toStdString();
+    EXPECT_EQ(bunky[0].value(3), QStringLiteral("\"Výška [m]\""));
+    auto radek = [&](const char* aKod) {
+        for (const QStringList& r : bunky)
+            if (r.value(0) == QStringLiteral("\"%1\"").arg(QLatin1String(aKod))) return r;
+        return QStringList();
+    };
+    const QStringList s1 = radek("S1"), s2 = radek("S2"), upraveny = radek("S7a");
+    ASSERT_EQ(s1.size(), 27) << s1.join('|').toStdString();
+    ASSERT_EQ(s2.size(), 27) << s2.join('|').toStdString();
+    EXPECT_EQ(upraveny.size(), 27);
+    EXPECT_EQ(s1.mid(3, 4), QStringList({"15", "4.5", "30", "\"64;80\""})) << s1.join('|').toStdString();
+    EXPECT_TRUE(s1.value(7).startsWith(u'"') && s1.value(7).contains(u';')) << s1.value(7).toStdString();
+    EXPECT_EQ(s2.mid(3, 5), QStringList({"9", "5.5", "31", "61", "0.19"})) << s2.join('|').toStdString();
+    EXPECT_EQ(s2.value(1), QStringLiteral("\"Tilia cordata\""));
 
     // the project is saved first: its photos go beside it
     const QString soubor = Slozky().Projekty + "inventura_fotky.prj";
