@@ -632,7 +632,7 @@ void PripravStranky(char* aOd, size_t aBajtu) {
 /// while the read ran, each request would cut the heap's mapping once more
 /// and hold the address space meanwhile, which made the opening of a
 /// million-element plan a fifth slower.
-void PoprosOVelkeStranky(uintptr_t aOd, uintptr_t aDo) {
+[[maybe_unused]] void PoprosOVelkeStranky(uintptr_t aOd, uintptr_t aDo) {
     const uintptr_t od = (aOd + tPametPrvku::kBlok - 1) & ~uintptr_t(tPametPrvku::kBlok - 1);
     const uintptr_t po = aDo & ~uintptr_t(tPametPrvku::kBlok - 1);
     if (po > od) madvise(reinterpret_cast<void*>(od), size_t(po - od), MADV_HUGEPAGE);

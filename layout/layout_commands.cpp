@@ -177,8 +177,9 @@ void ExportObrazkuRozvrzeni(tProjekt& P, tRozvrzeniTisku& aRozvrzeni) {
             return;
         }
     }
-    const QString hlaseni =
-        SavePictureFile(obrazek, soubor, tPictureEncoding{QFileInfo(soubor).suffix().toLower().toLatin1()});
+    tPictureEncoding kodovani;
+    kodovani.Format = QFileInfo(soubor).suffix().toLower().toLatin1();
+    const QString hlaseni = SavePictureFile(obrazek, soubor, kodovani);
     if (!hlaseni.isEmpty()) ShowWarning(hlaseni);
 }
 

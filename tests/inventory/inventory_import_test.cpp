@@ -416,7 +416,9 @@ TEST_F(InventoryImport, SizeCellsThatAreNoSizeAreReportedAndLeftNotEntered) {
         EXPECT_EQ(c.Sloupec == 3 ? d.Vyska : c.Sloupec == 4 ? d.Sirka : d.Vek, c.Ulozeno) << c.Pripad;
         const bool upozorneno = p.join('\n').contains(QString::fromUtf8("Upozornění: "));
         EXPECT_EQ(upozorneno, c.Upozorneni != nullptr) << c.Pripad << "\n" << p.join('\n').toStdString();
-        if (c.Upozorneni) EXPECT_TRUE(p.join('\n').contains(QString::fromUtf8(c.Upozorneni))) << c.Pripad;
+        if (c.Upozorneni) {
+            EXPECT_TRUE(p.join('\n').contains(QString::fromUtf8(c.Upozorneni))) << c.Pripad;
+        }
     }
 }
 

@@ -117,8 +117,9 @@ TEST(PlantTable, FindsEachStoredIndexWhereverTheIndexesLie) {
         const auto [od, po] = std::minmax_element(c.indexy.begin(), c.indexy.end());
         for (int32_t i : c.indexy) EXPECT_EQ(t.NajdiIndex(i), prvni(i)) << i;
         for (int64_t i : {int64_t(*od) - 1, int64_t(*po) + 1, int64_t(*od) + 1, int64_t(*po) - 1, int64_t(0)})
-            if (i >= INT32_MIN && i <= INT32_MAX && prvni(int32_t(i)) == int(c.indexy.size()))
+            if (i >= INT32_MIN && i <= INT32_MAX && prvni(int32_t(i)) == int(c.indexy.size())) {
                 EXPECT_EQ(t.NajdiIndex(int32_t(i)), -1) << i;
+            }
         EXPECT_EQ(t.DejNoveCislo(c.indexy.front()), -3);  // no bank resolves nothing
         t.PridejRostlinu(c.pridany);
         EXPECT_EQ(t.NajdiIndex(c.pridany), int(c.indexy.size()));

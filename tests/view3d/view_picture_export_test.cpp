@@ -40,8 +40,9 @@ TEST(ObrazekPohledu, APictureThatCannotBeWrittenWholeLeavesThePictureOfThatName)
         const QByteArray predtim = f.readAll();
         f.close();
         EXPECT_EQ(QImage(soubor).size(), QSize(64, 48));
-        if (QLatin1String(pripona) == QLatin1String("png"))
+        if (QLatin1String(pripona) == QLatin1String("png")) {
             EXPECT_EQ(QImageReader(soubor).text(QStringLiteral("Creator")), QStringLiteral("Florvane 6.28"));
+        }
         QString hlaseni;
         {
             // the disk is full after the first hundred bytes

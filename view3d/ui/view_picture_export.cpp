@@ -20,7 +20,8 @@ void ZapisObrazek(const QImage& aObraz, const QString& aSoubor, const tExportova
     const QImage zapsat = aInfo.Cernobily && pripona == QLatin1String("jpg")
                               ? aObraz.convertToFormat(QImage::Format_Grayscale8)
                               : aObraz.convertToFormat(QImage::Format_RGB888);
-    tPictureEncoding zapis{pripona.toLatin1()};
+    tPictureEncoding zapis;
+    zapis.Format = pripona.toLatin1();
     if (pripona == QLatin1String("jpg")) {
         zapis.Quality = aInfo.JpgQ;
     } else if (pripona == QLatin1String("png")) {
