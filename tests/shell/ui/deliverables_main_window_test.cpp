@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTreeWidget>
+#include <set>
 
 #include "canvas/ui/report_preview.h"
 #include "core/number_format.h"
@@ -359,11 +360,31 @@ TEST_F(DeliverablesMainWindow, TheSamplesTablesReadInTheSpreadsheetProgramAsThei
         EXPECT_EQ(Oriznuty(k[r + 1]), Oriznuty(okna));
     }
 
-    // inventory: the sheet's 27 text cells of every row are the window's
+    // inventory: the sheet's 27 cells of every row are the window's; a size,
+    // age, trunk or position of one number is a number there (shown with a
+    // full stop, where a text would keep the window's comma)
     const std::vector<QStringList>& i = sesity[3];
     ASSERT_EQ(i.size(), inventarizace.size() + 1);
     EXPECT_EQ(i[0].value(3), QString::fromUtf8("Výška [m]"));
-    for (size_t r = 0; r < inventarizace.size(); ++r) EXPECT_EQ(Oriznuty(i[r + 1]), Oriznuty(inventarizace[r])) << r;
+    const std::set<int> ciselne = {3, 4, 5, 6, 7, 8, 9, 22, 23, 24, 25};
+    int cisel = 0;
+    for (size_t r = 0; r < inventarizace.size(); ++r) {
+        SCOPED_TRACE(r);
+        const QStringList list = Oriznuty(i[r + 1]), okno = Oriznuty(inventarizace[r]);
+        ASSERT_EQ(list.size(), okno.size());
+        for (int s = 0; s < okno.size(); ++s) {
+            bool jednoCislo = false;
+            QString(okno[s]).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&jednoCislo);
+            if (ciselne.count(s) && jednoCislo) {
+                EXPECT_NEAR(Cislo(list[s]), Cislo(okno[s]), 1e-9) << s;
+                EXPECT_FALSE(list[s].contains(QLatin1Char(','))) << s << " " << list[s].toStdString();
+                ++cisel;
+            } else {
+                EXPECT_EQ(list[s], okno[s]) << s;
+            }
+        }
+    }
+    EXPECT_GE(cisel, 6 * int(inventarizace.size()));
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
 }
 
