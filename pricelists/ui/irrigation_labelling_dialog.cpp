@@ -129,6 +129,10 @@ TZavlahyOznaceniForm::TZavlahyOznaceniForm(QWidget* parent) : TVzorBezPaneluOkFo
     eVelikostPisma->setObjectName(QStringLiteral("eVelikostPisma"));
     ePismo = new QFontComboBox(gf);
     ePismo->setObjectName(QStringLiteral("ePismo"));
+    // Editable, so that the box shows the stored name as it is: a font not
+    // installed here, or one only aliased ("Arial"), stays the project's font
+    // rather than becoming the one it resolves to.
+    ePismo->setEditable(true);
     lf->addRow(U("Velikost písma:"), eVelikostPisma);
     lf->addRow(U("Písmo:"), ePismo);
     lz->addWidget(gf);
@@ -192,7 +196,7 @@ void TZavlahyOznaceniForm::Nastav(tProjekt* aProjekt) {
     fProjekt = aProjekt;
     const tOznaceniZavlah& o = aProjekt->OznaceniZavlah;
     eVelikostPisma->setText(FormatFloatForEdit(o.VelikostPisma));
-    ePismo->setCurrentFont(QFont(o.Pismo));
+    ePismo->setEditText(o.Pismo);
     ePostrikovacModel->setChecked(o.PostrikovacModel);
     ePostrikovacUhel->setChecked(o.PostrikovacUhel);
     ePostrikovacPrutok->setChecked(o.PostrikovacPrutok);
@@ -302,7 +306,7 @@ bool TZavlahyOznaceniForm::Potvrd() {
     // a fresh settings object: no section colours but those of the grid
     tOznaceniZavlah n;
     n.VelikostPisma = std::max(velikost, 0.01);
-    n.Pismo = ePismo->currentFont().family();
+    n.Pismo = ePismo->currentText().trimmed();
     n.PostrikovacModel = ePostrikovacModel->isChecked();
     n.PostrikovacUhel = ePostrikovacUhel->isChecked();
     n.PostrikovacPrutok = ePostrikovacPrutok->isChecked();

@@ -1,9 +1,11 @@
 // The irrigation labelling dialog: the unassigned sections of the project,
 // assigning, renaming onto another section, deleting, cancelling, the font
-// size's lower bound, and what OK writes into the project.
+// size's lower bound, the font name kept as stored, and what OK writes into
+// the project.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFontComboBox>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -115,4 +117,24 @@ TEST_F(OznaceniZavlahDialog, OkWritesTheSettingsAndBoundsTheFontSize) {
     EXPECT_TRUE(o.PotrubiSekce);
     EXPECT_FALSE(o.ZobrazitBarvySekci);
     EXPECT_EQ(o.DejJmenaSekciSBarvou(), QStringList{"Z"});
+}
+
+// The font box shows the stored name as it is and OK writes back what it
+// shows: "Arial" of every older project (only an alias here) became the
+// name of the font it resolves to, and a font not installed was shown as
+// another one while OK kept the stored name.
+TEST_F(OznaceniZavlahDialog, TheFontBoxShowsAndKeepsTheStoredName) {
+    for (const char* pismo : {"Arial", "Nepřítomné písmo", "DejaVu Sans"}) {
+        pr.OznaceniZavlah.Pismo = QString::fromUtf8(pismo);
+        TZavlahyOznaceniForm d;
+        d.Nastav(&pr);
+        EXPECT_EQ(d.ePismo->currentText(), QString::fromUtf8(pismo));
+        ASSERT_TRUE(d.Potvrd());
+        EXPECT_EQ(pr.OznaceniZavlah.Pismo, QString::fromUtf8(pismo));
+    }
+    TZavlahyOznaceniForm d;
+    d.Nastav(&pr);
+    d.ePismo->setCurrentFont(QFont(QStringLiteral("Liberation Serif")));
+    ASSERT_TRUE(d.Potvrd());
+    EXPECT_EQ(pr.OznaceniZavlah.Pismo, QStringLiteral("Liberation Serif"));
 }
