@@ -89,7 +89,7 @@ void tZavlahaPostrikovac::Get(tStream& s) {
                                                            {&Delka, vychozi.Delka},
                                                            {&Cena, vychozi.Cena},
                                                            {&VelikostVPudoryse, vychozi.VelikostVPudoryse}})
-        *d = ReadSizeOr(s, v, d == &Cena ? 1e9 : kNejvetsiRozmerPrvku);
+        *d = ReadSizeOr(s, v, d == &Cena ? kNejvetsiCenaPostrikovace : kNejvetsiRozmerPrvku);
     Sekce = v > 4101 ? ReadStringFromStream(s, ansi) : QString();
     Kota = tKota();
     VynesenaKota = false;

@@ -70,7 +70,7 @@ void tZavlahyDbPostrikovac::Get(tStream& s, uint16_t aVerze) {
                                                                          {&fSirka, vychozi.fSirka},
                                                                          {&fDelka, vychozi.fDelka},
                                                                          {&fCena, vychozi.fCena}})
-        *d = ReadSizeOr(s, v, d == &fCena ? 1e9 : kNejvetsiRozmerPrvku);
+        *d = ReadSizeOr(s, v, d == &fCena ? kNejvetsiCenaPostrikovace : kNejvetsiRozmerPrvku);
 }
 
 bool tZavlahyDbPostrikovac::SplnujePodminku(const QString& aVyrobce, const QString& aHledat) const {

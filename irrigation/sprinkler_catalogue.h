@@ -21,6 +21,11 @@ enum tZavlahyTypPostrikovace : uint8_t {
 /// Thread on the sprinkler.
 enum tZavlahyTypZavitu : uint8_t { tzZavitNezadany = 0, tzZavitVnitrni = 1, tzZavitVnejsi = 2 };
 
+/// The largest price a sprinkler or a catalogue entry keeps (a larger one in
+/// a file is not one its dialog took); its sizes, ranges and reach keep at
+/// most kNejvetsiRozmerPrvku.
+inline constexpr double kNejvetsiCenaPostrikovace = 1e9;
+
 /// The representative value of a range whose negative bounds are unset:
 /// the mean of two set (or two unset) bounds, else the one that is set.
 double ReprezentativniHodnota(double aOd, double aDo);

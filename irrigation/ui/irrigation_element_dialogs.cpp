@@ -323,7 +323,8 @@ void TZavlahaPostrikovacForm::PrectiOvladace() {
     // Every box first: a bad one leaves all the sprinklers as they were.
     for (int i = 0; i < 15; ++i) {
         fCisla[i].Zapsat = !VicePrvku() || Vyplneno(boxy[i]->text());
-        fCisla[i].Hodnota = CtiCisloNeboNezadano(boxy[i]);
+        fCisla[i].Hodnota =
+            CtiCisloNeboNezadano(boxy[i], boxy[i] == eCena ? kNejvetsiCenaPostrikovace : kNejvetsiRozmerPrvku);
     }
 }
 
@@ -387,7 +388,9 @@ void TZavlahaPotrubiForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
         eNeprichytavat1, t, [](const tZavlahaPotrubi& x) { return x.Neprichytavat[1]; }, vice);
 }
 
-void TZavlahaPotrubiForm::PrectiOvladace() { fPrumer = EditFloatOrZero(ePrumerPotrubi); }
+void TZavlahaPotrubiForm::PrectiOvladace() {
+    fPrumer = EditFloatInRange(ePrumerPotrubi, -kNejvetsiRozmerPrvku, kNejvetsiRozmerPrvku, true);
+}
 
 void TZavlahaPotrubiForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     auto* p = dynamic_cast<tZavlahaPotrubi*>(&aPrvek);
@@ -435,7 +438,12 @@ void TZavlahaSpojkaForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
 
 void TZavlahaSpojkaForm::PrectiOvladace() {
     // One coupling needs its reach; several keep theirs where the box is empty.
-    fDosah = VicePrvku() && !Vyplneno(eDosah->text()) ? 0 : EditFloat(eDosah, false);
+    if (VicePrvku() && !Vyplneno(eDosah->text())) {
+        fDosah = 0;
+        return;
+    }
+    EditFloat(eDosah, false);  // an empty or bad box: the decimal message
+    fDosah = EditFloatInRange(eDosah, -kNejvetsiRozmerPrvku, kNejvetsiRozmerPrvku, false);
 }
 
 void TZavlahaSpojkaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {

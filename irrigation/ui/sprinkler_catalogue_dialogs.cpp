@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "core/expression.h"
+#include "core/number_input.h"
 #include "core/ui/grid_cell_delegate.h"
 #include "core/ui/grid_cells.h"
 #include "irrigation/sprinkler_catalogue.h"
@@ -77,11 +78,13 @@ QLineEdit* Edit(QWidget* rodic, int sirka = 70) {
 
 }  // namespace
 
-double CtiCisloNeboNezadano(QLineEdit* e) {
+double CtiCisloNeboNezadano(QLineEdit* e, double aMez) {
     const QString t = e->text().trimmed();
     if (t.isEmpty()) return -1;
     try {
-        return EvaluateExpression(t);
+        const double v = EvaluateExpression(t);
+        if (std::fabs(v) > aMez) RaiseError(FloatRangeMessage(v, -aMez, aMez));
+        return v;
     } catch (const tQuvError&) {
         e->setFocus();
         e->selectAll();
@@ -214,7 +217,7 @@ void TDbfZavlahyPostrikovacForm::OKClick() {
         k.fPrutokOd = CtiCisloNeboNezadano(ePrutokOd), k.fPrutokDo = CtiCisloNeboNezadano(ePrutokDo);
         k.fVysuvOd = CtiCisloNeboNezadano(eVysuvOd), k.fVysuvDo = CtiCisloNeboNezadano(eVysuvDo);
         k.fPrumerPotrubi = CtiCisloNeboNezadano(ePrumerPotrubi);
-        k.fCena = CtiCisloNeboNezadano(eCena);
+        k.fCena = CtiCisloNeboNezadano(eCena, kNejvetsiCenaPostrikovace);
         k.fZavit = tZavlahyTypZavitu(std::max(eZavit->currentIndex(), 0));
         if (k.fVyrobce.isEmpty()) {
             eVyrobce->setFocus();

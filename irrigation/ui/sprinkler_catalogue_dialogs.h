@@ -8,6 +8,8 @@
 
 #include "core/ui/base_dialogs.h"
 
+#include "core/read_values.h"
+
 class QComboBox;
 class QFormLayout;
 class QLabel;
@@ -22,8 +24,9 @@ class tZavlahyDbPostrikovac;
 class tZavlahyDbPostrikovace;
 
 /// The number in the box, typed as an expression; an empty box gives -1
-/// (not given). A bad expression focuses the box and raises its message.
-double CtiCisloNeboNezadano(QLineEdit* e);
+/// (not given). A bad expression, or a number farther from zero than aMez
+/// (what the record keeps), focuses the box and raises its message.
+double CtiCisloNeboNezadano(QLineEdit* e, double aMez = kNejvetsiRozmerPrvku);
 /// A form row "label  od - do" of two narrow number boxes.
 void RadekRozsahu(QFormLayout* f, QWidget* rodic, const char* popisek, QLineEdit*& od, QLineEdit*& dokud);
 
