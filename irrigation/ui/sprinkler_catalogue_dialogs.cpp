@@ -20,6 +20,7 @@
 #include <QTableWidget>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <memory>
 
 #include "core/expression.h"
@@ -317,10 +318,10 @@ TDbfZavlahyForm::TDbfZavlahyForm(tZavlahyDbPostrikovace& aKatalog, QWidget* pare
     };
     connect(eVyrobce, &QComboBox::editTextChanged, this, zmena);
     connect(eHledat, &QLineEdit::textChanged, this, zmena);
-    connect(eHledat, &QLineEdit::returnPressed, this, [this] {
-        Obnov();
-        grPostrikovace->setFocus();
-    });
+    // Enter would otherwise go on to move the focus past the grid (and the
+    // maker box would add the typed text to its list).
+    eHledat->installEventFilter(this);
+    eVyrobce->lineEdit()->installEventFilter(this);
     connect(bZrusitFiltr, &QPushButton::clicked, this, [this] { ZrusitFiltr(); });
     connect(bPridat, &QPushButton::clicked, this, [this] { PridejPolozku(false); });
     connect(bPridatKopii, &QPushButton::clicked, this, [this] { PridejPolozku(true); });
@@ -359,6 +360,29 @@ void TDbfZavlahyForm::showEvent(QShowEvent* e) {
     bStorno->setText(Vybira ? QStringLiteral("Storno") : QString::fromUtf8("Zavřít"));
     Obnov();
     TVzorBezPaneluForm::showEvent(e);
+}
+
+bool TDbfZavlahyForm::eventFilter(QObject* o, QEvent* e) {
+    if (e->type() != QEvent::KeyPress) return TVzorBezPaneluForm::eventFilter(o, e);
+    const int klavesa = static_cast<QKeyEvent*>(e)->key();
+    if (klavesa == Qt::Key_Return || klavesa == Qt::Key_Enter) {
+        const tZavlahyDbPostrikovac* p = Vybrany();
+        Obnov();
+        VyberPolozku(p);
+        grPostrikovace->setFocus();
+        return true;
+    }
+    const int krok = klavesa == Qt::Key_Up || klavesa == Qt::Key_PageUp       ? -1
+                     : klavesa == Qt::Key_Down || klavesa == Qt::Key_PageDown ? 1
+                                                                              : 0;
+    if (o != eHledat || krok == 0) return TVzorBezPaneluForm::eventFilter(o, e);
+    const int n = int(VybranePostrikovace.size());
+    if (n > 0) {
+        const int r = grPostrikovace->currentRow();
+        grPostrikovace->selectRow(r < 0 ? 0 : std::clamp(r + krok, 0, n - 1));
+    }
+    grPostrikovace->setFocus();
+    return true;
 }
 
 void TDbfZavlahyForm::done(int r) {

@@ -95,6 +95,9 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void done(int r) override;
+    /// The keys of the filter boxes: Enter lists at once and goes to the
+    /// grid; the arrows and pages of the search box move the grid's row.
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void UpravAkce();
