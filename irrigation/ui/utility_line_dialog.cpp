@@ -4,6 +4,8 @@
 #include <QVBoxLayout>
 #include <memory>
 
+#include "core/read_values.h"
+#include "core/ui/number_edits.h"
 #include "document/ui/element_dialogs.h"
 
 namespace {
@@ -73,7 +75,18 @@ TIngSiteForm::TIngSiteForm(QWidget* parent) : tFormularVazanychPoli(parent) {
             if (eStd1->isChecked()) s.StdOchrPasmo = true;
             if (eStd0->isChecked()) s.StdOchrPasmo = false;
         });
-    fVazby.Realne(eOchrPasmo, &tIngSite::OchrPasmo);
+    // A width the record does not keep (it reads one beyond any garden as
+    // the default) is refused with the range message.
+    auto pasmo = std::make_shared<double>(0);
+    const auto sirka = tVazbyPoli<tIngSite>::Pristup(&tIngSite::OchrPasmo);
+    fVazby.Pridej(
+        [this, sirka](const std::vector<tIngSite*>& t) {
+            eOchrPasmo->setText(tVazbyPoli<tIngSite>::Shodne(t, sirka) ? FloatToStr(t.front()->OchrPasmo) : QString());
+        },
+        [this, pasmo] { *pasmo = EditFloatInRange(eOchrPasmo, -kNejvetsiRozmerPrvku, kNejvetsiRozmerPrvku, true); },
+        [this, pasmo](tIngSite& s, bool) {
+            if (Vyplneno(eOchrPasmo->text())) s.OchrPasmo = *pasmo;
+        });
     // Lines whose scales differ leave the list empty, so each keeps its own
     // scale unless one is typed or chosen.
     auto meritko = std::make_shared<double>(1);

@@ -1,9 +1,13 @@
 // The property dialog of utility lines under the offscreen platform: the
 // common rules on one and on three lines; kinds 1 to 7 from the items, the
 // zone's standard or entered width, the line scale clamped to 0.1 to 1000,
-// and lines whose scales differ keep them unless one is typed.
+// lines whose scales differ keep them unless one is typed, and an entered
+// zone wider than the record keeps is refused with the range message.
 #include <gtest/gtest.h>
 
+#include "core/number_input.h"
+#include "core/read_values.h"
+#include "core/stream.h"
 #include "document/ui/element_dialogs.h"
 #include "document/ui/element_field_bindings.h"
 #include "irrigation/register_irrigation_elements.h"
@@ -56,6 +60,33 @@ TEST_F(UtilityLineDialogTest, LineScalesAreClampedAndDifferingScalesStayUntouche
     EXPECT_FALSE(Potvrd(*g));
     EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Hodnota (desetinné číslo) je chybně zadána.")});
     EXPECT_EQ(t[0]->OchrPasmo, 1);
+}
+
+// A zone of 200 km was taken and came back from the saved project as 1 m.
+TEST_F(UtilityLineDialogTest, AnEnteredZoneIsKeptWithinWhatTheRecordKeeps) {
+    const double mez = kNejvetsiRozmerPrvku;
+    std::vector<tIngSite*> t = PridejPrvky<tIngSite>(1);
+    for (const double prilis : {2 * mez, -2 * mez}) {
+        auto f = Otevri<TIngSiteForm>(t);
+        FakeUser().Reset();
+        f->eStd0->setChecked(true);
+        f->eOchrPasmo->setText(FloatToStr(prilis));
+        EXPECT_FALSE(Potvrd(*f));
+        EXPECT_EQ(FakeUser().fErrors, QStringList{FloatRangeMessage(prilis, -mez, mez)});
+        EXPECT_EQ(t[0]->OchrPasmo, 1);
+        EXPECT_TRUE(t[0]->StdOchrPasmo);
+    }
+    auto f = Otevri<TIngSiteForm>(t);
+    f->eStd0->setChecked(true);
+    f->eOchrPasmo->setText(FloatToStr(mez));
+    ASSERT_TRUE(Potvrd(*f));
+    tMemoryStream s;
+    t[0]->Put(s);
+    s.SetPosition(0);
+    tIngSite zpet(nullptr);
+    zpet.Get(s);
+    EXPECT_EQ(zpet.OchrPasmo, mez);
+    EXPECT_FALSE(zpet.StdOchrPasmo);
 }
 
 TEST_F(UtilityLineDialogTest, KindsRunAndZoneOfDifferingLinesAreLeftUnchosen) {
