@@ -11,7 +11,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
+#include <QPainter>
+#include <cmath>
+
 #include "core/number_format.h"
+#include "core/ui/grid_cell_delegate.h"
+#include "core/ui/grid_cells.h"
 #include "document/irrigation_labelling.h"
 #include "document/project.h"
 #include "platform/user_interaction.h"
@@ -60,6 +65,23 @@ void Radky(QTableWidget* g, int n, F vypln) {
     }
 }
 
+/// The item role of a section's flow as a share of the largest flow.
+constexpr int kPodilPrutoku = Qt::UserRole;
+
+/// The bar of the share in the left half of the cell, a quarter of its
+/// height in from every side: light blue with a darker blue outline.
+void SloupecPrutoku(QPainter& p, const QRect& bunka, double podil) {
+    const int d = bunka.height() / 4;
+    QRect b = QRect(bunka.left(), bunka.top(), bunka.width() / 2, bunka.height()).adjusted(d, d, -d, -d);
+    b.setWidth(int(std::lround(b.width() * podil)));
+    if (b.width() <= 0 || b.height() <= 0) return;
+    p.save();
+    p.setPen(QColor(0x72, 0xB0, 0xCF));
+    p.setBrush(QColor(0x8D, 0xD9, 0xFF));
+    p.drawRect(b);
+    p.restore();
+}
+
 QString N(const char* f, double v) { return FormatFloatValue(QString::fromLatin1(f), v, UserNumberFormat()); }
 
 }  // namespace
@@ -98,6 +120,12 @@ TrZavlahyRep::TrZavlahyRep(QWidget* parent) : TVzorBezPaneluForm(parent) {
     grSekce = Mrizka(Stranky, {QString(), U("Barva"), U("Sekce"), U("Průtok [m³/hod.]"), U("Postřikovače"),
                                U("Bez průtoku"), U("Délka potrubí [m]")},
                      {32, 40, 80, 120, 80, 80, 120});
+    // the flow over the bar of its share of the largest section flow
+    grSekce->setItemDelegateForColumn(
+        3, new tBunkyMrizky(grSekce, false, [](QPainter& p, const QRect& r, const QModelIndex& i) {
+            if (const QVariant podil = i.data(kPodilPrutoku); podil.isValid()) SloupecPrutoku(p, r, podil.toDouble());
+            DrawCellTextAligned(p, r, 1, i.data().toString());
+        }));
     Stranky->addTab(grPostrikovace, U("Postřikovače"));
     Stranky->addTab(grPotrubi, U("Potrubí"));
     Stranky->addTab(grSekce, U("Sekce"));
@@ -151,11 +179,13 @@ void TrZavlahyRep::Sestav() {
         Bunka(grPotrubi, i, 3, FloatToStr(p.PrumerPotrubi), true);
         Bunka(grPotrubi, i, 4, N("%.1n", p.Delka()), true);
     });
+    const double nejvetsi = Souhrny.Sekce.DejMaxPrutok();
     Radky(grSekce, Souhrny.Sekce.Count(), [&](int i) {
         const tZavlahySouhrnJednaSekce& p = Souhrny.Sekce[i];
         Barva(grSekce, i, o, p.Sekce);
         Bunka(grSekce, i, 2, p.Sekce);
         Bunka(grSekce, i, 3, N("%.3n", p.PrutokCelkem()), true);
+        if (nejvetsi > 0) grSekce->item(i, 3)->setData(kPodilPrutoku, p.PrutokCelkem() / nejvetsi);
         if (p.PocetPostrikovacuCelkem()) Bunka(grSekce, i, 4, QString::number(p.PocetPostrikovacuCelkem()), true);
         if (p.PocetPostrikovacuBezPrutoku()) Bunka(grSekce, i, 5, QString::number(p.PocetPostrikovacuBezPrutoku()), true);
         Bunka(grSekce, i, 6, N("%.1n", p.DelkaPotrubi()), true);

@@ -1,10 +1,13 @@
 // The irrigation report window: three sprinklers in two sections (one
 // without a price), a pipe, the section colours; the grids by section and
-// merged, an empty project, and the printed report's sections and totals.
+// merged, the sections' flows over bars of their share of the largest, an
+// empty project, and the printed report's sections and totals.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QTabWidget>
 #include <QTableWidget>
+#include <QTest>
 
 #include "core/number_format.h"
 #include "document/project.h"
@@ -66,6 +69,40 @@ TEST_F(OknoZavlah, GridsBySectionAndMerged) {
     ASSERT_EQ(w.grSekce->rowCount(), 1);
     EXPECT_TRUE(w.grSekce->item(0, 2)->text().isEmpty());
     EXPECT_EQ(w.grSekce->item(0, 4)->text(), QStringLiteral("3"));
+}
+
+// The section grid showed the flows as bare numbers, without their bars.
+TEST_F(OknoZavlah, EachSectionsFlowStandsOverABarOfItsShareOfTheLargest) {
+    Postrikovac("C", "VR-10", 189, 0.5, 20);  // half of A's flow of 1
+    TrZavlahyRep w;
+    w.Nastav(&pr);
+    w.Stranky->setCurrentWidget(w.grSekce);
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    // the light blue fill of the bars in the flow cell of each row
+    const auto sloupce = [&w] {
+        const QImage img = w.grSekce->viewport()->grab().toImage();
+        std::vector<int> n;
+        for (int r = 0; r < w.grSekce->rowCount(); ++r) {
+            const QRect c = w.grSekce->visualRect(w.grSekce->model()->index(r, 3));
+            int k = 0;
+            for (int x = c.left(); x <= c.right(); ++x)
+                if (img.pixelColor(x, c.center().y()) == QColor(0x8D, 0xD9, 0xFF)) ++k;
+            n.push_back(k);
+        }
+        return n;
+    };
+    UlozSnimek(w, QStringLiteral("irrigation_report_window_sections.png"));
+    const std::vector<int> n = sloupce();
+    ASSERT_EQ(n.size(), 3u);
+    EXPECT_GT(n[0], 10);  // A, the largest flow
+    EXPECT_EQ(n[1], 0);   // B has none
+    EXPECT_NEAR(n[2], n[0] / 2.0, 2);
+    // all flows 0: no bars
+    for (tObjektQv* p : pr.VsechnyPrvky)
+        if (auto* r = dynamic_cast<tZavlahaPostrikovac*>(p)) r->Prutok = 0;
+    w.Sestav();
+    EXPECT_EQ(sloupce(), (std::vector<int>{0, 0, 0}));
 }
 
 TEST_F(OknoZavlah, TheReportHasItsThreeSectionsAndTotals) {
