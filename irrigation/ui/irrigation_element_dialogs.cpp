@@ -129,6 +129,7 @@ QComboBox* VytvorPoleSekce(QWidget* aRodic) {
 
 TZavlahaPostrikovacForm::TZavlahaPostrikovacForm(QWidget* parent) : TVecForm(parent) {
     setWindowTitle(QString::fromUtf8("Postřikovač"));
+    setProperty("HelpContext", 255);
     auto* stranky = new QTabWidget(pHlavni);
     auto* zakladni = new QWidget(stranky);
     auto* l = new QHBoxLayout(zakladni);
@@ -351,6 +352,7 @@ void TZavlahaPostrikovacForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
 
 TZavlahaPotrubiForm::TZavlahaPotrubiForm(QWidget* parent) : TVecForm(parent) {
     setWindowTitle(QString::fromUtf8("Závlahové potrubí"));
+    setProperty("HelpContext", 256);
     auto* f = new QFormLayout;
     ePrumerPotrubi = Edit(pHlavni);
     ePrumerPotrubi->setObjectName(QStringLiteral("ePrumerPotrubi"));
@@ -407,6 +409,7 @@ void TZavlahaPotrubiForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
 
 TZavlahaSpojkaForm::TZavlahaSpojkaForm(QWidget* parent) : TVecForm(parent) {
     setWindowTitle(QString::fromUtf8("Spojka potrubí"));
+    setProperty("HelpContext", 257);
     eZvyraznit2Potrubi =
         new QCheckBox(QString::fromUtf8("Zvýraznit v půdoryse, když jsou připojena jen 2 potrubí"), pHlavni);
     fHlavniLayout->addWidget(eZvyraznit2Potrubi);

@@ -1,8 +1,9 @@
 // The user guide from the real main window: F1 in a window or dialog opens
 // the guide's page of its help context through the desktop's handler (the
 // settings dialog and one of its pages, an element's property dialog, the
-// plan window, the databank browser); in the main window F1 stays the
-// contents; where the desktop has no handler the user is told so in Czech.
+// plan window, the databank browser, the irrigation dialogs); in the main
+// window F1 stays the contents; where the desktop has no handler the user is
+// told so in Czech.
 // The guide and the handbook "quv.pdf" are built into the build tree, the
 // handbook's pages are real PDF pages with embedded fonts, every help
 // context the program's windows carry has its page, and the Help menu opens
@@ -20,6 +21,7 @@
 #include <QTest>
 
 #include "elements/built/ui/fence_dialogs.h"
+#include "irrigation/ui/irrigation_element_dialogs.h"
 #include "planview/ui/view_window.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/ui/plant_databank_browser.h"
@@ -137,16 +139,29 @@ TEST_F(HelpMainWindowTest, TheDatabankBrowserHasItsPage) {
     EXPECT_EQ(F1(&f), "rostliny.html");
 }
 
+// F1 in the sprinkler, pipe and coupling dialogs opened the guide's contents.
+TEST_F(HelpMainWindowTest, TheIrrigationDialogsHaveTheirPage) {
+    TZavlahaPostrikovacForm postrikovac;
+    TZavlahaPotrubiForm potrubi;
+    TZavlahaSpojkaForm spojka;
+    for (QDialog* d : std::initializer_list<QDialog*>{&postrikovac, &potrubi, &spojka}) {
+        d->show();
+        Obnov();
+        EXPECT_EQ(F1(d), "zavlahy.html") << d->windowTitle().toStdString();
+        d->hide();
+    }
+}
+
 TEST(HelpGuide, EveryHelpContextOfTheProgramHasAPageAndTheHandbookIsBuilt) {
     const QString slozka = SlozkaNapovedy(BuildBasePath(QString()));
     // the contexts the program's windows and dialogs carry (the view windows,
     // the databank browser, the settings dialog and its pages, the element dialogs)
     const std::pair<int, const char*> kontexty[] = {
-        {145, "pudorys.html"},  {128, "tisk.html"},    {120, "teren.html"},     {208, "prostor.html"},
-        {217, "prostor.html"},  {8, "rostliny.html"},  {89, "nastaveni.html"},  {308, "nastaveni.html"},
-        {312, "nastaveni.html"}, {55, "prvky.html"},   {168, "prvky.html"},     {162, "prvky.html"},
-        {163, "zavlahy.html"},  {10, "teren.html"},    {16, "rostliny.html"},   {180, "rostliny.html"},
-        {87, "index.html"}};
+        {145, "pudorys.html"},   {128, "tisk.html"},    {120, "teren.html"},    {208, "prostor.html"},
+        {217, "prostor.html"},   {8, "rostliny.html"},  {89, "nastaveni.html"}, {308, "nastaveni.html"},
+        {312, "nastaveni.html"}, {55, "prvky.html"},    {168, "prvky.html"},    {162, "prvky.html"},
+        {163, "zavlahy.html"},   {255, "zavlahy.html"}, {256, "zavlahy.html"},  {257, "zavlahy.html"},
+        {10, "teren.html"},      {16, "rostliny.html"}, {180, "rostliny.html"}, {87, "index.html"}};
     for (const auto& [k, stranka] : kontexty) {
         EXPECT_EQ(StrankaNapovedy(slozka, k), QString::fromLatin1(stranka)) << k;
         EXPECT_TRUE(QFileInfo::exists(QDir(slozka).filePath(QString::fromLatin1(stranka)))) << stranka;
