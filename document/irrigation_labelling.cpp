@@ -6,6 +6,7 @@
 
 #include "core/file_version.h"
 #include "core/program_collation.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 
@@ -29,7 +30,7 @@ void tOznaceniZavlah::NastavVychoziParametry() {
     PotrubiPrumer = true;
     PotrubiDelka = true;
     Pismo = QStringLiteral("Arial");
-    VelikostPisma = 0.7;
+    VelikostPisma = kVychoziVelikostPisma;
     ZobrazitBarvySekci = true;
     PostrikovacVysrafovat = false;
     PostrikovacSrafovani.NastavPlnouBarvuRGB(128, 204, 255, 0.15f);
@@ -87,7 +88,9 @@ void tOznaceniZavlah::Get(tStream& s) {
     PotrubiPrumer = s.ReadBool();
     PotrubiDelka = s.ReadBool();
     Pismo = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-    VelikostPisma = s.ReadDouble();
+    // a size not a number or beyond any label is the default; one below the
+    // least the dialog keeps, that least, as the dialog would make it
+    VelikostPisma = std::max(ReadSizeOr(s, kVychoziVelikostPisma), kNejmensiVelikostPisma);
     if (v > 4108) {
         ZobrazitBarvySekci = s.ReadBool();
         fBarvySekci.clear();

@@ -48,6 +48,9 @@ public:
     bool PotrubiDelka;
     QString Pismo;
     double VelikostPisma;
+    /// The label height of new settings, and the least the labelling dialog
+    /// keeps (plan metres); it keeps at most kNejvetsiRozmerPrvku.
+    static constexpr double kVychoziVelikostPisma = 0.7, kNejmensiVelikostPisma = 0.01;
     /// Elements are coloured by their section.
     bool ZobrazitBarvySekci;
 

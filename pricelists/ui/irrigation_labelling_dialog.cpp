@@ -19,6 +19,7 @@
 
 #include "core/expression.h"
 #include "core/number_input.h"
+#include "core/read_values.h"
 #include "core/ui/colour_swatch.h"
 #include "document/project.h"
 #include "document/ui/hatching_frame.h"
@@ -303,9 +304,15 @@ bool TZavlahyOznaceniForm::Potvrd() {
             return false;
         }
     }
+    if (velikost > kNejvetsiRozmerPrvku) {  // the project would read it as the default
+        Stranky->setCurrentIndex(0);
+        eVelikostPisma->setFocus();
+        ShowWarning(FloatRangeMessage(velikost, tOznaceniZavlah::kNejmensiVelikostPisma, kNejvetsiRozmerPrvku));
+        return false;
+    }
     // a fresh settings object: no section colours but those of the grid
     tOznaceniZavlah n;
-    n.VelikostPisma = std::max(velikost, 0.01);
+    n.VelikostPisma = std::max(velikost, tOznaceniZavlah::kNejmensiVelikostPisma);
     n.Pismo = ePismo->currentText().trimmed();
     n.PostrikovacModel = ePostrikovacModel->isChecked();
     n.PostrikovacUhel = ePostrikovacUhel->isChecked();

@@ -2,8 +2,11 @@
 // section colours, 4692 no reach switch, 5085 palette colours, 6104 no
 // hatching) keep the defaults of what they lack; section colours are found
 // whatever the letter case, replaced rather than duplicated, and sorted
-// even when the file stored them out of order.
+// even when the file stored them out of order; a font size the labelling
+// dialog does not keep is read as one it does.
 #include <gtest/gtest.h>
+
+#include <limits>
 
 #include "core/palette.h"
 #include "core/stream_primitives.h"
@@ -78,4 +81,24 @@ TEST(IrrigationLabelling, OlderFiles) {
     EXPECT_EQ(b.DejBarvuSekceBgra("B"), PaletaBgra[9]);
     EXPECT_EQ(b.DejIndexSekce("Z"), 1);
     EXPECT_EQ(b.DejBarvuSekceBgra("Z"), 0u);
+}
+
+// A font size not a number showed as "nan" in the labelling dialog, whose OK
+// then refused it; 1e300 came back as typed, though the dialog takes no more
+// than 100 km; zero and negative sizes, which the dialog makes 0.01, stayed.
+TEST(IrrigationLabelling, AFontSizeTheDialogDoesNotKeepIsReadAsOneItDoes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    const std::pair<double, double> pripady[] = {{nan, 0.7}, {inf, 0.7}, {-inf, 0.7}, {1e300, 0.7},  {2e5, 0.7},
+                                                 {1e5, 1e5}, {0, 0.01},  {-3, 0.01},  {0.005, 0.01}, {1.5, 1.5}};
+    for (const auto& [ulozena, prectena] : pripady) {
+        tOznaceniZavlah o;
+        o.VelikostPisma = ulozena;
+        tMemoryStream s;
+        o.Put(s);
+        s.SetPosition(0);
+        tOznaceniZavlah r;
+        r.Get(s);
+        EXPECT_EQ(s.BytesLeft(), 0);
+        EXPECT_EQ(r.VelikostPisma, prectena) << ulozena;
+    }
 }

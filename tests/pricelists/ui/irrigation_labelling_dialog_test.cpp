@@ -12,6 +12,7 @@
 #include <QTableWidget>
 #include <QTest>
 
+#include "core/number_input.h"
 #include "core/ui/colour_swatch.h"
 #include "document/project.h"
 #include "irrigation/sprinkler.h"
@@ -137,4 +138,17 @@ TEST_F(OznaceniZavlahDialog, TheFontBoxShowsAndKeepsTheStoredName) {
     d.ePismo->setCurrentFont(QFont(QStringLiteral("Liberation Serif")));
     ASSERT_TRUE(d.Potvrd());
     EXPECT_EQ(pr.OznaceniZavlah.Pismo, QStringLiteral("Liberation Serif"));
+}
+
+// A font size of 200 km was taken and came back from the saved project as 0.7.
+TEST_F(OznaceniZavlahDialog, AFontSizeBeyondWhatTheProjectKeepsIsRefused) {
+    TZavlahyOznaceniForm d;
+    d.Nastav(&pr);
+    d.eVelikostPisma->setText(QStringLiteral("2e5"));
+    EXPECT_FALSE(d.Potvrd());
+    EXPECT_EQ(FakeUser().fWarnings.last(), FloatRangeMessage(2e5, 0.01, 1e5));
+    EXPECT_EQ(pr.OznaceniZavlah.VelikostPisma, 0.7);
+    d.eVelikostPisma->setText(QStringLiteral("1e5"));
+    ASSERT_TRUE(d.Potvrd());
+    EXPECT_EQ(pr.OznaceniZavlah.VelikostPisma, 1e5);
 }
