@@ -153,49 +153,74 @@ void tModelStromuDefinice::Get(tStream& s) {
         UpozorneniModeluStromuAPreruseni(QStringLiteral(
             "Model rostliny je v novější verzi, než dokáže Vámi používaná verze programu otevřít."));
     NactenaVerze = verze;
-    fKorunaNepravidelnost = s.ReadSingle();
-    fKorunaNepravidelnostVyhlazeni = s.ReadSingle();
-    fNahodnaChybaRustu = s.ReadSingle();
-    fKmenyPocet = s.ReadInt32();
-    fKmenyVariabilita = s.ReadSingle();
-    fKmenyTloustka = s.ReadSingle();
-    fAtraktoryPocet = s.ReadInt32();
-    fAtraktoryProbuzeniPodil = s.ReadSingle();
-    fAtraktoryProbuzeniMin = s.ReadInt32();
-    fAtraktoryProbuzeniMax = s.ReadInt32();
-    fDosahMin = s.ReadSingle();
-    fDosahMax = s.ReadSingle();
-    fOdumreniMin = s.ReadSingle();
-    fOdumreniMax = s.ReadSingle();
-    fVodorovneRozmisteni = s.ReadSingle();
-    fSvisleRozmisteni = s.ReadSingle();
-    fPrirustek = s.ReadSingle();
-    fTropismusZ = s.ReadSingle();
-    fPreferenceStredu = s.ReadSingle();
-    fOpravdovyRust = s.ReadSingle();
-    fPosunUzluZpetAKoef = s.ReadSingle();
-    fPosunUzluZpetAPocet = s.ReadInt32();
-    fPosunUzluZpetBKoef = s.ReadSingle();
-    fPosunUzluZpetBPocet = s.ReadInt32();
-    fSpojovaniVetviKoeficient = s.ReadSingle();
-    fOptimalizaceRovnych = s.ReadSingle();
-    fOptimalizaceBlizkych = s.ReadSingle();
-    if (verze <= 1) return;
-    fTexturuKmeneOpakovatMax = s.ReadInt16();
-    if (verze > 3) {
-        const tLoadedFileVersionScope verzeMaterialu(kCurrentFileVersion, kCurrentFileSubVersion);
-        PouzitMaterialKmene = s.ReadBool();
-        MaterialKmene->Get(s);
-        MaterialListu->Get(s);
-        OpravitMaterialKmene = s.ReadBool();
-        OpravitMaterialListu = s.ReadBool();
+    // Every value goes through its setter, so a foreign or damaged file gives
+    // the editor, the growth and the drawing only what the editor itself takes:
+    // 50 million attractors would otherwise take gigabytes and hold the 3D view
+    // on the main thread far longer than any tree the editor grows, and the
+    // editor would show values it does not use. A real value that is not a
+    // number keeps its default.
+    const auto cislo = [&s](float vychozi) {
+        const float v = s.ReadSingle();
+        return std::isnan(v) ? vychozi : v;
+    };
+#define FV_CTI_R(N) Set##N(cislo(f##N))
+#define FV_CTI_I(N) Set##N(s.ReadInt32())
+    FV_CTI_R(KorunaNepravidelnost);
+    FV_CTI_R(KorunaNepravidelnostVyhlazeni);
+    FV_CTI_R(NahodnaChybaRustu);
+    FV_CTI_I(KmenyPocet);
+    FV_CTI_R(KmenyVariabilita);
+    FV_CTI_R(KmenyTloustka);
+    FV_CTI_I(AtraktoryPocet);
+    FV_CTI_R(AtraktoryProbuzeniPodil);
+    FV_CTI_I(AtraktoryProbuzeniMin);
+    FV_CTI_I(AtraktoryProbuzeniMax);
+    FV_CTI_R(DosahMin);
+    FV_CTI_R(DosahMax);
+    FV_CTI_R(OdumreniMin);
+    FV_CTI_R(OdumreniMax);
+    FV_CTI_R(VodorovneRozmisteni);
+    FV_CTI_R(SvisleRozmisteni);
+    FV_CTI_R(Prirustek);
+    FV_CTI_R(TropismusZ);
+    FV_CTI_R(PreferenceStredu);
+    FV_CTI_R(OpravdovyRust);
+    FV_CTI_R(PosunUzluZpetAKoef);
+    FV_CTI_I(PosunUzluZpetAPocet);
+    FV_CTI_R(PosunUzluZpetBKoef);
+    FV_CTI_I(PosunUzluZpetBPocet);
+    FV_CTI_R(SpojovaniVetviKoeficient);
+    FV_CTI_R(OptimalizaceRovnych);
+    FV_CTI_R(OptimalizaceBlizkych);
+    if (verze > 1) {
+        SetTexturuKmeneOpakovatMax(s.ReadInt16());
+        if (verze > 3) {
+            const tLoadedFileVersionScope verzeMaterialu(kCurrentFileVersion, kCurrentFileSubVersion);
+            PouzitMaterialKmene = s.ReadBool();
+            MaterialKmene->Get(s);
+            MaterialListu->Get(s);
+            OpravitMaterialKmene = s.ReadBool();
+            OpravitMaterialListu = s.ReadBool();
+        }
+        if (verze > 2) {
+            FV_CTI_R(VelikostListuMetry);
+            FV_CTI_R(RozestupListuMetry);
+            FV_CTI_R(MiraOlisteni);
+            FV_CTI_R(OsaListuZplosteniVodorovnych);
+            FV_CTI_R(OsaListuSvisleMin);
+            FV_CTI_R(OsaListuSvisleMax);
+            FV_CTI_R(OsaListuSmerVetveMin);
+            FV_CTI_R(OsaListuSmerVetveMax);
+            FV_CTI_R(NormalaListuSmerVetveMin);
+            FV_CTI_R(NormalaListuSmerVetveMax);
+            FV_CTI_R(NormalaListuSvisleMin);
+            FV_CTI_R(NormalaListuSvisleMax);
+            FV_CTI_R(NormalaListuOdKmeneMin);
+            FV_CTI_R(NormalaListuOdKmeneMax);
+        }
     }
-    if (verze <= 2) return;
-    for (float* v : {&fVelikostListuMetry, &fRozestupListuMetry, &fMiraOlisteni, &fOsaListuZplosteniVodorovnych,
-                     &fOsaListuSvisleMin, &fOsaListuSvisleMax, &fOsaListuSmerVetveMin, &fOsaListuSmerVetveMax,
-                     &fNormalaListuSmerVetveMin, &fNormalaListuSmerVetveMax, &fNormalaListuSvisleMin,
-                     &fNormalaListuSvisleMax, &fNormalaListuOdKmeneMin, &fNormalaListuOdKmeneMax})
-        *v = s.ReadSingle();
+#undef FV_CTI_R
+#undef FV_CTI_I
 }
 
 void tModelStromuDefinice::NactiZeSouboru(const QString& aSoubor) {

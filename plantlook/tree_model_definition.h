@@ -113,7 +113,8 @@ public:
     void Vynuluj();
     /// The record; with aJenProHash only the 27 growth parameters, without the version.
     void Put(tStream& s, bool aJenProHash) const;
-    /// Vynuluj, then the record by its version gates. A version above 4
+    /// Vynuluj, then the record by its version gates, each value through
+    /// its setter (a real that is not a number keeps its default). A version above 4
     /// shows its warning and aborts.
     void Get(tStream& s);
     /// Reads a definition file; a file without its signature shows the

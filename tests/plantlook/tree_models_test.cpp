@@ -8,6 +8,7 @@
 #include <QThread>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <memory>
 
 #include "canvas/material.h"
@@ -144,6 +145,48 @@ TEST(TreeModelDefinition, FileRoundTripsByteForByteAndOldVersionsKeepDefaults) {
         EXPECT_EQ(m.BytesLeft(), 0);
         EXPECT_FLOAT_EQ(h.VelikostListuMetry(), verze == 3 ? 0.4f : 0.15f);
         EXPECT_EQ(h.TexturuKmeneOpakovatMax(), verze == 3 ? 9 : 4);
+    }
+}
+
+TEST(TreeModelDefinition, StoredValuesOutOfRangeAreReadWithinWhatTheEditorTakes) {
+    // a foreign file: counts that would hold the growth for hours, a step far
+    // beyond the crown, values that are not numbers
+    tSlozkyTestuStromu s;
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct {
+        const char* Pole;
+        std::function<void(tModelStromuDefinice&)> Zapis;
+        std::function<double(const tModelStromuDefinice&)> Cti;
+        double Cekame;
+    } const pripady[] = {
+        {"AtraktoryPocet", [](auto& d) { d.fAtraktoryPocet = 50000000; }, [](auto& d) { return d.AtraktoryPocet(); },
+         100000},
+        {"KmenyPocet", [](auto& d) { d.fKmenyPocet = 2000000000; }, [](auto& d) { return d.KmenyPocet(); }, 100},
+        {"AtraktoryProbuzeniMin", [](auto& d) { d.fAtraktoryProbuzeniMin = INT32_MIN; },
+         [](auto& d) { return d.AtraktoryProbuzeniMin(); }, 0},
+        {"PosunUzluZpetAPocet", [](auto& d) { d.fPosunUzluZpetAPocet = -7; },
+         [](auto& d) { return d.PosunUzluZpetAPocet(); }, 0},
+        {"Prirustek", [](auto& d) { d.fPrirustek = 1e30f; }, [](auto& d) { return d.Prirustek(); }, 0.1f},
+        {"DosahMin", [nan](auto& d) { d.fDosahMin = nan; }, [](auto& d) { return d.DosahMin(); }, 0.7f},
+        {"TexturuKmeneOpakovatMax", [](auto& d) { d.fTexturuKmeneOpakovatMax = 30000; },
+         [](auto& d) { return d.TexturuKmeneOpakovatMax(); }, 100},
+        {"RozestupListuMetry", [](auto& d) { d.fRozestupListuMetry = 0; },
+         [](auto& d) { return d.RozestupListuMetry(); }, 0.001f},
+        {"NormalaListuOdKmeneMax", [nan](auto& d) { d.fNormalaListuOdKmeneMax = nan; },
+         [](auto& d) { return d.NormalaListuOdKmeneMax(); }, 1.0f},
+        {"OsaListuSvisleMin", [](auto& d) { d.fOsaListuSvisleMin = -1e9f; },
+         [](auto& d) { return d.OsaListuSvisleMin(); }, -100},
+    };
+    const QString cesta = s.data.path() + QStringLiteral("/Modely01/00010002.dat");
+    for (const auto& c : pripady) {
+        tModelStromuDefinice d;
+        c.Zapis(d);
+        d.UlozDoSouboru(cesta);
+        tModelStromuDefinice e;
+        e.NactiZeSouboru(cesta);
+        EXPECT_DOUBLE_EQ(c.Cti(e), c.Cekame) << c.Pole;
+        // the other values are read as stored
+        EXPECT_EQ(e.SpojovaniVetviKoeficient(), d.SpojovaniVetviKoeficient()) << c.Pole;
     }
 }
 
