@@ -67,6 +67,10 @@ void tModelStromuUzel::Get(tStream& s) {
     PoziceY = s.ReadSingle();
     PoziceZ = s.ReadSingle();
     Velikost = s.ReadSingle();
+    constexpr float m = tModelStromuJedinec::kNejdalePoziceUzlu;
+    for (float v : {PoziceX, PoziceY, PoziceZ})
+        if (!(std::fabs(v) <= m)) throw tStreamError(QStringLiteral("Vypočítaný model rostliny je poškozený."));
+    if (!std::isfinite(Velikost)) throw tStreamError(QStringLiteral("Vypočítaný model rostliny je poškozený."));
     fPotomci.reset();
     if (s.ReadByte() == 1) {
         const tHloubkaCteni hloubka;

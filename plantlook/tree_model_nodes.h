@@ -99,6 +99,11 @@ public:
     /// stack has no limit: this depth keeps a read there under 1.2 MB also
     /// with the sanitizer, and the leaves on the main thread under 2 MB.
     static constexpr int kNejvetsiHloubkaUzlu = 3000;
+    /// A grown tree stays within about one size unit of its trunk; a record
+    /// with a node farther than this, or at a position or size that is not a
+    /// number, is refused as damaged (its leaves would never end: the spacing
+    /// added to a distance of 1E20 leaves it unchanged).
+    static constexpr float kNejdalePoziceUzlu = 10;
 
     tModelStromuUzly& Koren() const { return *fKoren; }
     void Clear();

@@ -67,6 +67,28 @@ std::unique_ptr<tModelStromuJedinec> VypestujStrom(const tModelStromuDefinice& d
     return j;
 }
 
+/// A small definition's tree as its cache file holds it (written by the
+/// cache item), and the path of that file.
+struct tUlozenyStrom {
+    tModelStromuDefinice Definice;
+    QByteArray Zaznam;
+    QString Cesta;
+    tUlozenyStrom() {
+        Definice.SetAtraktoryPocet(300);
+        tModelyStromuJedinecCachePolozka p(Definice, Definice.Hash(), 9, 100, VejcitaKoruna());
+        Cesta = p.CestaKSouboru();
+        Zaznam = p.Jedinec()->Zaznam();
+    }
+    /// The cache's item after the file was given these bytes (a cache empty before).
+    tModelyStromuJedinecCachePolozka* NajdiPoZapisu(const QByteArray& aSoubor) const {
+        ModelyStromuJedinecCache().Clear();
+        QFile f(Cesta);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(aSoubor) != aSoubor.size()) return nullptr;
+        f.close();
+        return ModelyStromuJedinecCache().DejPolozku(Definice, Definice.Hash(), 9, 100, VejcitaKoruna(), true);
+    }
+};
+
 tModelStromuUzelVystavba* Retez(int n) {
     auto* koren = new tModelStromuUzelVystavba(0, 0, 0);
     tModelStromuUzel* u = koren;
@@ -487,23 +509,13 @@ TEST(ComputedTrees, FileRoundTripsAndTheCacheReadsItBack) {
 
 TEST(ComputedTrees, ADamagedFileIsGrownAgainOnceAndWarnsOnce) {
     tSlozkyTestuStromu s;
-    tModelStromuDefinice d;
-    d.SetAtraktoryPocet(300);
-    QByteArray dobre;
-    QString cesta;
-    {
-        tModelyStromuJedinecCachePolozka p(d, d.Hash(), 9, 100, VejcitaKoruna());
-        cesta = p.CestaKSouboru();
-        dobre = p.Jedinec()->Zaznam();
-    }
+    const tUlozenyStrom u;
+    const tModelStromuDefinice& d = u.Definice;
+    const QByteArray& dobre = u.Zaznam;
+    const QString& cesta = u.Cesta;
     for (const QByteArray& poskozeny :
          {QByteArray("XC0\x1A") + QByteArray(30, 'x'), QByteArray("MC0\x1A") + QByteArray(9, 0)}) {
-        ModelyStromuJedinecCache().Clear();
-        QFile f(cesta);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        f.write(poskozeny);
-        f.close();
-        auto* p = ModelyStromuJedinecCache().DejPolozku(d, d.Hash(), 9, 100, VejcitaKoruna(), true);
+        auto* p = u.NajdiPoZapisu(poskozeny);
         ASSERT_NE(p, nullptr);
         EXPECT_TRUE(p->Spocitano());
         EXPECT_EQ(p->Jedinec()->Zaznam(), dobre);
@@ -515,6 +527,39 @@ TEST(ComputedTrees, ADamagedFileIsGrownAgainOnceAndWarnsOnce) {
     // the warning shows once in the run however often the file is damaged
     // (here on the main thread it went to the user interaction; none waits)
     EXPECT_TRUE(VyzvedniUpozorneniModeluStromu().isEmpty());
+}
+
+// A node far off or not a number gave leaves that never ended: the spacing
+// added to a distance of 1E20 leaves it unchanged.
+TEST(ComputedTrees, AFileWithANodeFarOffOrNotANumberIsGrownAgain) {
+    tSlozkyTestuStromu s;
+    const tUlozenyStrom u;
+    constexpr int kPrvniUzel = 10 + 31 + 4;  // header, the individual's fields, the root count
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    struct {
+        int Pole;  // 0..2 position, 3 size
+        float Hodnota;
+        bool Spocitano;
+    } const pripady[] = {{0, 1e20f, true},
+                         {2, -inf, true},
+                         {1, nan, true},
+                         {3, nan, true},
+                         {0, tModelStromuJedinec::kNejdalePoziceUzlu * 1.01f, true},
+                         {0, tModelStromuJedinec::kNejdalePoziceUzlu, false}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(testing::Message() << c.Pole << " " << c.Hodnota);
+        tMemoryStream m;
+        m.WriteSingle(c.Hodnota);
+        QByteArray soubor = QByteArray("MC0\x1A", 4) + QByteArray(6, 0) + u.Zaznam;
+        soubor.replace(kPrvniUzel + 4 * c.Pole, 4, m.Data());
+        auto* p = u.NajdiPoZapisu(soubor);
+        ASSERT_NE(p, nullptr);
+        EXPECT_EQ(p->Spocitano(), c.Spocitano);
+        if (c.Spocitano)
+            EXPECT_EQ(p->Jedinec()->Zaznam(), u.Zaznam);
+        else
+            EXPECT_EQ(p->Jedinec()->Koren().DejUzel(0)->PoziceX, c.Hodnota);
+    }
 }
 
 TEST(ComputedTrees, AReadOnlyDataFolderKeepsTheGrownTreeInMemory) {
