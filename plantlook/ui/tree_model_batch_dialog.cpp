@@ -159,8 +159,11 @@ void TModelStromuPripravaForm::closeEvent(QCloseEvent* e) {
 }
 
 void TModelStromuPripravaForm::reject() {
+    // Esc is the key of "Zavřít", which is off while workers run: stopping
+    // them goes through "Přerušit" and its question only
+    if (Priprava->BeziVypocet()) return;
     Priprava->Prerus();
-    if (!Priprava->BeziVypocet()) TVzorBezPaneluForm::reject();
+    TVzorBezPaneluForm::reject();
 }
 
 void OtevriPripravuModeluStromu(QWidget* aRodic, const tDreviny* aBanka, int32_t aSeminko) {

@@ -42,7 +42,8 @@ public:
     QTimer* tminfo = nullptr;
     std::unique_ptr<tPripravaModeluStromu> Priprava;
 
-    /// Esc and the close box: stops the workers and closes once none runs.
+    /// Esc and the close box: close only when no worker runs (as "Zavřít"),
+    /// and do nothing while one does.
     void reject() override;
 
 protected:

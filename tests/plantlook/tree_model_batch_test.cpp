@@ -1,11 +1,13 @@
 // The batch computation of the databank's trees: which computations a bank
-// gives, the files it leaves, low or unknown free space, and warnings that
-// reach the main thread instead of a window of a worker.
+// gives, the files it leaves, low or unknown free space, warnings that
+// reach the main thread instead of a window of a worker, and its window,
+// which Esc closes only when no worker runs.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 
 #include "elements/plants/plant_test_support.h"
@@ -13,6 +15,10 @@
 #include "plantlook/tree_model_batch.h"
 #include "plantlook/tree_model_definition.h"
 #include "plantlook/tree_model_warnings.h"
+#include "plantlook/ui/tree_model_batch_dialog.h"
+#include "plantdb/plant_databank.h"
+#include "support/fake_user_interaction.h"
+#include "support/plant_bank_fixture.h"
 
 namespace davka_test {
 
@@ -132,4 +138,42 @@ TEST(TreeModelBatch, AWorkerKeepsItsWarningForTheMainThreadAndStoppingStoresNoth
     tDavka::Dokonci(*p);
     EXPECT_EQ(p->PocetNovych, 0);
     EXPECT_FALSE(QDir(u.data.path() + QStringLiteral("/Modely-c")).exists());
+}
+
+// Esc is the key of "Zavřít", which is off while workers run: it stopped
+// every running computation without the question of "Přerušit".
+TEST(TreeModelBatch, EscWhileWorkersRunNeitherStopsThemNorClosesAndClosesOnceTheyEnd) {
+    tDavka t;
+    tModelStromuDefinice pomala;  // grows for several seconds
+    pomala.SetAtraktoryPocet(100000);
+    pomala.SetPrirustek(0.002f);
+    pomala.UlozDoSouboru(t.data.path() + QStringLiteral("/Modely01/") +
+                         tModelStromuDefinice::NazevSouboruSModelem(0, 1));
+    const QString cesta = t.data.path() + QStringLiteral("/Dreviny.dat");
+    WriteTestFile(cesta, TestBankBytes({t.rostliny[0]}));
+    const tDreviny banka(cesta);
+    FakeUser().Reset();
+    TModelStromuPripravaForm f(&banka, 7);
+    f.show();
+    QTest::mouseClick(f.btnStart, Qt::LeftButton);
+    ASSERT_TRUE(f.Priprava->BeziVypocet());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    f.tminfoTimer();
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.Priprava->BeziVypocet());
+    EXPECT_FALSE(f.Priprava->PrerusilGenerovani);
+    EXPECT_TRUE(FakeUser().fQuestions.isEmpty());
+
+    // stopped through "Přerušit" and its question; Esc closes once no worker runs
+    FakeUser().fAnswers = {1};
+    QTest::mouseClick(f.btnPrerusit, Qt::LeftButton);
+    EXPECT_EQ(FakeUser().fQuestions.size(), 1);
+    for (int i = 0; i < 6000 && f.Priprava->BeziVypocet(); ++i) {
+        QThread::msleep(5);
+        f.tminfoTimer();
+    }
+    ASSERT_FALSE(f.Priprava->BeziVypocet());
+    QTest::keyClick(&f, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    FakeUser().Reset();
 }
