@@ -29,6 +29,7 @@
 #include <QVBoxLayout>
 #include <QWheelEvent>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "canvas/gl_tiled_renderer.h"
@@ -66,6 +67,18 @@ QString Cislo(double v, int n) {
 }
 
 bool CtiCislo(const QString& t, double& v) { return TryStrToFloat(t.trimmed(), UserNumberFormat(), v); }
+
+/// A number for a property of type T: an integer beyond what T holds is its
+/// end (65541 typed for the 16-bit count of bark repeats would otherwise
+/// wrap round to 5).
+template <typename T>
+T Typu(double v) {
+    if constexpr (std::is_integral_v<T>)
+        return static_cast<T>(
+            std::clamp(v, double(std::numeric_limits<T>::lowest()), double(std::numeric_limits<T>::max())));
+    else
+        return static_cast<T>(v);
+}
 
 bool CtiCeleCislo(const QString& t, double& v) {
     bool ok = false;
@@ -523,7 +536,7 @@ QWidget* TModelStromuForm::VytvorStranku(int aStranka) {
         fParametry.push_back(std::move(p));
         return fParametry.back().Edit;
     };
-#define FV_P(N) [](const D& d) { return double(d.N()); }, [](D& d, double v) { d.Set##N(static_cast<decltype(d.N())>(v)); }
+#define FV_P(N) [](const D& d) { return double(d.N()); }, [](D& d, double v) { d.Set##N(Typu<decltype(d.N())>(v)); }
     using enum tPrevod;
     using enum tPravidloLisy;
     switch (aStranka) {

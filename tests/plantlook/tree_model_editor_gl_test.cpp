@@ -132,6 +132,21 @@ TEST_F(TreeModelEditorGl, EditsAndTrackBarsFollowEachOtherByTheirRules) {
     EXPECT_FALSE(f.Edit("eAtraktoryPocet")->toolTip().isEmpty());
 }
 
+TEST_F(TreeModelEditorGl, AWholeNumberBeyondItsFieldIsReadAsTheEndOfTheRange) {
+    // the count of bark repeats is a 16-bit field: the typed number wrapped round
+    struct {
+        const char* Text;
+        int Cekame;
+    } const pripady[] = {{"65541", 100}, {"-65530", 1}, {"2147483647", 100}, {"37", 37}};
+    TModelStromuForm f;
+    for (const auto& c : pripady) {
+        f.Edit("eTexturuKmeneOpakovatMax")->setText(QLatin1String(c.Text));
+        tModelStromuDefinice d;
+        f.CtiFormular(d);
+        EXPECT_EQ(d.TexturuKmeneOpakovatMax(), c.Cekame) << c.Text;
+    }
+}
+
 TEST_F(TreeModelEditorGl, ClosingAsksOnlyAfterAGrowthParameterChanged) {
     PripravModel();
     struct {
