@@ -733,8 +733,7 @@ QWidget* TModelStromuForm::VytvorStranku(int aStranka) {
 void TModelStromuForm::NastavListuZEditu(tParametr& p) {
     if (!p.Lista) return;
     double v = 0;
-    const bool ok = p.Prevod == tPrevod::CeleCislo ? CtiCeleCislo(p.Edit->text(), v) : CtiCislo(p.Edit->text(), v);
-    if (!ok) return;
+    if (!CtiParametr(p, v)) return;
     int pozice = 0;
     switch (p.Pravidlo) {
         case tPravidloLisy::Delitel: pozice = int(std::nearbyint(v * p.Delitel)); break;
@@ -790,12 +789,20 @@ void TModelStromuForm::AktualizujKmen() {
     eKmenMaxObvod->setText(Cislo(prumer * std::numbers::pi, 3));
 }
 
-void TModelStromuForm::CtiFormular(tModelStromuDefinice& d) const {
+std::vector<const TModelStromuForm::tParametr*> TModelStromuForm::VPoradiCteni() const {
     std::vector<const tParametr*> poradi;
     for (const tParametr& p : fParametry) poradi.push_back(&p);
     std::stable_sort(poradi.begin(), poradi.end(), [](auto* a, auto* b) { return a->Poradi < b->Poradi; });
+    return poradi;
+}
+
+bool TModelStromuForm::CtiParametr(const tParametr& p, double& v) {
+    return p.Prevod == tPrevod::CeleCislo ? CtiCeleCislo(p.Edit->text(), v) : CtiCislo(p.Edit->text(), v);
+}
+
+void TModelStromuForm::CtiFormular(tModelStromuDefinice& d) const {
     bool materialKmene = false, materialy = false;
-    for (const tParametr* p : poradi) {
+    for (const tParametr* p : VPoradiCteni()) {
         if (!materialKmene && p->Poradi >= 100) {
             d.PouzitMaterialKmene = ePouzitMaterialKmene->isChecked();
             materialKmene = true;
@@ -808,9 +815,33 @@ void TModelStromuForm::CtiFormular(tModelStromuDefinice& d) const {
             materialy = true;
         }
         double v = 0;
-        const bool ok = p->Prevod == tPrevod::CeleCislo ? CtiCeleCislo(p->Edit->text(), v) : CtiCislo(p->Edit->text(), v);
-        if (!ok) return;  // the first bad text ends the reading
+        if (!CtiParametr(*p, v)) return;  // the first bad text ends the reading
         p->Nastav(d, p->Prevod == tPrevod::Procenta ? v / 100 : v);
+    }
+}
+
+void TModelStromuForm::KontrolujRozsahy() const {
+    for (const tParametr* p : VPoradiCteni()) {
+        double v = 0;
+        if (!CtiParametr(*p, v)) return;  // the reading ends there too
+        // the property's range, as its setter clamps the farthest values
+        tModelStromuDefinice d;
+        p->Nastav(d, -2e9);
+        const double nejmene = p->Dej(d);
+        p->Nastav(d, 2e9);
+        const double nejvice = p->Dej(d);
+        const double k = p->Prevod == tPrevod::Procenta ? 100 : 1;
+        const float hodnota = float(v / k);
+        if (hodnota >= nejmene && hodnota <= nejvice) continue;
+        for (int i = 0; i < Stranky->count(); ++i)
+            if (Stranky->widget(i)->isAncestorOf(p->Edit)) Stranky->setCurrentIndex(i);
+        p->Edit->setFocus();
+        p->Edit->selectAll();
+        const auto text = [p](double x) {
+            return p->Prevod == tPrevod::CeleCislo ? QString::number(std::lround(x)) : Cislo(x, 7);
+        };
+        RaiseError(U("Vámi zadaná hodnota (%1) je mimo povolený rozsah (%2 - %3).")
+                       .arg(text(v), text(nejmene * k), text(nejvice * k)));
     }
 }
 
@@ -895,6 +926,7 @@ void TModelStromuForm::UlozDefiniciRostliny() {
     if (!Drevinap) return;
     tWaitCursor kurzor;
     const QString slozka = SlozkaDatModelu() + QStringLiteral("Modely01");
+    KontrolujRozsahy();
     if (!QDir().mkpath(slozka)) RaiseError(U("Nelze vytvořit složku \"%1\".").arg(QDir::toNativeSeparators(slozka)));
     CtiFormular(*AktModelDefinice);
     AktModelDefinice->UlozDoSouboru(slozka + QLatin1Char('/') + tModelStromuDefinice::NazevSouboruSModelem(*Drevinap));
@@ -949,6 +981,7 @@ void TModelStromuForm::PrekresliPamet() {
 void TModelStromuForm::aUlozitDoPametiExecute() {
     const int slot = AktualniSlot();
     if (slot < 1 || slot > 10) return;
+    KontrolujRozsahy();
     tModelStromuDefinice d(*AktModelDefinice);
     CtiFormular(d);
     PametModeluStromu().Uloz(slot, d);

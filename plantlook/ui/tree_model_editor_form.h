@@ -90,6 +90,10 @@ public:
     /// text that does not parse ends the reading (what was read stays).
     void CtiFormular(tModelStromuDefinice& d) const;
     void NaplnFormular(const tModelStromuDefinice& d);
+    /// Before a definition is kept (saved, or stored in a slot): a number
+    /// outside what its property takes shows its page, focuses it and raises
+    /// the range message. The growth and the preview clamp it meanwhile.
+    void KontrolujRozsahy() const;
     /// The edit of a parameter by its name ("eAtraktoryPocet" ...); nullptr for none.
     QLineEdit* Edit(const char* aJmeno) const;
     QSlider* Lista(const char* aJmeno) const;
@@ -204,6 +208,10 @@ private:
     void ListaPosunuta(tParametr& p);
     void Ucinek(const tParametr& p);
     void NastavListuZEditu(tParametr& p);
+    /// The parameters in the order the form is read in.
+    std::vector<const tParametr*> VPoradiCteni() const;
+    /// The number in a parameter's edit; false for a text that does not parse.
+    static bool CtiParametr(const tParametr& p, double& v);
     void AktualizujKmen();
     void NastavRostlinu();
     /// Reads the plant's definition from the model files; false when none exists.

@@ -1,6 +1,7 @@
 // The tree-model editor's window: each edit and its track bar follow each
 // other by their rules (a bad text leaves the bar and ends the reading of
-// the form there); closing asks to save only after a growth parameter
+// the form there); a number beyond its property's range is never saved or
+// kept in a slot but gets the range message; closing asks to save only after a growth parameter
 // changed; a memory slot outlives the window; without a plant the plant's
 // actions are off; a key press stops a long computation while the window
 // keeps answering, reports it and starts again once the input pauses; and
@@ -144,6 +145,59 @@ TEST_F(TreeModelEditorGl, AWholeNumberBeyondItsFieldIsReadAsTheEndOfTheRange) {
         tModelStromuDefinice d;
         f.CtiFormular(d);
         EXPECT_EQ(d.TexturuKmeneOpakovatMax(), c.Cekame) << c.Text;
+    }
+}
+
+// A number beyond its property's range was clamped silently: the edit kept
+// showing it, and the model saved and opened again held another value.
+TEST_F(TreeModelEditorGl, ANumberOutOfRangeGetsTheRangeMessageAndIsNotKept) {
+    struct {
+        const char* Edit;
+        const char* Text;
+        const char* Zprava;  // nullptr: taken
+        const char* Stranka;
+    } const pripady[] = {
+        {"eKmenyPocet", "200", "Vámi zadaná hodnota (200) je mimo povolený rozsah (1 - 100).", "Geometrie"},
+        {"eKorunaNepravidelnost", "150", "Vámi zadaná hodnota (150) je mimo povolený rozsah (0 - 100).", "Geometrie"},
+        {"ePrirustek", "0,5", "Vámi zadaná hodnota (0,5) je mimo povolený rozsah (0,001 - 0,1).", "Růst"},
+        {"eTexturuKmeneOpakovatMax", "65541", "Vámi zadaná hodnota (65541) je mimo povolený rozsah (1 - 100).",
+         "Textury"},
+        {"eListNormalaOdKmeneMin", "-100,5", "Vámi zadaná hodnota (-100,5) je mimo povolený rozsah (-100 - 100).",
+         "Olistění"},
+        {"eKmenyTloustka", "0,1", nullptr, nullptr},
+        {"eListVelikost", "100", nullptr, nullptr},
+    };
+    const QString soubor =
+        fData.path() + QStringLiteral("/Modely01/") + tModelStromuDefinice::NazevSouboruSModelem(fRostlina);
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.Edit);
+        QFile::remove(soubor);
+        FakeUser().Reset();
+        TModelStromuForm f;
+        f.Nastav(&fRostlina);
+        f.show();
+        f.Stranky->setCurrentIndex(5);
+        f.Edit(c.Edit)->setText(U(c.Text));
+        f.aUlozitDoDatabanky->trigger();
+        f.aUlozitDoPameti->trigger();
+        if (c.Zprava) {
+            EXPECT_EQ(FakeUser().fErrors, QStringList({U(c.Zprava), U(c.Zprava)}));
+            EXPECT_FALSE(QFile::exists(soubor));
+            EXPECT_EQ(PametModeluStromu().Slot(1), nullptr);
+            EXPECT_EQ(f.Stranky->tabText(f.Stranky->currentIndex()), U(c.Stranka));
+            EXPECT_EQ(f.focusWidget(), f.Edit(c.Edit));
+        } else {
+            EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join('|').toStdString();
+            ASSERT_TRUE(QFile::exists(soubor));
+            ASSERT_NE(PametModeluStromu().Slot(1), nullptr);
+            // opened again, the edit shows what was typed
+            TModelStromuForm g;
+            g.Nastav(&fRostlina);
+            EXPECT_EQ(g.Edit(c.Edit)->text(), U(c.Text));
+        }
+        FakeUser().fAnswers = {0};  // closing without saving
+        f.reject();
+        PametModeluStromu().Vyprazdni();
     }
 }
 
