@@ -849,8 +849,20 @@ void TModelStromuForm::NaplnFormular(const tModelStromuDefinice& d) {
     const bool byl = std::exchange(Programove, true);
     for (tParametr& p : fParametry) {
         const double v = p.Dej(d);
-        if (p.Prevod == tPrevod::CeleCislo) p.Edit->setText(QString::number(std::lround(v)));
-        else p.Edit->setText(Cislo(p.Prevod == tPrevod::Procenta ? v * 100 : v, 7));
+        if (p.Prevod == tPrevod::CeleCislo) {
+            p.Edit->setText(QString::number(std::lround(v)));
+            continue;
+        }
+        // 7 significant digits, or as many more as the value needs to be read
+        // back as it is: a model opened and closed again is unchanged
+        const double k = p.Prevod == tPrevod::Procenta ? 100 : 1;
+        QString text;
+        for (int cislic = 7; cislic <= 17; ++cislic) {
+            text = Cislo(v * k, cislic);
+            double zpet = 0;
+            if (CtiCislo(text, zpet) && float(zpet / k) == float(v)) break;
+        }
+        p.Edit->setText(text);
     }
     ePouzitMaterialKmene->setChecked(d.PouzitMaterialKmene);
     eOpravitMaterialKmene->setChecked(d.OpravitMaterialKmene);

@@ -201,6 +201,37 @@ TEST_F(TreeModelEditorGl, ANumberOutOfRangeGetsTheRangeMessageAndIsNotKept) {
     }
 }
 
+// The edits showed 7 significant digits: a value that needs more (typed
+// so, or from a file of elsewhere) came back changed, so closing a model
+// right after opening it asked to save it, and saving changed it.
+TEST_F(TreeModelEditorGl, AModelOpenedAndReadBackIsUnchanged) {
+    tModelStromuDefinice d;
+    d.SetDosahMin(0.123456789f);
+    d.SetKorunaNepravidelnost(0.0123456789f);  // shown in percent
+    d.SetKmenyTloustka(0.7299270072992701f);
+    d.SetVelikostListuMetry(0.1234567891f);  // centimetres
+    d.SetOsaListuSvisleMin(-12.3456789f);
+    d.SetOpravdovyRust(33.3333333f);
+    QDir().mkpath(fData.path() + QStringLiteral("/Modely01"));
+    const QString soubor =
+        fData.path() + QStringLiteral("/Modely01/") + tModelStromuDefinice::NazevSouboruSModelem(fRostlina);
+    d.UlozDoSouboru(soubor);
+    FakeUser().Reset();
+    TModelStromuForm f;
+    f.Nastav(&fRostlina);
+    tModelStromuDefinice zpet;
+    f.CtiFormular(zpet);
+    EXPECT_EQ(zpet.ObsahSouboru(), d.ObsahSouboru());
+    // values of few digits keep their short text
+    EXPECT_EQ(f.Edit("eDosahMax")->text(), QStringLiteral("1"));
+    EXPECT_EQ(f.Edit("ePrirustek")->text(), QStringLiteral("0,009"));
+    EXPECT_EQ(f.Edit("eKorunaNepravidelnostVyhlazeni")->text(), QStringLiteral("60"));
+    f.show();
+    f.reject();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_TRUE(FakeUser().fQuestions.isEmpty());
+}
+
 TEST_F(TreeModelEditorGl, ClosingAsksOnlyAfterAGrowthParameterChanged) {
     PripravModel();
     struct {
