@@ -438,7 +438,7 @@ void TModelStromuForm::Vytvor() {
         t = new QSlider(Qt::Horizontal, pDolni);
         t->setObjectName(QLatin1String(jt));
         t->setRange(0, max);
-        t->setValue(100);
+        t->setValue(max);  // full age and full size, as the edit shows
         t->setMinimumWidth(160);
         dolni->addWidget(t, r, 7);
     };

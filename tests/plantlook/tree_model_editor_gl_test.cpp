@@ -232,6 +232,17 @@ TEST_F(TreeModelEditorGl, AModelOpenedAndReadBackIsUnchanged) {
     EXPECT_TRUE(FakeUser().fQuestions.isEmpty());
 }
 
+// Without a plant the size bar stood at a tenth of its range under an edit
+// of 100 %: the first step of the bar shrank the tree to a tenth.
+TEST_F(TreeModelEditorGl, WithoutAPlantTheSizeBarStandsWhereItsEditSays) {
+    TModelStromuForm f;
+    EXPECT_EQ(f.eZobrazitVelikost->text(), QStringLiteral("100"));
+    EXPECT_EQ(f.tbZobrazitVelikost->value(), 1000);
+    f.tbZobrazitVelikost->setValue(f.tbZobrazitVelikost->value() - 10);
+    EXPECT_EQ(f.eZobrazitVelikost->text(), QStringLiteral("99"));
+    EXPECT_EQ(f.eZobrazitStari->text(), QString::number(f.tbZobrazitStari->value()));
+}
+
 TEST_F(TreeModelEditorGl, ClosingAsksOnlyAfterAGrowthParameterChanged) {
     PripravModel();
     struct {
