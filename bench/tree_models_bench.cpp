@@ -77,6 +77,24 @@ void BM_RustVychoziDefiniceProstaSmycka(benchmark::State& s) { Rust(s, 1000, fal
 void BM_Rust100000Atraktoru(benchmark::State& s) { Rust(s, 100000, true); }
 void BM_Rust100000AtraktoruProstaSmycka(benchmark::State& s) { Rust(s, 100000, false); }
 
+/// The first ten steps of the editor's largest count of attractors, every
+/// one of them within reach of the whole crown and awake from the start:
+/// each step moves them all from a node to its new child.
+void BM_DesetKrokuCeleKoruny(benchmark::State& state) {
+    tModelStromuDefinice d;
+    d.SetAtraktoryPocet(100000);
+    d.SetDosahMin(2);
+    d.SetDosahMax(2);
+    d.SetAtraktoryProbuzeniPodil(0);
+    for (auto _ : state) {
+        tModelStromuJedinec j;
+        tModelStromuPripravaJedince p;
+        int kroku = 0;
+        p.PripravCelyModel(d, j, Vejcita(), 0.8f, 1.0f, 7, {}, [&](bool&) { return ++kroku > 10; });
+        benchmark::DoNotOptimize(p.PuvodniPocetUzlu);
+    }
+}
+
 /// The digest of the default definition's tree (seed 1, ovoid crown 0.8 x 1),
 /// which the tests of the debug build know: the same tree on both builds.
 void BM_OtiskVychozihoStromu(benchmark::State& state) {
@@ -244,6 +262,7 @@ BENCHMARK(BM_RustVychoziDefinice)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RustVychoziDefiniceProstaSmycka)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Rust100000Atraktoru)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_Rust100000AtraktoruProstaSmycka)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_DesetKrokuCeleKoruny)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_OtiskVychozihoStromu)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_DavkaStromu)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(2);
 BENCHMARK(BM_StromyPrazdnaZahrada)->Unit(benchmark::kMillisecond)->UseRealTime();

@@ -18,13 +18,34 @@ float Mez(float v, float lo, float hi) { return v < lo ? lo : (v > hi ? hi : v);
 
 // ---- attractor and construction node ----
 
+void tBlizkeAtraktory::push_back(tModelStromuAtraktor* a) {
+    a->SlotUUzlu = static_cast<int32_t>(fSloty.size());
+    fSloty.push_back(a);
+    ++fPocet;
+}
+
+void tBlizkeAtraktory::erase(tModelStromuAtraktor* a) {
+    const int32_t i = a->SlotUUzlu;
+    if (i < 0 || size_t(i) >= fSloty.size() || fSloty[size_t(i)] != a) return;
+    fSloty[size_t(i)] = nullptr;
+    a->SlotUUzlu = -1;
+    --fPocet;
+    if (fPocet == 0) {
+        fSloty.clear();
+    } else if (size_t(fPocet) * 2 < fSloty.size() && fSloty.size() > 16) {
+        size_t k = 0;
+        for (tModelStromuAtraktor* b : fSloty)
+            if (b) {
+                b->SlotUUzlu = static_cast<int32_t>(k);
+                fSloty[k++] = b;
+            }
+        fSloty.resize(k);
+    }
+}
+
 void tModelStromuAtraktor::NastavNejblizsiUzel(tModelStromuUzelVystavba* aUzel, float aVzdalenost) {
     if (NejblizsiUzel != aUzel) {
-        if (NejblizsiUzel) {
-            auto& l = NejblizsiUzel->fBlizkeAtraktory;
-            auto it = std::find(l.begin(), l.end(), this);
-            if (it != l.end()) l.erase(it);
-        }
+        if (NejblizsiUzel) NejblizsiUzel->fBlizkeAtraktory.erase(this);
         if (aUzel) aUzel->fBlizkeAtraktory.push_back(this);
     }
     NejblizsiUzel = aUzel;
@@ -65,10 +86,9 @@ void tModelStromuUzly::DopocitejVelikost(float aNastavitVelikost) {
 void tModelStromuUzelVystavba::DejVektorKAtraktorum(float T, tModelStromuNahoda& n, float& x, float& y,
                                                     float& z) const {
     x = y = z = 0;
-    const int c = static_cast<int>(fBlizkeAtraktory.size());
+    const int c = fBlizkeAtraktory.size();
     const int oblibeny = c >= 2 ? static_cast<int>(n.I(static_cast<uint32_t>(c))) : -1;
-    for (int i = 0; i < c; ++i) {
-        const tModelStromuAtraktor* a = fBlizkeAtraktory[i];
+    fBlizkeAtraktory.ProKazdy([&](int i, const tModelStromuAtraktor* a) {
         float dx = a->PoziceX - PoziceX, dy = a->PoziceY - PoziceY, dz = a->PoziceZ - PoziceZ;
         const float d2 = dx * dx + dy * dy + dz * dz;
         const float l = std::sqrt(d2);
@@ -83,7 +103,7 @@ void tModelStromuUzelVystavba::DejVektorKAtraktorum(float T, tModelStromuNahoda&
         x += dx;
         y += dy;
         z += dz + std::min(5 * d2, 0.8f) * T;
-    }
+    });
     if (c > 0) {
         const float l = std::sqrt(x * x + y * y + z * z);
         if (l > 0) {

@@ -36,6 +36,33 @@ struct tModelStromuNahoda {
     uint32_t I(uint32_t n) { return static_cast<uint32_t>((uint64_t(n) * Dalsi()) >> 32); }
 };
 
+class tModelStromuAtraktor;
+
+/// The attractors whose nearest node a node is, in the order they came. An
+/// attractor leaves in constant time: its slot is emptied, and the list is
+/// closed up once half of it is empty. Every step can move all of a crown's
+/// attractors from one node to the next, and removing each of 100,000 from
+/// the front of a plain list took seconds a step.
+class tBlizkeAtraktory {
+public:
+    bool empty() const { return fPocet == 0; }
+    int size() const { return fPocet; }
+    void push_back(tModelStromuAtraktor* a);
+    /// Nothing when the attractor is not in the list.
+    void erase(tModelStromuAtraktor* a);
+    /// Calls f(i, attractor) for each attractor in order, i counting from 0.
+    template <typename F>
+    void ProKazdy(F f) const {
+        int i = 0;
+        for (tModelStromuAtraktor* a : fSloty)
+            if (a) f(i++, a);
+    }
+
+private:
+    std::vector<tModelStromuAtraktor*> fSloty;  ///< nullptr: an attractor that left
+    int fPocet = 0;
+};
+
 class tModelStromuAtraktor {
 public:
     float PoziceX = 0, PoziceY = 0, PoziceZ = 0;
@@ -47,6 +74,8 @@ public:
     tModelStromuAtraktor* NasledujiciAtraktor = nullptr;
     tModelStromuUzelVystavba* NejblizsiUzel = nullptr;
     float NejblizsiUzelVzdalenost = 1e20f;
+    /// Its slot in the list of its nearest node (tBlizkeAtraktory); -1 outside one.
+    int32_t SlotUUzlu = -1;
 
     /// Registers with the node (and leaves the previous one).
     void NastavNejblizsiUzel(tModelStromuUzelVystavba* aUzel, float aVzdalenost);
@@ -60,7 +89,7 @@ public:
     /// The growth direction towards the attractors near the node.
     void DejVektorKAtraktorum(float aTropismus, tModelStromuNahoda& n, float& x, float& y, float& z) const;
 
-    std::vector<tModelStromuAtraktor*> fBlizkeAtraktory;
+    tBlizkeAtraktory fBlizkeAtraktory;
     uint16_t PoradiOdKonce = 0;
     bool VSeznamuSAtraktory = false;
 };

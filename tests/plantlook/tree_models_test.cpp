@@ -23,6 +23,7 @@
 #include "plantlook/tree_model_definition.h"
 #include "plantlook/tree_model_drawing.h"
 #include "plantlook/tree_model_warnings.h"
+#include "support/cpu_time.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
 
@@ -435,6 +436,28 @@ TEST(TreeGrowth, TheDefaultDefinitionGrowsTheSameTreeOnEveryBuild) {
     tModelStromuDefinice d;
     const QByteArray h = Sha1OfBytes(VypestujStrom(d, 1, true)->Zaznam()).toHex();
     EXPECT_EQ(h, QByteArray(kOtisk));
+}
+
+// Each step may move every attractor of the crown from a node to its new
+// child: with the editor's largest count of attractors and a reach over the
+// whole crown, a step took seconds, which a stop of the editor's
+// computation waited for with the window frozen.
+TEST(TreeGrowth, AStepWithEveryAttractorNearOneBranchIsQuick) {
+    tModelStromuDefinice d;
+    d.SetAtraktoryPocet(100000);
+    d.SetDosahMin(2);
+    d.SetDosahMax(2);
+    d.SetAtraktoryProbuzeniPodil(0);
+    tModelStromuJedinec j;
+    tModelStromuPripravaJedince p;
+    int kroku = 0;
+    const tCasProcesoru cas;
+    p.PripravCelyModel(d, j, VejcitaKoruna(), 0.8f, 1.0f, 7, {}, [&](bool&) { return ++kroku > 10; });
+    const double ms = cas.Ms();
+    EXPECT_LT(ms, kCasNepratelskehoPripaduMs);
+    EXPECT_TRUE(p.ByloPreruseno);
+    EXPECT_GT(p.PuvodniPocetUzlu, 10u);
+    RecordProperty("cpu_ms", int(ms));
 }
 
 TEST(TreeGrowth, TheStatisticsLinesNeverDivideByZero) {
