@@ -909,7 +909,15 @@ void TModelStromuForm::NastavRostlinu() {
     tbZobrazitStari->setEnabled(Drevinap != nullptr);
     tbZobrazitStariZmena();
     NactenyModelHash = AktModelDefinice->Hash();
-    if (Drevinap) NactiDefiniciRostliny();
+    if (Drevinap) {
+        // a damaged model file is reported and the editor still opens for
+        // the plant, so a new model can take its place
+        try {
+            NactiDefiniciRostliny();
+        } catch (...) {
+            HandleCurrentException();
+        }
+    }
     AktualizujKmen();
     AktualizujAkce();
 }
@@ -924,7 +932,13 @@ bool TModelStromuForm::NactiDefiniciRostliny() {
         return false;
     }
     auto d = std::make_unique<tModelStromuDefinice>();
-    d->NactiZeSouboru(soubor);
+    try {
+        d->NactiZeSouboru(soubor);
+    } catch (...) {
+        eStavModelu->setText(U("Model se nepodařilo načíst."));
+        Barevne(eStavModelu, false);
+        throw;
+    }
     AktModelDefinice = std::move(d);
     eStavModelu->setText(U("Model úspěšně načten."));
     Barevne(eStavModelu, true);

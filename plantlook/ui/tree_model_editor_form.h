@@ -214,7 +214,8 @@ private:
     static bool CtiParametr(const tParametr& p, double& v);
     void AktualizujKmen();
     void NastavRostlinu();
-    /// Reads the plant's definition from the model files; false when none exists.
+    /// Reads the plant's definition from the model files; false when none
+    /// exists. A file that cannot be read shows its status and throws.
     bool NactiDefiniciRostliny();
     void UlozDefiniciRostliny();
     /// The question before leaving a plant; false when the user cancels.

@@ -243,6 +243,41 @@ TEST_F(TreeModelEditorGl, WithoutAPlantTheSizeBarStandsWhereItsEditSays) {
     EXPECT_EQ(f.eZobrazitStari->text(), QString::number(f.tbZobrazitStari->value()));
 }
 
+// A damaged model file stopped the editor's set-up: opened from the plant
+// record editor it never showed, so the plant's model could not be made
+// again there; opened from the main window it said the model had loaded.
+TEST_F(TreeModelEditorGl, ADamagedModelFileIsReportedAndANewModelCanReplaceIt) {
+    struct {
+        QByteArray Obsah;
+        bool Upozorneni;  // the signature's warning; otherwise the error box
+    } const pripady[] = {{QByteArray("not a model at all"), true},
+                         {QByteArray("MO1\x1A", 4) + QByteArray(6, 0) + QByteArray("\x04\0\0\0", 4) + QByteArray(12, 1),
+                          false}};  // ends early
+    QDir().mkpath(fData.path() + QStringLiteral("/Modely01"));
+    const QString soubor =
+        fData.path() + QStringLiteral("/Modely01/") + tModelStromuDefinice::NazevSouboruSModelem(fRostlina);
+    for (const auto& c : pripady) {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.Obsah);
+        f.close();
+        FakeUser().Reset();
+        TModelStromuForm e;
+        e.Nastav(&fRostlina);
+        EXPECT_EQ((c.Upozorneni ? FakeUser().fWarnings : FakeUser().fErrors).size(), 1);
+        EXPECT_EQ(e.eStavModelu->text(), U("Model se nepodařilo načíst."));
+        EXPECT_EQ(e.eRostlinaNazev->text(), QStringLiteral("Tilia cordata"));
+        ASSERT_TRUE(e.aUlozitDoDatabanky->isEnabled());
+        e.Edit("eKmenyPocet")->setText(QStringLiteral("3"));
+        e.aUlozitDoDatabanky->trigger();
+        tModelStromuDefinice ulozeny;
+        ulozeny.NactiZeSouboru(soubor);
+        EXPECT_EQ(ulozeny.KmenyPocet(), 3);
+        FakeUser().fAnswers = {0};
+        e.reject();
+    }
+}
+
 TEST_F(TreeModelEditorGl, ClosingAsksOnlyAfterAGrowthParameterChanged) {
     PripravModel();
     struct {
