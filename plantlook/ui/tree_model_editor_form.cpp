@@ -40,6 +40,7 @@
 #include "core/random_generator.h"
 #include "core/text_utils.h"
 #include "core/ui/colour_swatch.h"
+#include "document/project.h"
 #include "document/ui/element_dialog_project.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
@@ -1044,10 +1045,13 @@ void TModelStromuForm::aJinaRostlinaExecute() {
     if (NesmiZmenitRostlinu) return;
     const int i = fVyberRostliny ? fVyberRostliny() : -1;
     if (i < 0) return;
+    // the browser offers the plants of the project's own bank too
     const tDreviny* banka = SluzbyRostlin().Banka();
-    if (!banka || !banka->ExistujeDrevina(i)) return;
+    const tDrevina* vybrana =
+        banka ? banka->RStrom_P(i, fProjekt ? fProjekt->DrevinyMaleProjektu() : nullptr) : nullptr;
+    if (!vybrana) return;
     if (!SmiOpustitRostlinu()) return;
-    banka->RStrom(i, fDrevina.emplace());
+    fDrevina = *vybrana;
     Drevinap = &*fDrevina;
     NastavRostlinu();
     aJinyExemplarExecute();

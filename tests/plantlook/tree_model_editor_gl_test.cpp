@@ -18,6 +18,7 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSlider>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -27,12 +28,16 @@
 #include <QWheelEvent>
 
 #include "canvas/texture_catalogue.h"
+#include "document/project.h"
 #include "plantdb/plant_databank.h"
+#include "plantdb/plant_services.h"
+#include "plantdb/small_bank.h"
 #include "plantdb/plant_record.h"
 #include "plantdb/ui/plant_record_editor.h"
 #include "shell/builtin_textures.h"
 #include "support/dialog_test_steps.h"
 #include "support/record_editor_looks_guard.h"
+#include "support/fake_plant_services.h"
 #include "support/fake_user_interaction.h"
 #include "support/locale_guard.h"
 #include "support/plant_bank_fixture.h"
@@ -276,6 +281,38 @@ TEST_F(TreeModelEditorGl, ADamagedModelFileIsReportedAndANewModelCanReplaceIt) {
         FakeUser().fAnswers = {0};
         e.reject();
     }
+}
+
+// "Rostlina..." offers the plants of the open project's own bank as well:
+// choosing one of them did nothing, as only the databank was asked for it.
+TEST_F(TreeModelEditorGl, APlantOfTheProjectsOwnBankCanBeChosen) {
+    const QString cesta = fData.path() + QStringLiteral("/Dreviny.dat");
+    WriteTestFile(cesta, TestBankBytes({fRostlina}));
+    const tDreviny banka(cesta);
+    FakeRostliny().fBanka = &banka;
+    InstalujSluzbyRostlin(&FakeRostliny());
+    const auto obnov = qScopeGuard([] {
+        InstalujSluzbyRostlin(nullptr);
+        FakeRostliny().fBanka = nullptr;
+    });
+    tProjekt projekt;
+    projekt.DrevinyMale = std::make_shared<tDrevinyMale>();
+    tDrevina vlastni = TestPlant(9, 5, "Sorbus torminalis", "jeřáb břek");
+    vlastni.Cha.Vyska = 900, vlastni.Cha.Sirka = 700;
+    projekt.DrevinyMale->PridejPolozku(vlastni);
+    TModelStromuForm f(nullptr, &projekt);
+    struct {
+        int Index;
+        const char* Nazev;
+    } const pripady[] = {{tDrevinyMale::kPrvniOdkaz, "Sorbus torminalis"}, {0, "Tilia cordata"}};
+    for (const auto& c : pripady) {
+        f.fVyberRostliny = [&c] { return c.Index; };
+        FakeUser().fAnswers = {0};
+        f.aJinaRostlina->trigger();
+        EXPECT_EQ(f.eRostlinaNazev->text(), QLatin1String(c.Nazev));
+        EXPECT_TRUE(f.aUlozitDoDatabanky->isEnabled());
+    }
+    f.aStorno->trigger();
 }
 
 TEST_F(TreeModelEditorGl, ClosingAsksOnlyAfterAGrowthParameterChanged) {
