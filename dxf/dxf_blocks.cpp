@@ -24,6 +24,17 @@ private:
     tDxfBlock* fB;
 };
 
+/// The entities of a list and the attributes of its inserts: what the list
+/// draws itself, the blocks it inserts aside.
+int64_t VlastniEntity(const tDxfEntities& l) {
+    int64_t n = 0;
+    for (tDxfEntity* e : l.Items()) {
+        ++n;
+        if (auto* ins = dynamic_cast<const tDxfInsert*>(e)) n += ins->Attributes.Count();
+    }
+    return n;
+}
+
 }  // namespace
 
 // ---- block ----
@@ -131,14 +142,17 @@ void tDxfBlocks::ConnectBlocks(tDxfBlocks& aBlocks) {
     // A depth-first walk over the references of each block; a reference to a
     // block already on the walk's path would make the block contain itself.
     // A block's height (1 without references, else one more than the
-    // highest block it inserts) is known once its walk ends; a reference
-    // to a block as high as the limit is broken too.
-    fOdmitnuto = 0;
+    // highest block it inserts) and the entities one insertion of it draws
+    // are known once its walk ends; a reference to a block as high as the
+    // limit, or one that would take its block's entities beyond theirs,
+    // is broken too.
+    fOdmitnuto = fOdmitnutoRozsah = 0;
     std::unordered_map<const tDxfBlock*, size_t> index;
     index.reserve(fList.size());
     for (size_t i = 0; i < fList.size(); ++i) index.emplace(fList[i].get(), i);
     std::vector<int8_t> stav(fList.size(), 0);  // 0 not seen, 1 on the path, 2 done
     std::vector<int> vyska(fList.size(), 1);
+    for (auto& b : fList) b->fRozvinuto = VlastniEntity(b->Entities);
     struct tKrok {
         size_t blok, pozice = 0;
         tDxfInsert* vlozeni = nullptr;  ///< the reference whose block is walked now
@@ -150,10 +164,16 @@ void tDxfBlocks::ConnectBlocks(tDxfBlocks& aBlocks) {
     };
     // the reference from the block of k to the block i, whose walk has ended
     auto zapocti = [&](tKrok& k, tDxfInsert* ins, size_t i) {
+        tDxfBlock& b = *fList[k.blok];
         if (vyska[i] >= kNejviceUrovni)
             odmitni(ins);
-        else
+        else if (b.fRozvinuto + fList[i]->fRozvinuto > kNejviceRozvinutychEntit) {
+            ins->Block = nullptr;
+            ++fOdmitnutoRozsah;
+        } else {
             vyska[k.blok] = std::max(vyska[k.blok], vyska[i] + 1);
+            b.fRozvinuto += fList[i]->fRozvinuto;
+        }
     };
     for (size_t start = 0; start < fList.size(); ++start) {
         if (stav[start]) continue;
@@ -186,6 +206,19 @@ void tDxfBlocks::ConnectBlocks(tDxfBlocks& aBlocks) {
                 cesta.push_back({i});
             }
         }
+    }
+}
+
+void tDxfBlocks::OmezRozvinuti(tDxfEntities& aVykres) {
+    int64_t celkem = 0;
+    for (tDxfEntity* e : aVykres.Items()) {
+        auto* ins = dynamic_cast<tDxfInsert*>(e);
+        if (!ins || !ins->Block) continue;
+        if (celkem + ins->Block->fRozvinuto > kNejviceRozvinutychEntit) {
+            ins->Block = nullptr;
+            ++fOdmitnutoRozsah;
+        } else
+            celkem += ins->Block->fRozvinuto;
     }
 }
 

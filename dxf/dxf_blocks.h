@@ -36,6 +36,9 @@ public:
     /// Set while the block is drawn, measured or counted: a reference back
     /// into it is refused.
     int fAktivni = 0;
+    /// The entities one insertion of the block draws, those of the blocks it
+    /// inserts included; set by the block list's connection.
+    int64_t fRozvinuto = 0;
 
 private:
     std::unique_ptr<tDxfEntities> fEntitiesSorted;
@@ -52,6 +55,16 @@ public:
     /// writing) walks into the blocks it inserts.
     void ConnectBlocks(tDxfBlocks& aBlocks) override;
     static constexpr int kNejviceUrovni = 100;
+    /// A block that inserts others a few times at each of a few levels
+    /// multiplies its entities beyond any count a file could hold: a
+    /// reference that would make one insertion of a block draw more than
+    /// this many entities is broken by the connection, and OmezRozvinuti
+    /// breaks the drawing's own inserts beyond it.
+    static constexpr int64_t kNejviceRozvinutychEntit = 500'000;
+    /// Breaks the inserts of the drawing's list from the first one whose
+    /// block would take the entities all its inserts draw beyond
+    /// kNejviceRozvinutychEntit; after ConnectBlocks.
+    void OmezRozvinuti(tDxfEntities& aVykres);
     /// While it lives, the blocks are found by name through a table: a
     /// drawing connects each of its inserts so, after its blocks are read
     /// and before any is renamed.
@@ -80,10 +93,13 @@ public:
     void CreateStandardBlocks();
     /// References found inside their own block chain and cut off by the last connection.
     int RefusedReferences() const { return fOdmitnuto; }
+    /// References broken because their blocks would draw too many entities.
+    int RefusedForSize() const { return fOdmitnutoRozsah; }
 
 private:
     std::vector<std::unique_ptr<tDxfBlock>> fList;
     int fOdmitnuto = 0;
+    int fOdmitnutoRozsah = 0;
     const QHash<QString, int>* fPodleJmena = nullptr;
 };
 

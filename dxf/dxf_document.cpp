@@ -293,20 +293,29 @@ void tDxf::NactiSekce(tDxfReader& r) {
     }
 }
 
-void tDxf::PoNacteni(tDxfReader* r, QStringList* aNeznameEntity) {
-    if (r && aNeznameEntity) *aNeznameEntity = r->UnknownEntities();
-    Entities.RemovePaperSpaceEntities();
+void tDxf::PropojBloky() {
     {
         const tDxfBlocks::tJmenaBloku jmena(Blocks);
         Entities.ConnectBlocks(Blocks);
         Blocks.ConnectBlocks(Blocks);
     }
+    Blocks.OmezRozvinuti(Entities);
+}
+
+void tDxf::PoNacteni(tDxfReader* r, QStringList* aNeznameEntity) {
+    if (r && aNeznameEntity) *aNeznameEntity = r->UnknownEntities();
+    Entities.RemovePaperSpaceEntities();
+    PropojBloky();
     // the parts of the drawing left out are listed with what was not read
     if (aNeznameEntity && Blocks.RefusedReferences() > 0)
         aNeznameEntity->append(QStringLiteral("INSERT: %1× vynecháno (blok by vkládal sám sebe nebo by bloky byly "
                                               "vnořeny hlouběji než %2 úrovní)")
                                    .arg(Blocks.RefusedReferences())
                                    .arg(tDxfBlocks::kNejviceUrovni));
+    if (aNeznameEntity && Blocks.RefusedForSize() > 0)
+        aNeznameEntity->append(
+            QStringLiteral("INSERT: %1× vynecháno (bloky by se rozvinuly do více než půl milionu entit)")
+                .arg(Blocks.RefusedForSize()));
     Layers.PrepareColor2();
     MarkUsedBlocks();
     Blocks.RemoveUnusedBlocks();
@@ -583,11 +592,7 @@ void tDxf::InternalRead(tDxfInternalReader& r) {
     Blocks.InternalRead(r);
     Entities.InternalRead(r);
     DxfZobrazeniInternalRead(pZobrazeni, r);
-    {
-        const tDxfBlocks::tJmenaBloku jmena(Blocks);
-        Entities.ConnectBlocks(Blocks);
-        Blocks.ConnectBlocks(Blocks);
-    }
+    PropojBloky();
     Layers.PrepareColor2();
 }
 

@@ -147,6 +147,9 @@ public:
 
 private:
     void NactiSekce(tDxfReader& r);
+    /// Connects the inserts of the drawing and of its blocks to their blocks
+    /// and breaks those the block list refuses.
+    void PropojBloky();
     void PoNacteni(tDxfReader* r, QStringList* aNeznameEntity);
     /// Empties the document and reads it with the reader the function makes.
     void Nacti(const std::function<std::unique_ptr<tDxfReader>()>& aCtenar, QStringList* aNeznameEntity,

@@ -1,0 +1,104 @@
+// Hostile drawings attached to a plan: what a small file makes the program
+// draw, measure or count stays bounded, within the CPU time of a hostile
+// case from reading to the drawn picture, and the part that can be shown is
+// shown, with what was left out among what was not read.
+#include <gtest/gtest.h>
+
+#include <QColor>
+#include <QImage>
+#include <string>
+
+#include "canvas/drawing_target.h"
+#include "canvas/uni_canvas.h"
+#include "dxf/dxf_blocks.h"
+#include "dxf/dxf_document.h"
+#include "support/cpu_time.h"
+#include "support/painter_picture_target.h"
+
+namespace {
+
+/// Blocks B0 .. B(hloubka - 1); each holds a line from (0, 0) to (1, 1) and
+/// inserts the next block vetveni times; the drawing inserts B0 once.
+std::string Vejir(int hloubka, int vetveni) {
+    std::string s = "0\nSECTION\n2\nBLOCKS\n";
+    for (int i = 0; i < hloubka; ++i) {
+        s += "0\nBLOCK\n2\nB" + std::to_string(i) + "\n0\nLINE\n10\n0\n20\n0\n11\n1\n21\n1\n";
+        if (i + 1 < hloubka)
+            for (int k = 0; k < vetveni; ++k) s += "0\nINSERT\n2\nB" + std::to_string(i + 1) + "\n";
+        s += "0\nENDBLK\n";
+    }
+    return s + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB0\n0\nENDSEC\n0\nEOF\n";
+}
+
+/// A block of car lines from (0, 0) to (1, 1), inserted vlozeni times, the
+/// i-th insert at (i, 0).
+std::string MnohoVlozeni(int car, int vlozeni) {
+    std::string s = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n";
+    for (int i = 0; i < car; ++i) s += "0\nLINE\n11\n1\n21\n1\n";
+    s += "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < vlozeni; ++i) s += "0\nINSERT\n2\nB\n10\n" + std::to_string(i) + "\n";
+    return s + "0\nENDSEC\n0\nEOF\n";
+}
+
+}  // namespace
+
+TEST(DxfHostileDrawing, BlocksThatMultiplyTheirEntitiesAreCutToWhatCanBeDrawn) {
+    // Ten levels of blocks inserting the next ten times put 10^9 lines in a
+    // file of a few hundred lines, forty levels of two 2^40: reading (the
+    // layers' counts), measuring and drawing each took hours. The drawing's
+    // own inserts multiply a block too: 20,000 inserts of 1,000 lines.
+    struct tPripad {
+        const char* nazev;
+        std::string dxf;
+        double x2;  ///< the right edge of what is still drawn
+    };
+    const tPripad pripady[] = {
+        {"10 levels of 10", Vejir(10, 10), 1},
+        {"40 levels of 2", Vejir(40, 2), 1},
+        // the first 500 inserts draw their half a million lines, the rest nothing
+        {"20,000 inserts", MnohoVlozeni(1000, 20000), 500},
+    };
+    for (const tPripad& c : pripady) {
+        const tCasProcesoru cas;
+        tDxf d;
+        QStringList nenactene;
+        d.LoadFromMemory(c.dxf.data(), int64_t(c.dxf.size()), &nenactene);
+        tDxfLimitsWithSum l;
+        d.GetLimitsWithSum(l);
+        QImage img(320, 240, QImage::Format_ARGB32_Premultiplied);
+        tPlatno k;
+        PripravPlatnoOdRohu(k, img, -0.5, -0.5, 100);
+        k.UniCanvas->XXPen.SetColor(0x000000);
+        k.UniCanvas->BeginDraw();
+        bool prerusil = false;
+        d.Zobraz(k, 0, 0, 0, nullptr, prerusil);
+        k.UniCanvas->EndDraw();
+        EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs) << c.nazev;
+        EXPECT_TRUE(nenactene.contains(
+            QStringLiteral("INSERT: %1× vynecháno (bloky by se rozvinuly do více než půl milionu entit)")
+                .arg(d.Blocks.RefusedForSize())))
+            << c.nazev << ": " << nenactene.join(QLatin1Char('|')).toStdString();
+        EXPECT_GT(d.Blocks.RefusedForSize(), 0) << c.nazev;
+        EXPECT_EQ(l.x1, 0) << c.nazev;
+        EXPECT_EQ(l.x2, c.x2) << c.nazev;
+        // the line from the origin is there, a quarter of the way along
+        int kresleno = 0;
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy) kresleno += img.pixel(75 + dx, 165 + dy) != QColor(Qt::white).rgb();
+        EXPECT_GT(kresleno, 0) << c.nazev;
+    }
+}
+
+TEST(DxfHostileDrawing, ADrawingOfHalfAMillionBlockEntitiesIsDrawnWhole) {
+    // the limit leaves a drawing alone that inserts its blocks as often as a
+    // survey of a large site would: half a million lines through two levels
+    tDxf d;
+    const std::string s = MnohoVlozeni(1000, 500);
+    QStringList nenactene;
+    d.LoadFromMemory(s.data(), int64_t(s.size()), &nenactene);
+    EXPECT_EQ(d.Blocks.RefusedForSize(), 0);
+    EXPECT_TRUE(nenactene.isEmpty()) << nenactene.join(QLatin1Char('|')).toStdString();
+    tDxfLimitsWithSum l;
+    d.GetLimits(l);
+    EXPECT_EQ(l.x2, 500);
+}
