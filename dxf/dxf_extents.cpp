@@ -1,6 +1,7 @@
 #include "dxf/dxf_extents.h"
 
 #include <algorithm>
+#include <cmath>
 
 tDxfLimits::tDxfLimits(bool aUkladatDataProMedian) : fUkladatDataProMedian(aUkladatDataProMedian) { Vynuluj(); }
 
@@ -13,6 +14,10 @@ void tDxfLimits::Vynuluj() {
 
 void tDxfLimits::PridejSouradnice(const tDxfVector& p0, const tDxfMatrix* M) {
     const tDxfVector p = M ? DxfTransformPoint(p0, *M) : p0;
+    // A point that is not a number (a file's "nan" or "inf", a block scaled
+    // by one) bounds nothing: it would turn the sums into not-a-number and
+    // break the ordering the median is found by.
+    if (!std::isfinite(p.x) || !std::isfinite(p.y) || !std::isfinite(p.z)) return;
     Bod1.x = std::min(Bod1.x, p.x), Bod1.y = std::min(Bod1.y, p.y), Bod1.z = std::min(Bod1.z, p.z);
     Bod2.x = std::max(Bod2.x, p.x), Bod2.y = std::max(Bod2.y, p.y), Bod2.z = std::max(Bod2.z, p.z);
     SouradniceSoucet.x += p.x, SouradniceSoucet.y += p.y, SouradniceSoucet.z += p.z;

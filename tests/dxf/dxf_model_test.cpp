@@ -98,6 +98,36 @@ TEST(DxfExtents, MeansMediansAndMatrix) {
     EXPECT_EQ(s.MedianX, 0);
 }
 
+TEST(DxfExtents, PointsThatAreNotNumbersBoundNothing) {
+    // A file may give "nan" or "inf" for a coordinate or a block's scale:
+    // the means and medians the attached drawing's dialog shifts the drawing
+    // by were not-a-number, written into the shift fields as such.
+    struct tPripad {
+        const char* nazev;
+        std::string dxf;
+    };
+    const std::string bloky = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n0\nLINE\n11\n1\n0\nENDBLK\n0\nENDSEC\n";
+    const std::string druha = "0\nLINE\n10\n2\n20\n4\n11\n6\n21\n8\n";  // the points that count
+    auto entity = [](const std::string& e) { return "0\nSECTION\n2\nENTITIES\n" + e + "0\nENDSEC\n0\nEOF\n"; };
+    const tPripad pripady[] = {
+        {"a coordinate nan", entity("0\nLINE\n10\nnan\n20\n1\n11\n3\n21\ninf\n" + druha)},
+        {"an infinite point", entity("0\nPOINT\n10\ninf\n20\n-inf\n" + druha)},
+        {"a block scaled by nan", bloky + entity("0\nINSERT\n2\nB\n41\nnan\n" + druha)},
+    };
+    for (const tPripad& c : pripady) {
+        tDxf d;
+        Nacti(d, c.dxf);
+        tDxfLimitsWithSum l;
+        d.GetLimitsWithSum(l);
+        EXPECT_EQ(l.x1, 2) << c.nazev;
+        EXPECT_EQ(l.y2, 8) << c.nazev;
+        EXPECT_EQ(l.xx, 4) << c.nazev;
+        EXPECT_EQ(l.yy, 6) << c.nazev;
+        EXPECT_EQ(l.MedianX, 2) << c.nazev;
+        EXPECT_EQ(l.MedianY, 4) << c.nazev;
+    }
+}
+
 TEST(DxfTables, LayersNamesAndVisibility) {
     EXPECT_EQ(tDxfLayer::NormalizeLayerName(QStringLiteral("a b(c):d/e")), QStringLiteral("a_b_c__d_e"));
     EXPECT_EQ(tDxfLayer::NormalizeLayerName(QString(40, QLatin1Char('x'))).size(), 31);
