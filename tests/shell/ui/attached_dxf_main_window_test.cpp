@@ -4,13 +4,17 @@
 // peer library (python3-ezdxf, skipped when missing) is attached under the
 // plan with a layer switched off, drawn at its shift, moved, scaled and
 // rotated with undo, saved and opened again with the same layer off; the
-// list's terrain import takes the points of a drawing into a terrain.
+// list's terrain import takes the points of a drawing into a terrain; a
+// drawing whose blocks multiply beyond any use is cut, shifted by the points
+// it has and drawn in the time of a hostile case.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
@@ -27,6 +31,7 @@
 #include "geodata/ui/dxf_terrain_import_form.h"
 #include "planview/ui/transform_dialogs.h"
 #include "running_main_window_fixture.h"
+#include "support/cpu_time.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "terrain/register_terrain.h"
@@ -128,6 +133,21 @@ protected:
         Obnov();
         EXPECT_TRUE(seznam);
     }
+    /// "Přidat" in the list window w: the file dialog chooses aSoubor, then
+    /// aKrok works in the drawing's dialog.
+    void Pridej(TPripojeneDxfFrmForm& w, const QString& aSoubor,
+                const std::function<void(ToPripojeneDXFForm&)>& aKrok) {
+        bool souborovy = false, dialog = false;
+        PriDialogu<QFileDialog>(
+            [&](QFileDialog& f) {
+                f.selectFile(aSoubor);
+                QMetaObject::invokeMethod(&f, "accept");
+                PriDialogu<ToPripojeneDXFForm>([&](ToPripojeneDXFForm& d) { aKrok(d); }, dialog);
+            },
+            souborovy);
+        w.aPridat->trigger();
+        EXPECT_TRUE(souborovy && dialog);
+    }
     /// "Nastavit" of the first drawing in the list window; aKrok works in its dialog.
     void VDialogu(const std::function<void(ToPripojeneDXFForm&)>& aKrok) {
         VSeznamu([&](TPripojeneDxfFrmForm& w) {
@@ -155,39 +175,28 @@ TEST_P(AttachedDxfMainWindowTest, ASurveyIsAttachedWithALayerOffMovedScaledRotat
     VSeznamu([&](TPripojeneDxfFrmForm& w) {
         EXPECT_EQ(w.Grid->rowCount(), 1);
         EXPECT_FALSE(w.aNastavit->isEnabled() || w.aOdstranit->isEnabled());
-        bool souborovy = false, dialog = false;
-        PriDialogu<QFileDialog>(
-            [&](QFileDialog& f) {
-                f.selectFile(soubor);
-                QMetaObject::invokeMethod(&f, "accept");
-                PriDialogu<ToPripojeneDXFForm>(
-                    [&](ToPripojeneDXFForm& d) {
-                        EXPECT_EQ(d.eSoubor->text(), soubor);
-                        for (int i = 0; i < d.eHladiny->count(); ++i)
-                            // the peer library adds its own "Defpoints" layer
-                            if (!d.eHladiny->item(i)->text().startsWith(QStringLiteral("Defpoints ")))
-                                hladiny << d.eHladiny->item(i)->text();
-                        EXPECT_NE(d.eX1->text(), QStringLiteral("*"));
-                        d.aPosunDleExtremu->trigger();
-                        EXPECT_EQ(d.ePosunX->text(), QStringLiteral("1005"));
-                        d.ePosunX->setText(QStringLiteral("1000"));
-                        d.ePosunY->setText(QStringLiteral("2000"));
-                        d.ZaskrtniHladinu(QStringLiteral("Vrstevnice"), false);
-                        d.ePotlacitBarvy2D_1->setChecked(true);
-                        d.eBarva2D->SetBarvaBgra(0xFFE01010u);  // red
-                        d.eZobrazit3D->setChecked(true);
-                        d.Pages->setCurrentIndex(1);
-                        KontrolaRozvrzeni(d);
-                        UlozSnimek(d, QStringLiteral("attached_dxf_dialog_layers_") + nazev + QStringLiteral(".png"));
-                        d.Pages->setCurrentIndex(0);
-                        UlozSnimek(d, QStringLiteral("attached_dxf_dialog_") + nazev + QStringLiteral(".png"));
-                        d.btnOk->click();
-                    },
-                    dialog);
-            },
-            souborovy);
-        w.aPridat->trigger();
-        EXPECT_TRUE(souborovy && dialog);
+        Pridej(w, soubor, [&](ToPripojeneDXFForm& d) {
+            EXPECT_EQ(d.eSoubor->text(), soubor);
+            for (int i = 0; i < d.eHladiny->count(); ++i)
+                // the peer library adds its own "Defpoints" layer
+                if (!d.eHladiny->item(i)->text().startsWith(QStringLiteral("Defpoints ")))
+                    hladiny << d.eHladiny->item(i)->text();
+            EXPECT_NE(d.eX1->text(), QStringLiteral("*"));
+            d.aPosunDleExtremu->trigger();
+            EXPECT_EQ(d.ePosunX->text(), QStringLiteral("1005"));
+            d.ePosunX->setText(QStringLiteral("1000"));
+            d.ePosunY->setText(QStringLiteral("2000"));
+            d.ZaskrtniHladinu(QStringLiteral("Vrstevnice"), false);
+            d.ePotlacitBarvy2D_1->setChecked(true);
+            d.eBarva2D->SetBarvaBgra(0xFFE01010u);  // red
+            d.eZobrazit3D->setChecked(true);
+            d.Pages->setCurrentIndex(1);
+            KontrolaRozvrzeni(d);
+            UlozSnimek(d, QStringLiteral("attached_dxf_dialog_layers_") + nazev + QStringLiteral(".png"));
+            d.Pages->setCurrentIndex(0);
+            UlozSnimek(d, QStringLiteral("attached_dxf_dialog_") + nazev + QStringLiteral(".png"));
+            d.btnOk->click();
+        });
         ASSERT_EQ(w.Grid->rowCount(), 1);
         for (int c = 0; c < 4; ++c) radek << w.Grid->item(0, c)->text();
         KontrolaRozvrzeni(w);
@@ -367,4 +376,49 @@ TEST_F(AttachedDxfMainWindowTest, TheTerrainImportTakesTheSurveyedPointsOfTheCho
     int zbylo = 0;
     for (tObjektQv* p : teren->Prvky) zbylo += dynamic_cast<tBodTerenu*>(p) != nullptr;
     EXPECT_EQ(zbylo, 0);
+}
+
+TEST_F(AttachedDxfMainWindowTest, AHostileDrawingIsCutShiftedByItsPointsAndDrawnInTime) {
+    // Ten levels of blocks inserting the next ten times: 10^9 copies of a
+    // 10 m line at y = 2000 from x = 1000, and a point at "nan": the dialog
+    // froze reading it, and its shift by the mean was "NAN".
+    std::string s = "0\nSECTION\n2\nBLOCKS\n";
+    for (int i = 0; i < 10; ++i) {
+        s += "0\nBLOCK\n2\nB" + std::to_string(i) + "\n0\nLINE\n10\n1000\n20\n2000\n11\n1010\n21\n2000\n";
+        if (i < 9)
+            for (int k = 0; k < 10; ++k) s += "0\nINSERT\n2\nB" + std::to_string(i + 1) + "\n";
+        s += "0\nENDBLK\n";
+    }
+    s += "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB0\n0\nPOINT\n10\nnan\n20\nnan\n0\nENDSEC\n0\nEOF\n";
+    const QString soubor = fDir.filePath(QStringLiteral("vejir.dxf"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(s.data(), qint64(s.size()));
+    }
+    QString nenactene, prumerX, prumerY;
+    VSeznamu([&](TPripojeneDxfFrmForm& w) {
+        Pridej(w, soubor, [&](ToPripojeneDXFForm& d) {
+            nenactene = d.xNezname->toPlainText();
+            d.aPosunDlePrumeru->trigger();
+            prumerX = d.ePosunX->text(), prumerY = d.ePosunY->text();
+            d.ePotlacitBarvy2D_1->setChecked(true);
+            d.eBarva2D->SetBarvaBgra(0xFFE01010u);  // red
+            UlozSnimek(d, QStringLiteral("attached_dxf_dialog_hostile.png"));
+            d.btnOk->click();
+        });
+    });
+    ASSERT_EQ(P().PripojeneDXF.Count(), 1);
+    EXPECT_TRUE(nenactene.contains(QStringLiteral("bloky by se rozvinuly do více než půl milionu entit")))
+        << nenactene.toStdString();
+    EXPECT_EQ(prumerX, QStringLiteral("1005"));
+    EXPECT_EQ(prumerY, QStringLiteral("2000"));
+
+    // what is left of it draws at the shift of its mean, in the time of a hostile case
+    V().NastavMeritko(200);
+    const tCasProcesoru cas;
+    EXPECT_TRUE(Cervena(0, 0));
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_FALSE(Cervena(0, 5));
+    UlozSnimek(*AktivniOkno, QStringLiteral("florvane_attached_dxf_hostile.png"));
 }
