@@ -5,13 +5,15 @@
 // system has it; a failed write leaves no file, and an existing file stays
 // as it was; the progress runs from 0 to 1000 and a stop asked by the user,
 // while drawing or while writing, leaves the disk as it was and is told;
-// the terrain gives its four layers with 3D entities. The same
+// the terrain gives its four layers with 3D entities; the exported plan,
+// attached again, draws where the plan draws. The same
 // project, its catalogue products included, converts without errors in a
 // drawing program of the system.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
+#include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -20,6 +22,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <map>
 
@@ -44,6 +47,7 @@
 #include "support/fake_user_interaction.h"
 #include "support/golden_text.h"
 #include "support/outside_program.h"
+#include "support/painter_picture_target.h"
 #include "support/save_faults.h"
 #include "support/test_environment.h"
 #include "terrain/terrain_fixture.h"
@@ -533,4 +537,65 @@ TEST_F(DxfExportTest, SJtskPlacesThePlanAtTheSitePosition) {
     EXPECT_NEAR(std::atan2(l->En.y - l->St.y, l->En.x - l->St.x) -
                     std::atan2(m0->En.y - m0->St.y, m0->En.x - m0->St.x),
                 c, 1e-9);
+}
+
+TEST_F(DxfExportTest, TheExportedPlanAttachedAgainDrawsWhereThePlanDraws) {
+    // Every element kind drawn in the plan and its export drawn as an
+    // attached drawing (metres, no shift) at 10 pixels a metre: the ink of
+    // each picture lies within two pixels of the other's, kind by kind.
+    const tVsechnyDruhyPrvku druhy;
+    tProjekt P;
+    double x = 0;
+    std::vector<std::pair<uint16_t, tObjektQv*>> prvky;
+    for (uint16_t kod : druhy.Kody())
+        if (tObjektQv* p = PridejDruh(P, kod, x += 20)) prvky.push_back({kod, p});
+    tOknoExportuDxf okno;
+    fDialogy.Soubor = fSlozka.filePath(QStringLiteral("znovu"));
+    Export_Dxf(P, &okno);
+    const auto d = ZnovuNacteny(fDialogy.Soubor + QStringLiteral(".dxf"));
+    constexpr double kPixeluNaMetr = 10;
+    const int sirka = int((x + 40) * kPixeluNaMetr);
+    QImage podklad(sirka, 600, QImage::Format_ARGB32_Premultiplied), plan(podklad.size(), podklad.format());
+    auto kresli = [&](QImage& img, const std::function<void(tPlatno&)>& aKresli) {
+        tPlatno k;
+        PripravPlatnoOdRohu(k, img, -10, -30, kPixeluNaMetr);
+        k.Meritko = 100;
+        k.RastrKrat = 1;
+        k.ZakladniVelikostSymbolu = k.TransPrj(6);
+        k.Projekt = &P;
+        k.UniCanvas->BeginDraw();
+        aKresli(k);
+        k.UniCanvas->EndDraw();
+    };
+    kresli(podklad, [&](tPlatno& k) {
+        bool prerusil = false;
+        d->Zobraz(k, 0, 0, 0, nullptr, prerusil);
+    });
+    kresli(plan, [&](tPlatno& k) {
+        for (auto [kod, p] : prvky) p->Zobraz(k, p->GetX(), p->GetY(), 0);
+    });
+    auto inkoust = [](const QImage& i, int x, int y) {
+        return x >= 0 && y >= 0 && x < i.width() && y < i.height() && qGray(i.pixel(x, y)) < 230;
+    };
+    auto blizko = [&](const QImage& i, int x, int y) {
+        for (int dx = -2; dx <= 2; ++dx)
+            for (int dy = -2; dy <= 2; ++dy)
+                if (inkoust(i, x + dx, y + dy)) return true;
+        return false;
+    };
+    int kreslenych = 0;
+    for (auto [kod, p] : prvky) {
+        // the element's cell of 20 m around its position
+        const int x0 = int(p->GetX() * kPixeluNaMetr), x1 = int((p->GetX() + 20) * kPixeluNaMetr);
+        int vPlanu = 0, zPlanuVPodkladu = 0, vPodkladu = 0, zPodkladuVPlanu = 0;
+        for (int xx = std::max(0, x0); xx < std::min(sirka, x1); ++xx)
+            for (int yy = 0; yy < plan.height(); ++yy) {
+                if (inkoust(plan, xx, yy)) ++vPlanu, zPlanuVPodkladu += blizko(podklad, xx, yy);
+                if (inkoust(podklad, xx, yy)) ++vPodkladu, zPodkladuVPlanu += blizko(plan, xx, yy);
+            }
+        kreslenych += vPlanu > 0;
+        EXPECT_GE(zPlanuVPodkladu, vPlanu * 0.98) << "kind " << kod;
+        EXPECT_GE(zPodkladuVPlanu, vPodkladu * 0.98) << "kind " << kod;
+    }
+    EXPECT_GT(kreslenych, int(prvky.size()) * 3 / 4);
 }
