@@ -44,6 +44,7 @@
 #include "core/jtsk_conversion.h"
 #include "platform/pdf_document.h"
 #include "support/all_element_kinds.h"
+#include "support/dxf_export_window.h"
 #include "support/fake_user_interaction.h"
 #include "support/golden_text.h"
 #include "support/outside_program.h"
@@ -121,16 +122,6 @@ public:
     tExportTerenu_Nastaveni Teren;
     QString Soubor;
     tDxfVersion Verze = tDxfVersion::Dxf2004;
-};
-
-/// A window of the export: the plan, or a terrain's window.
-class tOknoExportuDxf : public iOknoProjektu {
-public:
-    tOkno* ZaznamOkna() override { return &fZaznam; }
-    tPrvky* Prvky() override { return nullptr; }
-    tPlatno* Platno() override { return nullptr; }
-    void VyvolejPrekresleni(tCastiObrazu) override {}
-    tOkno fZaznam;
 };
 
 /// An element of the kind in its default shape, placed in the project; nullptr when the kind cannot stand alone.

@@ -28,6 +28,7 @@
 #include "shell/element_kinds.h"
 #include "shell/sample_projects.h"
 #include "support/all_element_kinds.h"
+#include "support/delivered_plant_bank.h"
 #include "support/file_bytes.h"
 #include "support/plant_bank_fixture.h"
 #include "support/test_environment.h"
@@ -133,14 +134,8 @@ void OtevriVelkyZUkazek(bool aSite) {
 
 TEST(LargeSamplePlanOpen, TheSamplesCopiedIntoOneLargePlanOpenWhole) {
     const tVsechnyDruhyPrvku druhy(&InstalujVsechnyDruhyPrvku);
-    // a copy of the delivered databank of its own: opening a databank locks
-    // it, and the other test programs open the delivered one meanwhile
-    QTemporaryDir slozka;
-    const QString cesta = slozka.filePath(QStringLiteral("Dreviny.dat"));
-    ASSERT_TRUE(WriteFileBytes(cesta, ReadTestFile(BuildBasePath(QStringLiteral("Data/Dreviny.dat")))));
-    const tDreviny banka(cesta);
-    InstalujRostlinneSluzbyProjektu(&banka);
-    const auto bezBanky = qScopeGuard([] { InstalujRostlinneSluzbyProjektu(nullptr); });
+    const tDodanaDatabankaProjektu banka;
+    ASSERT_TRUE(banka.Zkopirovana());
     for (const bool site : {true, false}) {
         SCOPED_TRACE(site ? "with the utility lines" : "without the utility lines");
         OtevriVelkyZUkazek(site);
