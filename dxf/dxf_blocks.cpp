@@ -24,13 +24,13 @@ private:
     tDxfBlock* fB;
 };
 
-/// The entities of a list and the attributes of its inserts: what the list
-/// draws itself, the blocks it inserts aside.
-int64_t VlastniEntity(const tDxfEntities& l) {
+/// The cost of drawing a list's entities and its inserts' attributes: what
+/// the list draws itself, the blocks it inserts aside.
+int64_t NakladSeznamu(const tDxfEntities& l) {
     int64_t n = 0;
     for (tDxfEntity* e : l.Items()) {
-        ++n;
-        if (auto* ins = dynamic_cast<const tDxfInsert*>(e)) n += ins->Attributes.Count();
+        n += e->Naklad();
+        if (auto* ins = dynamic_cast<const tDxfInsert*>(e)) n += NakladSeznamu(ins->Attributes);
     }
     return n;
 }
@@ -152,7 +152,7 @@ void tDxfBlocks::ConnectBlocks(tDxfBlocks& aBlocks) {
     for (size_t i = 0; i < fList.size(); ++i) index.emplace(fList[i].get(), i);
     std::vector<int8_t> stav(fList.size(), 0);  // 0 not seen, 1 on the path, 2 done
     std::vector<int> vyska(fList.size(), 1);
-    for (auto& b : fList) b->fRozvinuto = VlastniEntity(b->Entities);
+    for (auto& b : fList) b->fRozvinuto = NakladSeznamu(b->Entities);
     struct tKrok {
         size_t blok, pozice = 0;
         tDxfInsert* vlozeni = nullptr;  ///< the reference whose block is walked now
@@ -167,7 +167,7 @@ void tDxfBlocks::ConnectBlocks(tDxfBlocks& aBlocks) {
         tDxfBlock& b = *fList[k.blok];
         if (vyska[i] >= kNejviceUrovni)
             odmitni(ins);
-        else if (b.fRozvinuto + fList[i]->fRozvinuto > kNejviceRozvinutychEntit) {
+        else if (b.fRozvinuto + fList[i]->fRozvinuto > kNejvetsiNakladRozvinuti) {
             ins->Block = nullptr;
             ++fOdmitnutoRozsah;
         } else {
@@ -214,7 +214,7 @@ void tDxfBlocks::OmezRozvinuti(tDxfEntities& aVykres) {
     for (tDxfEntity* e : aVykres.Items()) {
         auto* ins = dynamic_cast<tDxfInsert*>(e);
         if (!ins || !ins->Block) continue;
-        if (celkem + ins->Block->fRozvinuto > kNejviceRozvinutychEntit) {
+        if (celkem + ins->Block->fRozvinuto > kNejvetsiNakladRozvinuti) {
             ins->Block = nullptr;
             ++fOdmitnutoRozsah;
         } else

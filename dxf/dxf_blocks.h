@@ -36,8 +36,9 @@ public:
     /// Set while the block is drawn, measured or counted: a reference back
     /// into it is refused.
     int fAktivni = 0;
-    /// The entities one insertion of the block draws, those of the blocks it
-    /// inserts included; set by the block list's connection.
+    /// The cost (tDxfEntity::Naklad) of the entities one insertion of the
+    /// block draws, those of the blocks it inserts included; set by the
+    /// block list's connection.
     int64_t fRozvinuto = 0;
 
 private:
@@ -55,15 +56,16 @@ public:
     /// writing) walks into the blocks it inserts.
     void ConnectBlocks(tDxfBlocks& aBlocks) override;
     static constexpr int kNejviceUrovni = 100;
-    /// A block that inserts others a few times at each of a few levels
-    /// multiplies its entities beyond any count a file could hold: a
-    /// reference that would make one insertion of a block draw more than
-    /// this many entities is broken by the connection, and OmezRozvinuti
-    /// breaks the drawing's own inserts beyond it.
-    static constexpr int64_t kNejviceRozvinutychEntit = 500'000;
+    /// A block that inserts others a few times at each of a few levels, or
+    /// a long polyline inserted many times, multiplies what a file holds
+    /// beyond any drawing: a reference that would make one insertion of a
+    /// block cost more than this (entities and their vertices, paths and
+    /// characters) is broken by the connection, and OmezRozvinuti breaks
+    /// the drawing's own inserts beyond it.
+    static constexpr int64_t kNejvetsiNakladRozvinuti = 500'000;
     /// Breaks the inserts of the drawing's list from the first one whose
-    /// block would take the entities all its inserts draw beyond
-    /// kNejviceRozvinutychEntit; after ConnectBlocks.
+    /// block would take the cost of all its inserts together beyond
+    /// kNejvetsiNakladRozvinuti; after ConnectBlocks.
     void OmezRozvinuti(tDxfEntities& aVykres);
     /// While it lives, the blocks are found by name through a table: a
     /// drawing connects each of its inserts so, after its blocks are read

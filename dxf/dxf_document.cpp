@@ -314,7 +314,7 @@ void tDxf::PoNacteni(tDxfReader* r, QStringList* aNeznameEntity) {
                                    .arg(tDxfBlocks::kNejviceUrovni));
     if (aNeznameEntity && Blocks.RefusedForSize() > 0)
         aNeznameEntity->append(
-            QStringLiteral("INSERT: %1× vynecháno (bloky by se rozvinuly do více než půl milionu entit)")
+            QStringLiteral("INSERT: %1× vynecháno (bloky by se rozvinuly do více než půl milionu entit a vrcholů)")
                 .arg(Blocks.RefusedForSize()));
     Layers.PrepareColor2();
     MarkUsedBlocks();

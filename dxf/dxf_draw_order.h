@@ -38,6 +38,7 @@ public:
     void AllValuesRead(int64_t aFrom, int64_t aTo) override;
     void Save(tDxfWriter&) override {}
     int32_t GetInternalEntityType() const override { return dxfMesh; }
+    int64_t Naklad() const override { return 1 + int64_t(Vertices.size() + FacesData.size() + EdgesData.size()); }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
     void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override;
     void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override;

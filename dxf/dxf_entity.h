@@ -44,6 +44,10 @@ public:
     void ProcessValue(tDxfReader& r) override;
     /// The kind's code in the cache.
     virtual int32_t GetInternalEntityType() const = 0;
+    /// What one drawing of the entity costs: one for each vertex, path,
+    /// pattern line or character it holds, and one at least. An insert
+    /// multiplies the costs of its block's entities (tDxfBlocks::ConnectBlocks).
+    virtual int64_t Naklad() const { return 1; }
     /// Marks the blocks the entity uses; nothing here.
     virtual void MarkUsedBlocks() {}
     /// Adds the entity's points to the extents; nothing here.

@@ -550,6 +550,13 @@ void tDxfHatch::Save(tDxfWriter& w) {
     w.WriteInteger(98, 0);
 }
 
+int64_t tDxfHatch::Naklad() const {
+    int64_t n = 1 + Patterns.Count();
+    for (const auto& b : Boundaries)
+        if (b) n += b->Naklad();
+    return n;
+}
+
 void tDxfHatch::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
     if (!L) return;
     const tDxfMatrix E = GetExtrudedMatrix(M, 0);

@@ -122,6 +122,8 @@ public:
     virtual void Save(tDxfWriter& w) const = 0;
     /// The path can be drawn.
     virtual bool BoundaryIsOk() const = 0;
+    /// Its vertices or edges.
+    virtual int64_t Naklad() const = 0;
     /// 1 polyline path, 2 edge path (cache).
     virtual int32_t PathKind() const = 0;
     /// The cache record of the path (without its kind).
@@ -145,6 +147,7 @@ public:
     void GetLimits(tDxfLimits& L, const tDxfMatrix& M) const override;
     void Save(tDxfWriter& w) const override;
     bool BoundaryIsOk() const override { return Vertices.size() >= 2; }
+    int64_t Naklad() const override { return int64_t(Vertices.size()); }
     int32_t PathKind() const override { return 1; }
     void InternalRead(tDxfInternalReader& r) override;
     void InternalWrite(tDxfInternalWriter& w) const override;
@@ -163,6 +166,7 @@ public:
     void GetLimits(tDxfLimits& L, const tDxfMatrix& M) const override;
     void Save(tDxfWriter& w) const override;
     bool BoundaryIsOk() const override { return fLoadingOk; }
+    int64_t Naklad() const override { return int64_t(Edges.size()); }
     int32_t PathKind() const override { return 2; }
     void InternalRead(tDxfInternalReader& r) override;
     void InternalWrite(tDxfInternalWriter& w) const override;
@@ -190,6 +194,7 @@ public:
     void AllValuesRead(int64_t aFrom, int64_t aTo) override;
     void Save(tDxfWriter& w) override;
     int32_t GetInternalEntityType() const override { return dxfHatch; }
+    int64_t Naklad() const override;
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
     void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override;
     /// The common prefix and the whole hatch (read from caches of version 6280 on).

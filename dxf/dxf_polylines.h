@@ -62,6 +62,7 @@ public:
     void DoplnHandly(tDxf& aDxf) override;
     void Save(tDxfWriter& w) override;
     int32_t GetInternalEntityType() const override { return dxfPolyLine; }
+    int64_t Naklad() const override { return 1 + Vertices.Count(); }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
     void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override;
     void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override;
@@ -95,6 +96,7 @@ public:
     void AllValuesRead(int64_t aFrom, int64_t aTo) override;
     void Save(tDxfWriter& w) override {}
     int32_t GetInternalEntityType() const override { return dxfLwPolyLine; }
+    int64_t Naklad() const override { return 1 + int64_t(Vertices.size()); }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
     void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override;
     void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override;

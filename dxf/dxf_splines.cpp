@@ -131,6 +131,8 @@ std::vector<tDxfVector> DxfEvaluateNurbs(int32_t aDegree, const tDxfVectorArray&
     return r;
 }
 
+int64_t tDxfSpline::Naklad() const { return 1 + int64_t(ControlPoints.size() + FitPoints.size() + KnotValues.size()); }
+
 std::vector<tDxfVector> tDxfSpline::Evaluate(const tDxfMatrix& M) const {
     std::vector<tDxfVector> r = DxfEvaluateNurbs(Degree, ControlPoints, KnotValues, Weights);
     for (auto& p : r) p = DxfTransformPoint(p, M);

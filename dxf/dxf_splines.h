@@ -20,6 +20,7 @@ public:
     void AllValuesRead(int64_t aFrom, int64_t aTo) override;
     void Save(tDxfWriter& w) override;
     int32_t GetInternalEntityType() const override { return dxfSpline; }
+    int64_t Naklad() const override;
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
     void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override;
     void Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) override;

@@ -33,6 +33,7 @@ public:
     void ProcessValue(tDxfReader& r) override;
     void Save(tDxfWriter& w) override;
     int32_t GetInternalEntityType() const override { return dxfText; }
+    int64_t Naklad() const override { return 1 + Text.size(); }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
     void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override;
     void InternalRead(tDxfInternalReader& r) override;
@@ -53,6 +54,7 @@ public:
     void ProcessValue(tDxfReader& r) override;
     void Save(tDxfWriter& w) override;
     int32_t GetInternalEntityType() const override { return dxfMtext; }
+    int64_t Naklad() const override { return 1 + Text.size(); }
     void GetLimits(tDxfLimits* L, const tDxfMatrix& M) override;
     void Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) override;
     void InternalRead(tDxfInternalReader& r) override;

@@ -30,12 +30,24 @@ std::string Vejir(int hloubka, int vetveni) {
     return s + "0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB0\n0\nENDSEC\n0\nEOF\n";
 }
 
-/// A block of car lines from (0, 0) to (1, 1), inserted vlozeni times, the
-/// i-th insert at (i, 0).
-std::string MnohoVlozeni(int car, int vlozeni) {
-    std::string s = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n";
+/// Car lines from (0, 0) to (1, 1).
+std::string Cary(int car) {
+    std::string s;
     for (int i = 0; i < car; ++i) s += "0\nLINE\n11\n1\n21\n1\n";
-    s += "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+    return s;
+}
+
+/// A polyline of the vertices going from (0, 0) to (1, 1) and back.
+std::string Lomena(int vrcholu) {
+    std::string s = "0\nLWPOLYLINE\n90\n" + std::to_string(vrcholu) + "\n";
+    for (int i = 0; i < vrcholu; ++i) s += i % 2 ? "10\n1\n20\n1\n" : "10\n0\n20\n0\n";
+    return s;
+}
+
+/// A block of the entities, inserted vlozeni times, the i-th insert at (i, 0).
+std::string MnohoVlozeni(const std::string& entity, int vlozeni) {
+    std::string s =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n" + entity + "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
     for (int i = 0; i < vlozeni; ++i) s += "0\nINSERT\n2\nB\n10\n" + std::to_string(i) + "\n";
     return s + "0\nENDSEC\n0\nEOF\n";
 }
@@ -46,7 +58,8 @@ TEST(DxfHostileDrawing, BlocksThatMultiplyTheirEntitiesAreCutToWhatCanBeDrawn) {
     // Ten levels of blocks inserting the next ten times put 10^9 lines in a
     // file of a few hundred lines, forty levels of two 2^40: reading (the
     // layers' counts), measuring and drawing each took hours. The drawing's
-    // own inserts multiply a block too: 20,000 inserts of 1,000 lines.
+    // own inserts multiply a block too: 20,000 inserts of 1,000 lines, or
+    // 2,000 of a polyline of 100,000 vertices.
     struct tPripad {
         const char* nazev;
         std::string dxf;
@@ -56,7 +69,9 @@ TEST(DxfHostileDrawing, BlocksThatMultiplyTheirEntitiesAreCutToWhatCanBeDrawn) {
         {"10 levels of 10", Vejir(10, 10), 1},
         {"40 levels of 2", Vejir(40, 2), 1},
         // the first 500 inserts draw their half a million lines, the rest nothing
-        {"20,000 inserts", MnohoVlozeni(1000, 20000), 500},
+        {"20,000 inserts", MnohoVlozeni(Cary(1000), 20000), 500},
+        // a polyline's vertices count: four inserts of 100,001 (2,000 took 400 s)
+        {"2,000 inserts of a long polyline", MnohoVlozeni(Lomena(100000), 2000), 4},
     };
     for (const tPripad& c : pripady) {
         const tCasProcesoru cas;
@@ -75,7 +90,7 @@ TEST(DxfHostileDrawing, BlocksThatMultiplyTheirEntitiesAreCutToWhatCanBeDrawn) {
         k.UniCanvas->EndDraw();
         EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs) << c.nazev;
         EXPECT_TRUE(nenactene.contains(
-            QStringLiteral("INSERT: %1× vynecháno (bloky by se rozvinuly do více než půl milionu entit)")
+            QStringLiteral("INSERT: %1× vynecháno (bloky by se rozvinuly do více než půl milionu entit a vrcholů)")
                 .arg(d.Blocks.RefusedForSize())))
             << c.nazev << ": " << nenactene.join(QLatin1Char('|')).toStdString();
         EXPECT_GT(d.Blocks.RefusedForSize(), 0) << c.nazev;
@@ -93,7 +108,7 @@ TEST(DxfHostileDrawing, ADrawingOfHalfAMillionBlockEntitiesIsDrawnWhole) {
     // the limit leaves a drawing alone that inserts its blocks as often as a
     // survey of a large site would: half a million lines through two levels
     tDxf d;
-    const std::string s = MnohoVlozeni(1000, 500);
+    const std::string s = MnohoVlozeni(Cary(1000), 500);
     QStringList nenactene;
     d.LoadFromMemory(s.data(), int64_t(s.size()), &nenactene);
     EXPECT_EQ(d.Blocks.RefusedForSize(), 0);

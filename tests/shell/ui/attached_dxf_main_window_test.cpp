@@ -409,7 +409,7 @@ TEST_F(AttachedDxfMainWindowTest, AHostileDrawingIsCutShiftedByItsPointsAndDrawn
         });
     });
     ASSERT_EQ(P().PripojeneDXF.Count(), 1);
-    EXPECT_TRUE(nenactene.contains(QStringLiteral("bloky by se rozvinuly do více než půl milionu entit")))
+    EXPECT_TRUE(nenactene.contains(QStringLiteral("bloky by se rozvinuly do více než půl milionu entit a vrcholů")))
         << nenactene.toStdString();
     EXPECT_EQ(prumerX, QStringLiteral("1005"));
     EXPECT_EQ(prumerY, QStringLiteral("2000"));
