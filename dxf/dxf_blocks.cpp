@@ -152,7 +152,13 @@ void tDxfBlocks::ConnectBlocks(tDxfBlocks& aBlocks) {
     for (size_t i = 0; i < fList.size(); ++i) index.emplace(fList[i].get(), i);
     std::vector<int8_t> stav(fList.size(), 0);  // 0 not seen, 1 on the path, 2 done
     std::vector<int> vyska(fList.size(), 1);
-    for (auto& b : fList) b->fRozvinuto = NakladSeznamu(b->Entities);
+    // What the blocks hold themselves draws once whatever the limit: a
+    // drawing kept whole in one block inserted once is not cut.
+    fMezRozvinuti = kNejvetsiNakladRozvinuti;
+    for (auto& b : fList) {
+        b->fRozvinuto = NakladSeznamu(b->Entities);
+        fMezRozvinuti += b->fRozvinuto;
+    }
     struct tKrok {
         size_t blok, pozice = 0;
         tDxfInsert* vlozeni = nullptr;  ///< the reference whose block is walked now
@@ -167,7 +173,7 @@ void tDxfBlocks::ConnectBlocks(tDxfBlocks& aBlocks) {
         tDxfBlock& b = *fList[k.blok];
         if (vyska[i] >= kNejviceUrovni)
             odmitni(ins);
-        else if (b.fRozvinuto + fList[i]->fRozvinuto > kNejvetsiNakladRozvinuti) {
+        else if (b.fRozvinuto + fList[i]->fRozvinuto > fMezRozvinuti) {
             ins->Block = nullptr;
             ++fOdmitnutoRozsah;
         } else {
@@ -214,7 +220,7 @@ void tDxfBlocks::OmezRozvinuti(tDxfEntities& aVykres) {
     for (tDxfEntity* e : aVykres.Items()) {
         auto* ins = dynamic_cast<tDxfInsert*>(e);
         if (!ins || !ins->Block) continue;
-        if (celkem + ins->Block->fRozvinuto > kNejvetsiNakladRozvinuti) {
+        if (celkem + ins->Block->fRozvinuto > fMezRozvinuti) {
             ins->Block = nullptr;
             ++fOdmitnutoRozsah;
         } else

@@ -60,12 +60,13 @@ public:
     /// a long polyline inserted many times, multiplies what a file holds
     /// beyond any drawing: a reference that would make one insertion of a
     /// block cost more than this (entities and their vertices, paths and
-    /// characters) is broken by the connection, and OmezRozvinuti breaks
-    /// the drawing's own inserts beyond it.
+    /// characters) over what all the blocks hold themselves is broken by
+    /// the connection, and OmezRozvinuti breaks the drawing's own inserts
+    /// beyond it.
     static constexpr int64_t kNejvetsiNakladRozvinuti = 500'000;
     /// Breaks the inserts of the drawing's list from the first one whose
     /// block would take the cost of all its inserts together beyond
-    /// kNejvetsiNakladRozvinuti; after ConnectBlocks.
+    /// kNejvetsiNakladRozvinuti over what the blocks hold; after ConnectBlocks.
     void OmezRozvinuti(tDxfEntities& aVykres);
     /// While it lives, the blocks are found by name through a table: a
     /// drawing connects each of its inserts so, after its blocks are read
@@ -102,6 +103,7 @@ private:
     std::vector<std::unique_ptr<tDxfBlock>> fList;
     int fOdmitnuto = 0;
     int fOdmitnutoRozsah = 0;
+    int64_t fMezRozvinuti = kNejvetsiNakladRozvinuti;
     const QHash<QString, int>* fPodleJmena = nullptr;
 };
 

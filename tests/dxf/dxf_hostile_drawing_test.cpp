@@ -68,10 +68,11 @@ TEST(DxfHostileDrawing, BlocksThatMultiplyTheirEntitiesAreCutToWhatCanBeDrawn) {
     const tPripad pripady[] = {
         {"10 levels of 10", Vejir(10, 10), 1},
         {"40 levels of 2", Vejir(40, 2), 1},
-        // the first 500 inserts draw their half a million lines, the rest nothing
-        {"20,000 inserts", MnohoVlozeni(Cary(1000), 20000), 500},
-        // a polyline's vertices count: four inserts of 100,001 (2,000 took 400 s)
-        {"2,000 inserts of a long polyline", MnohoVlozeni(Lomena(100000), 2000), 4},
+        // the first 501 inserts draw their half a million lines and the
+        // thousand the block holds, the rest nothing
+        {"20,000 inserts", MnohoVlozeni(Cary(1000), 20000), 501},
+        // a polyline's vertices count: five inserts of 100,001 (2,000 took 400 s)
+        {"2,000 inserts of a long polyline", MnohoVlozeni(Lomena(100000), 2000), 5},
     };
     for (const tPripad& c : pripady) {
         const tCasProcesoru cas;
@@ -104,16 +105,28 @@ TEST(DxfHostileDrawing, BlocksThatMultiplyTheirEntitiesAreCutToWhatCanBeDrawn) {
     }
 }
 
-TEST(DxfHostileDrawing, ADrawingOfHalfAMillionBlockEntitiesIsDrawnWhole) {
-    // the limit leaves a drawing alone that inserts its blocks as often as a
-    // survey of a large site would: half a million lines through two levels
-    tDxf d;
-    const std::string s = MnohoVlozeni(Cary(1000), 500);
-    QStringList nenactene;
-    d.LoadFromMemory(s.data(), int64_t(s.size()), &nenactene);
-    EXPECT_EQ(d.Blocks.RefusedForSize(), 0);
-    EXPECT_TRUE(nenactene.isEmpty()) << nenactene.join(QLatin1Char('|')).toStdString();
-    tDxfLimitsWithSum l;
-    d.GetLimits(l);
-    EXPECT_EQ(l.x2, 500);
+TEST(DxfHostileDrawing, DrawingsTheLimitLeavesAloneAreDrawnWhole) {
+    // A drawing that inserts its blocks as often as a survey of a large site
+    // would (half a million lines through two levels), and one kept whole in
+    // a block inserted once: what the blocks hold themselves draws once
+    // beyond the limit.
+    struct tPripad {
+        const char* nazev;
+        std::string dxf;
+        double x2;
+    };
+    const tPripad pripady[] = {
+        {"500 inserts of 1,000 lines", MnohoVlozeni(Cary(1000), 500), 500},
+        {"700,000 lines in one block inserted once", MnohoVlozeni(Cary(700000), 1), 1},
+    };
+    for (const tPripad& c : pripady) {
+        tDxf d;
+        QStringList nenactene;
+        d.LoadFromMemory(c.dxf.data(), int64_t(c.dxf.size()), &nenactene);
+        EXPECT_EQ(d.Blocks.RefusedForSize(), 0) << c.nazev;
+        EXPECT_TRUE(nenactene.isEmpty()) << c.nazev << ": " << nenactene.join(QLatin1Char('|')).toStdString();
+        tDxfLimitsWithSum l;
+        d.GetLimits(l);
+        EXPECT_EQ(l.x2, c.x2) << c.nazev;
+    }
 }
