@@ -41,6 +41,89 @@ tPrvky::tPrvky(const tPrvky* aVzor) {
     }
 }
 
+tPrvky::~tPrvky() = default;
+
+// ---- removals during a change of many elements ----
+
+namespace {
+
+/// What an empty place of the list holds until the list closes it: no
+/// element, and not nil either, which a list may hold as an entry.
+alignas(16) char gPrazdneMisto;
+tObjektQv* const kPrazdneMisto = reinterpret_cast<tObjektQv*>(&gPrazdneMisto);
+
+}  // namespace
+
+/// The places of the list's elements while a change of many elements removes
+/// them one by one, and a tree of counts of the places left empty before
+/// each place, which gives a removed element's index in the closed list.
+struct tPrvky::tOdebirani {
+    std::unordered_map<const tObjektQv*, size_t> mista;
+    /// An element is in the list twice: the removals search the list.
+    bool dvakrat = false;
+    /// The counts of empty places by ranges of places (a binary indexed tree).
+    std::vector<uint32_t> prazdna;
+
+    size_t PrazdnychPred(size_t aMisto) const {
+        size_t n = 0;
+        for (size_t i = aMisto; i > 0; i &= i - 1) n += prazdna[i - 1];
+        return n;
+    }
+    /// Counts the place as empty; the tree grows to the list's length when
+    /// the place lies beyond it (an element added during the change).
+    void Vyprazdni(size_t aMisto, const std::vector<tObjektQv*>& aPolozky) {
+        if (aMisto >= prazdna.size()) {
+            const size_t n = std::max(aPolozky.size(), 2 * prazdna.size());
+            prazdna.assign(n, 0);
+            for (size_t i = 0; i < aPolozky.size(); ++i)
+                if (aPolozky[i] == kPrazdneMisto) prazdna[i] = 1;
+            for (size_t i = 1; i <= n; ++i)
+                if (const size_t j = i + (i & (~i + 1)); j <= n) prazdna[j - 1] += prazdna[i - 1];
+        }
+        for (size_t i = aMisto + 1; i <= prazdna.size(); i += i & (~i + 1)) ++prazdna[i - 1];
+    }
+};
+
+void tPrvky::UzavriPrazdna() {
+    std::erase(fPolozky, kPrazdneMisto);
+    fPrazdnych = 0;
+    ZapomenMista();
+}
+
+void tPrvky::ZapomenMista() { fOdebirani.reset(); }
+
+bool tPrvky::OdeberVHromadne(tObjektQv* aObject, int& aIndex) {
+    if (!fOdebirani) {
+        Uzavrene();
+        auto o = std::make_unique<tOdebirani>();
+        o->mista.reserve(fPolozky.size());
+        for (size_t i = 0; i < fPolozky.size() && !o->dvakrat; ++i)
+            if (fPolozky[i] && !o->mista.emplace(fPolozky[i], i).second) o->dvakrat = true;
+        if (o->dvakrat) o->mista = {};
+        fOdebirani = std::move(o);
+    }
+    tOdebirani& o = *fOdebirani;
+    if (o.dvakrat) return false;
+    const auto it = o.mista.find(aObject);
+    if (it == o.mista.end()) {
+        aIndex = -1;
+        return true;
+    }
+    const size_t misto = it->second;
+    o.mista.erase(it);
+    o.Vyprazdni(misto, fPolozky);
+    aIndex = int(misto - o.PrazdnychPred(misto));
+    fPolozky[misto] = kPrazdneMisto;
+    ++fPrazdnych;
+    fProstor.Zneplatni();
+    return true;
+}
+
+void tPrvky::PoHromadneZmene() {
+    Uzavrene();
+    ZapomenMista();
+}
+
 // ---- primitives ----
 
 void tPrvky::Assign(const tPrvky* JinePrvky) {
@@ -59,6 +142,8 @@ int tPrvky::Add(tObjektQv* Item, bool PridelitRodice) {
     if (!Item) return -1;
     int index;
     if (Item->WhoAmI(nullptr, nullptr) == kKodPripojenaMapa) {
+        Uzavrene();
+        Preusporadano();
         auto it = std::find_if(fPolozky.begin(), fPolozky.end(), [](const tObjektQv* p) {
             return !p || p->WhoAmI(nullptr, nullptr) != kKodPripojenaMapa;
         });
@@ -66,8 +151,13 @@ int tPrvky::Add(tObjektQv* Item, bool PridelitRodice) {
         fPolozky.insert(it, Item);
         fProstor.Zneplatni();
     } else {
-        index = int(fPolozky.size());
+        index = Count();
         fPolozky.push_back(Item);
+        // the places the removals look up go on with the element at the end
+        if (fOdebirani && !fOdebirani->dvakrat && !fOdebirani->mista.emplace(Item, fPolozky.size() - 1).second) {
+            fOdebirani->dvakrat = true;
+            fOdebirani->mista = {};
+        }
     }
     if (PridelitRodice) Item->SetRodic(this);
     // Keeps DejVolneIdPrvku above every id in the list once it has handed
@@ -87,23 +177,31 @@ tPrvky::tVolnaPamet VolnaPametVektoru(const std::vector<T>& v) {
 }  // namespace
 
 std::vector<tPrvky::tVolnaPamet> tPrvky::Rezervuj(size_t aPocet) {
+    Uzavrene();
     fPolozky.reserve(aPocet);
     return {VolnaPametVektoru(fPolozky)};
 }
 
 void tPrvky::Insert(int Index, tObjektQv* aObject) {
+    Uzavrene();
+    Preusporadano();
     Index = std::clamp(Index, 0, Count());
     fPolozky.insert(fPolozky.begin() + Index, aObject);
     fProstor.Zneplatni();
 }
 
 void tPrvky::Delete(int Index) {
+    Uzavrene();
+    Preusporadano();
     if (Index < 0 || Index >= Count()) return;
     fPolozky.erase(fPolozky.begin() + Index);
     fProstor.Zneplatni();
 }
 
 int tPrvky::Remove(tObjektQv* aObject) {
+    if (int i; fHloubkaHromadne > 0 && aObject && OdeberVHromadne(aObject, i)) return i;
+    Uzavrene();
+    Preusporadano();
     const int i = tPrvky::IndexOf(aObject);
     if (i >= 0) {
         fPolozky.erase(fPolozky.begin() + i);
@@ -113,16 +211,21 @@ int tPrvky::Remove(tObjektQv* aObject) {
 }
 
 int tPrvky::IndexOf(const tObjektQv* aObject) const {
+    Uzavrene();
     auto it = std::find(fPolozky.begin(), fPolozky.end(), aObject);
     return it == fPolozky.end() ? -1 : int(it - fPolozky.begin());
 }
 
 void tPrvky::Clear() {
+    Uzavrene();
+    Preusporadano();
     fPolozky.clear();
     fProstor.Zneplatni();
 }
 
 void tPrvky::Move(int IndexSrc, int IndexDest) {
+    Uzavrene();
+    Preusporadano();
     if (IndexSrc < 0 || IndexSrc >= Count() || IndexDest < 0 || IndexDest >= Count() || IndexSrc == IndexDest)
         return;
     tObjektQv* p = fPolozky[size_t(IndexSrc)];
@@ -132,11 +235,15 @@ void tPrvky::Move(int IndexSrc, int IndexDest) {
 }
 
 void tPrvky::Exchange(int Index1, int Index2) {
+    Uzavrene();
+    Preusporadano();
     std::swap(fPolozky.at(size_t(Index1)), fPolozky.at(size_t(Index2)));
     fProstor.Zneplatni();
 }
 
 void tPrvky::Sort(const std::function<bool(const tObjektQv*, const tObjektQv*)>& Compare) {
+    Uzavrene();
+    Preusporadano();
     std::stable_sort(fPolozky.begin(), fPolozky.end(), Compare);
     fProstor.Zneplatni();
 }
@@ -146,6 +253,8 @@ void tPrvky::RemoveItemsInList(const tPrvky* aList) {
 }
 
 void tPrvky::RemoveItemsInList(const std::vector<tObjektQv*>& aPrvky) {
+    Uzavrene();
+    Preusporadano();
     if (aPrvky.empty()) return;
     // Remove of each element given, in one pass: each appearance there takes
     // out one (the first remaining) occurrence here.
@@ -168,6 +277,8 @@ void tPrvky::RemoveItemsInList(const std::vector<tObjektQv*>& aPrvky) {
 }
 
 void tPrvky::VlozNaPozice(int OdIndexu, const std::vector<int32_t>& aPozice) {
+    Uzavrene();
+    Preusporadano();
     OdIndexu = std::clamp(OdIndexu, 0, Count());
     const size_t pocet = fPolozky.size() - size_t(OdIndexu);
     std::vector<std::pair<int64_t, tObjektQv*>> presunute;
@@ -191,18 +302,22 @@ void tPrvky::VlozNaPozice(int OdIndexu, const std::vector<int32_t>& aPozice) {
 }
 
 tObjektQv* tPrvky::NajdiPrvek(int32_t aIdPrvku) const {
+    Uzavrene();
     for (tObjektQv* p : fPolozky)
         if (p && p->IdPrvku() == aIdPrvku) return p;
     return nullptr;
 }
 
 int tPrvky::NajdiPoradiPrvku(int32_t aIdPrvku) const {
+    Uzavrene();
     for (size_t i = 0; i < fPolozky.size(); ++i)
         if (fPolozky[i] && fPolozky[i]->IdPrvku() == aIdPrvku) return int(i);
     return -1;
 }
 
 void tPrvky::FreeObjectsAndClear() {
+    Uzavrene();
+    Preusporadano();
     const auto nakonec = qScopeGuard([this] { Clear(); });
     for (tObjektQv*& p : fPolozky) {
         tObjektQv* q = p;
@@ -214,6 +329,7 @@ void tPrvky::FreeObjectsAndClear() {
 // ---- the record ----
 
 void tPrvky::Put(tStream& Stream, bool ZapsatChranene) const {
+    Uzavrene();
     int32_t pocet = Count();
     if (!ZapsatChranene)
         for (const tObjektQv* p : fPolozky)
@@ -242,6 +358,8 @@ void tPrvky::Get(tStream& Stream, bool aPredInicializaci) {
         throw tStreamError(QStringLiteral("Seznamy prvků jsou vnořeny do více než %1 úrovní.").arg(kNejviceUrovni));
     ++gUrovenCteni;
     const auto uroven = qScopeGuard([] { --gUrovenCteni; });
+    Uzavrene();
+    Preusporadano();
     // Every entry takes at least its two code bytes.
     const int32_t pocet = Stream.ReadCount(2);
     // Room for the entries at once instead of growing by doubling (which
@@ -381,11 +499,12 @@ tPrvky::tHromadnaZmena::tHromadnaZmena(tPrvky* aPrvky) : fPrvky(aPrvky) {
 }
 
 tPrvky::tHromadnaZmena::~tHromadnaZmena() {
-    if (fPrvky) --fPrvky->fHloubkaHromadne;
+    if (fPrvky && --fPrvky->fHloubkaHromadne == 0) fPrvky->PoHromadneZmene();
 }
 
 int32_t tPrvky::DejVolneIdPrvku() {
     if (fNejvyssiPouziteId <= 0) {
+        Uzavrene();
         int32_t m = 0;
         for (const tObjektQv* p : fPolozky)
             if (p) m = std::max(m, p->IdPrvku());
@@ -395,6 +514,7 @@ int32_t tPrvky::DejVolneIdPrvku() {
 }
 
 void tPrvky::OpravDuplicitniId() {
+    Uzavrene();
     std::unordered_set<int32_t> videne;
     videne.reserve(size_t(Count() / 3 * 4 + 10));
     for (int i = Count() - 1; i >= 0; --i) {
@@ -406,11 +526,13 @@ void tPrvky::OpravDuplicitniId() {
 }
 
 void tPrvky::PrecislujPodle(const tPrecislovaniId& aMapa) {
+    Uzavrene();
     for (tObjektQv* p : fPolozky)
         if (p) p->PrecislujPodle(aMapa);
 }
 
 void tPrvky::Precisluj(int OdIndexu, int DoIndexu, int32_t OldN, int32_t NewN) {
+    Uzavrene();
     OdIndexu = std::max(OdIndexu, 0);
     DoIndexu = std::min(DoIndexu, Count() - 1);
     for (int i = OdIndexu; i <= DoIndexu; ++i)
@@ -420,6 +542,7 @@ void tPrvky::Precisluj(int OdIndexu, int DoIndexu, int32_t OldN, int32_t NewN) {
 // ---- forwarders ----
 
 void tPrvky::DejNazvySekciZavlah(QStringList& aKam) const {
+    Uzavrene();
     for (const tObjektQv* p : fPolozky) {
         const auto* s = dynamic_cast<const ISekceZavlah*>(p);
         if (!s) continue;
@@ -430,54 +553,66 @@ void tPrvky::DejNazvySekciZavlah(QStringList& aKam) const {
 }
 
 void tPrvky::DejRostlinyKPrevodu(tPrevodDrevin* PrevodDrevin) {
+    Uzavrene();
     for (tObjektQv* p : fPolozky) p->DejRostlinyKPrevodu(PrevodDrevin);
 }
 
 void tPrvky::DejExterniTextury(tVlastniTexturyPouziteVProjektu* PouziteExtTextury) {
+    Uzavrene();
     for (tObjektQv* p : fPolozky) p->DejExterniTextury(PouziteExtTextury);
 }
 
 void tPrvky::PrevedRostliny(tPrevodDrevin* PrevodDrevin) {
+    Uzavrene();
     for (tObjektQv* p : fPolozky) p->PrevedRostliny(PrevodDrevin);
 }
 
 void tPrvky::NahradVrstvu(int PuvodniVrstva, int NovaVrstva) {
+    Uzavrene();
     for (tObjektQv* p : fPolozky) p->NahradVrstvu(PuvodniVrstva, NovaVrstva);
 }
 
 void tPrvky::PreklopPrvkyVodorovne(double StredX, double StredY) {
+    Uzavrene();
     for (tObjektQv* p : fPolozky) p->PreklopPrvekVodorovne(StredX, StredY);
 }
 
 void tPrvky::PreklopPrvkySvisle(double StredX, double StredY) {
+    Uzavrene();
     for (tObjektQv* p : fPolozky) p->PreklopPrvekSvisle(StredX, StredY);
 }
 
 void tPrvky::ChangedAll(tTypZmeny TypZmeny, double dx, double dy) {
+    Uzavrene();
     for (tObjektQv* p : fPolozky) p->Changed(TypZmeny, dx, dy);
 }
 
 void tPrvky::AktualizovatSeznamRostlin() {
+    Uzavrene();
     for (tObjektQv* p : fPolozky) p->AktualizovatSeznamRostlin();
 }
 
 void tPrvky::DejPouziteVlozeneDxf(QStringList* aKam) {
+    Uzavrene();
     for (tObjektQv* p : fPolozky) p->DejPouziteVlozeneDxf(aKam);
 }
 
 int tPrvky::DejPocetOdkazuNaFotografiiKPrvku(const QString& aNazevSouboru, bool aIgnorovatVelikostPismen) {
+    Uzavrene();
     int n = 0;
     for (tObjektQv* p : fPolozky) n += p->DejPocetOdkazuNaFotografiiKPrvku(aNazevSouboru, aIgnorovatVelikostPismen);
     return n;
 }
 
 double tPrvky::DejCelkovouPlochu() {
+    Uzavrene();
     double s = 0;
     for (tObjektQv* p : fPolozky) s += p->SpocitejPlochu();
     return s;
 }
 
 void tPrvky::VratitVychoziTvar() {
+    Uzavrene();
     for (tObjektQv* p : fPolozky) {
         p->Changed(tTypZmeny::chZacinaMenit, 0, 0);
         p->VratitVychoziTvar();
@@ -488,17 +623,20 @@ void tPrvky::VratitVychoziTvar() {
 // ---- queries ----
 
 int tPrvky::PocetPrvkuVeVrstve(int CisloVrstvy) const {
+    Uzavrene();
     return int(std::count_if(fPolozky.begin(), fPolozky.end(),
                              [&](const tObjektQv* p) { return p->Vrstva == CisloVrstvy; }));
 }
 
 void tPrvky::DejPrvkyVeVrstve(int Vrstva, tPrvky* Kam) const {
+    Uzavrene();
     if (!Kam) return;
     for (tObjektQv* p : fPolozky)
         if (p->Vrstva == Vrstva) Kam->Add(p, false);
 }
 
 void tPrvky::SpocitejPrvkyPodleVrstev(tVrstvyPocetPrvku* aCil) const {
+    Uzavrene();
     if (!aCil) return;
     *aCil = tVrstvyPocetPrvku();
     for (const tObjektQv* p : fPolozky)
@@ -508,6 +646,7 @@ void tPrvky::SpocitejPrvkyPodleVrstev(tVrstvyPocetPrvku* aCil) const {
 void tPrvky::DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku* aCil, tProjektZaklad* aProjekt,
                                      bool aJenViditelne, const tViditelnostVrstev* aViditelnostVrstev,
                                      bool aJenNezamcene) const {
+    Uzavrene();
     if (!aCil) return;
     for (tObjektQv* p : fPolozky) {
         if (!p) continue;
@@ -518,6 +657,8 @@ void tPrvky::DejSeznamKategoriiPrvku(tSeznamKategoriiPrvku* aCil, tProjektZaklad
 }
 
 void tPrvky::SeradPodleVrstev(const tVrstvySeznam& aVrstvy, bool aPrvniNavrch) {
+    Uzavrene();
+    Preusporadano();
     tVrstvySeznamSerazeny poradi;
     poradi.PripravSeznam(aVrstvy, aPrvniNavrch);
     // The elements grouped by layer in one pass instead of a scan per layer.
@@ -540,6 +681,7 @@ void tPrvky::SeradPodleVrstev(const tVrstvySeznam& aVrstvy, bool aPrvniNavrch) {
 }
 
 int tPrvky::DejCisloSpolecneVrstvy() const {
+    Uzavrene();
     if (fPolozky.empty()) return -1;
     const int v = fPolozky.front()->Vrstva;
     for (const tObjektQv* p : fPolozky)
@@ -548,6 +690,7 @@ int tPrvky::DejCisloSpolecneVrstvy() const {
 }
 
 void tPrvky::NajdiStredPrvku(double& StredX, double& StredY) const {
+    Uzavrene();
     StredX = 0;
     StredY = 0;
     if (fPolozky.empty()) return;
@@ -563,6 +706,7 @@ void tPrvky::NajdiStredPrvku(double& StredX, double& StredY) const {
 }
 
 tObalka tPrvky::DejObalkuVsech() {
+    Uzavrene();
     tObalka o;
     bool prvni = true;
     for (tObjektQv* p : fPolozky) {
@@ -579,6 +723,7 @@ tObalka tPrvky::DejObalkuVsech() {
 // ---- after loading ----
 
 void tPrvky::OdstranNeplatneRostliny() {
+    Uzavrene();
     std::vector<tObjektQv*> neplatne;
     for (tObjektQv* p : fPolozky)
         if (p->DejRostlinu() == -3) neplatne.push_back(p);
@@ -605,6 +750,7 @@ void tPrvky::OdeberAUvolni(const std::vector<tObjektQv*>& aPrvky) {
 }
 
 bool tPrvky::Oprav() {
+    Uzavrene();
     // (Removing each element at once and starting the pass again, with the
     // list shifted each time, grew with the square of their number.)
     bool opravil = true, odstranil = false;
@@ -669,6 +815,7 @@ void tPrvky::PoPulkach(size_t aPocet, const std::function<void(size_t aOd, size_
 tPrvky::tPoCteni tPrvky::PripravPoCteni(tProjektZaklad* aProjekt, bool (*aVybrat)(const tObjektQv&),
                                         std::optional<tPrevodDrevin*> aPrevod,
                                         const std::function<void(tObjektQv*, bool aDruha)>& aKazdy) {
+    Uzavrene();
     // What one half of the walk found.
     struct tPulka {
         std::vector<tObjektQv*> neplatne, vybrane, odstranit;
@@ -722,6 +869,11 @@ tPrvky::tPoCteni tPrvky::PripravPoCteni(tProjektZaklad* aProjekt, bool (*aVybrat
 // ---- the list with an id index ----
 
 int tPrvkyOptimalizovane::FindIdIndexPosition(int32_t id) const {
+    UzavreneVIndexu();
+    return PoziceVIndexu(id);
+}
+
+int tPrvkyOptimalizovane::PoziceVIndexu(int32_t id) const {
     // Ids are handed out one above the highest, so they are mostly dense:
     // the entry is then found at its id's distance from the first one.
     if (!fSerazenySeznam.empty()) {
@@ -757,7 +909,14 @@ void tPrvkyOptimalizovane::AddToIdIndex(tObjektQv* element, int32_t id) {
     }
     auto it = std::lower_bound(fSerazenySeznam.begin(), fSerazenySeznam.end(), id,
                                [](const tPolozkaIndexu& p, int32_t i) { return p.id < i; });
-    if (it != fSerazenySeznam.end() && it->id == id) return;
+    if (it != fSerazenySeznam.end() && it->id == id) {
+        // an entry a removal left empty during a change of many elements
+        if (!it->prvek) {
+            it->prvek = element;
+            --fPrazdnychVIndexu;
+        }
+        return;
+    }
     fSerazenySeznam.insert(it, {id, element});
 }
 
@@ -772,6 +931,7 @@ void tPrvkyOptimalizovane::ZacniHromadnePridavani(size_t aOcekavano) {
 void tPrvkyOptimalizovane::UkonciHromadnePridavani() {
     if (!fHromadne) return;
     fHromadne = false;
+    UzavreneVIndexu();
     // The same index as adding one by one: for each id the entry already
     // indexed, or else the first element added with it.
     auto mensi = [](const tPolozkaIndexu& a, const tPolozkaIndexu& b) { return a.id < b.id; };
@@ -829,12 +989,31 @@ void tPrvkyOptimalizovane::UkonciHromadnePridavani() {
 void tPrvkyOptimalizovane::OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) {
     if (aOdebrane.empty()) return;
     const std::unordered_set<const tObjektQv*> pryc(aOdebrane.begin(), aOdebrane.end());
-    std::erase_if(fSerazenySeznam, [&](const tPolozkaIndexu& p) { return pryc.count(p.prvek) != 0; });
+    std::erase_if(fSerazenySeznam, [&](const tPolozkaIndexu& p) { return !p.prvek || pryc.count(p.prvek) != 0; });
+    fPrazdnychVIndexu = 0;
 }
 
 void tPrvkyOptimalizovane::OdeberZIndexu(int32_t id, const tObjektQv* element) {
-    const int i = FindIdIndexPosition(id);
-    if (i >= 0 && fSerazenySeznam[size_t(i)].prvek == element) fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
+    const int i = PoziceVIndexu(id);
+    if (i < 0 || !element || fSerazenySeznam[size_t(i)].prvek != element) return;
+    if (HromadnaZmena() != 0) {
+        // the entry keeps its id until the change ends: the index stays sorted
+        // and its entries mostly at their ids' distance from the first one
+        fSerazenySeznam[size_t(i)].prvek = nullptr;
+        ++fPrazdnychVIndexu;
+    } else {
+        fSerazenySeznam.erase(fSerazenySeznam.begin() + i);
+    }
+}
+
+void tPrvkyOptimalizovane::UzavriIndex() {
+    std::erase_if(fSerazenySeznam, [](const tPolozkaIndexu& p) { return !p.prvek; });
+    fPrazdnychVIndexu = 0;
+}
+
+void tPrvkyOptimalizovane::PoHromadneZmene() {
+    tPrvky::PoHromadneZmene();
+    UzavreneVIndexu();
 }
 
 std::vector<tPrvky::tVolnaPamet> tPrvkyOptimalizovane::Rezervuj(size_t aPocet) {
@@ -860,6 +1039,7 @@ void tPrvkyOptimalizovane::Insert(int Index, tObjektQv* aObject) {
 }
 
 void tPrvkyOptimalizovane::Delete(int Index) {
+    Uzavrene();
     if (Index < 0 || Index >= Count()) return;
     tObjektQv* p = fPolozky[size_t(Index)];
     tPrvky::Delete(Index);
@@ -876,17 +1056,22 @@ int tPrvkyOptimalizovane::Remove(tObjektQv* aObject) {
 
 int tPrvkyOptimalizovane::IndexOf(const tObjektQv* aObject) const {
     if (!aObject) return -1;
-    const int i = FindIdIndexPosition(aObject->IdPrvku());
+    UzavreneVIndexu();
+    const int i = PoziceVIndexu(aObject->IdPrvku());
     return i >= 0 && fSerazenySeznam[size_t(i)].prvek == aObject ? i : -1;
 }
 
 void tPrvkyOptimalizovane::Clear() {
-    const auto nakonec = qScopeGuard([this] { fSerazenySeznam.clear(); });
+    const auto nakonec = qScopeGuard([this] {
+        fSerazenySeznam.clear();
+        fPrazdnychVIndexu = 0;
+    });
     tPrvky::Clear();
 }
 
 tObjektQv* tPrvkyOptimalizovane::NajdiPrvek(int32_t aIdPrvku) const {
-    const int i = FindIdIndexPosition(aIdPrvku);
+    // (an entry left empty holds nil)
+    const int i = PoziceVIndexu(aIdPrvku);
     return i >= 0 ? fSerazenySeznam[size_t(i)].prvek : nullptr;
 }
 
@@ -897,10 +1082,13 @@ void tPrvkyOptimalizovane::ZmenilCisloPrvku(int32_t aPuvodniIdPrvku, tObjektQv* 
         return;
     }
     OdeberZIndexu(aPuvodniIdPrvku, aPrvek);
-    if (FindIdIndexPosition(aPrvek->IdPrvku()) < 0) AddToIdIndex(aPrvek);
+    if (const int i = PoziceVIndexu(aPrvek->IdPrvku()); i < 0 || !fSerazenySeznam[size_t(i)].prvek)
+        AddToIdIndex(aPrvek);
 }
 
 void tPrvkyOptimalizovane::OpravDuplicitniId() {
+    Uzavrene();
+    UzavreneVIndexu();
     // The index holds one entry per distinct id of the list's elements: as
     // many entries as elements means no id is shared (the usual case after
     // reading a file, where a lookup per element would dominate the read).

@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -39,7 +40,7 @@ public:
     tPrvky(tProjektZaklad* aProjekt, tTeren* aTeren, tRozvrzeniTisku* aRozvrzeniTisku);
     /// Takes the project, terrain and print layout of the model list (nil: none).
     explicit tPrvky(const tPrvky* aVzor = nullptr);
-    virtual ~tPrvky() = default;
+    virtual ~tPrvky();
     tPrvky(const tPrvky&) = delete;
     tPrvky& operator=(const tPrvky&) = delete;
 
@@ -54,7 +55,11 @@ public:
     virtual void Insert(int Index, tObjektQv* aObject);
     /// Removes the slot; frees nothing.
     virtual void Delete(int Index);
-    /// Removes the first occurrence; returns its former index or -1.
+    /// Removes the first occurrence; returns its former index or -1. While a
+    /// change of many elements holds (tHromadnaZmena), the element's place
+    /// is found by a look-up and left empty, and the list closes the places
+    /// at the next query of its order or at the change's end: each removal
+    /// costs little instead of a search of the list and a shift of its rest.
     virtual int Remove(tObjektQv* aObject);
     virtual int IndexOf(const tObjektQv* aObject) const;
     /// Empties the list; frees nothing.
@@ -97,13 +102,18 @@ public:
 
     // ---- primitives ----
 
-    tObjektQv* Items(int Index) const { return fPolozky[size_t(Index)]; }
-    tObjektQv* operator[](int Index) const { return fPolozky[size_t(Index)]; }
+    tObjektQv* Items(int Index) const {
+        Uzavrene();
+        return fPolozky[size_t(Index)];
+    }
+    tObjektQv* operator[](int Index) const { return Items(Index); }
     void SetItem(int Index, tObjektQv* Item) {
+        Uzavrene();
+        Preusporadano();
         fPolozky[size_t(Index)] = Item;
         fProstor.Zneplatni();
     }
-    int Count() const { return int(fPolozky.size()); }
+    int Count() const { return int(fPolozky.size() - fPrazdnych); }
     /// A run of memory a list keeps as room for more elements.
     struct tVolnaPamet {
         const void* od;
@@ -125,8 +135,14 @@ public:
         const char* p = reinterpret_cast<const char*>(fPolozky[i]);
         for (int radek = 0; radek < 4; ++radek) __builtin_prefetch(p + 64 * radek);
     }
-    tObjektQv* FirstItem() const { return fPolozky.empty() ? nullptr : fPolozky.front(); }
-    tObjektQv* LastItem() const { return fPolozky.empty() ? nullptr : fPolozky.back(); }
+    tObjektQv* FirstItem() const {
+        Uzavrene();
+        return fPolozky.empty() ? nullptr : fPolozky.front();
+    }
+    tObjektQv* LastItem() const {
+        Uzavrene();
+        return fPolozky.empty() ? nullptr : fPolozky.back();
+    }
     tObjektQv* PosledniPrvek() const { return LastItem(); }
     void Exchange(int Index1, int Index2);
     void Sort(const std::function<bool(const tObjektQv*, const tObjektQv*)>& Compare);
@@ -135,8 +151,14 @@ public:
     void RemoveItemsInList(const std::vector<tObjektQv*>& aPrvky);
     /// Takes the elements given out of the list in one sweep and frees them.
     void OdeberAUvolni(const std::vector<tObjektQv*>& aPrvky);
-    std::vector<tObjektQv*>::const_iterator begin() const { return fPolozky.begin(); }
-    std::vector<tObjektQv*>::const_iterator end() const { return fPolozky.end(); }
+    std::vector<tObjektQv*>::const_iterator begin() const {
+        Uzavrene();
+        return fPolozky.begin();
+    }
+    std::vector<tObjektQv*>::const_iterator end() const {
+        Uzavrene();
+        return fPolozky.end();
+    }
 
     tProjektZaklad* Projekt() const { return fProjekt; }
     tTeren* Teren() const { return fTeren; }
@@ -153,11 +175,13 @@ public:
     /// the rectangle: every element whose box meets it, every element without
     /// a box, and perhaps a few more (the caller tests each).
     const std::vector<int32_t>& NajdiVOblasti(const tBoundingBox& aOblast) {
+        Uzavrene();
         return fProstor.Najdi(fPolozky, aOblast);
     }
     /// As above among the elements aVyber admits alone (a function of the
     /// kind; the same one every time), which have a grid of their own.
     const std::vector<int32_t>& NajdiVOblasti(const tBoundingBox& aOblast, tProstorovyIndex::tVyber aVyber) {
+        Uzavrene();
         return fProstor.Najdi(fPolozky, aOblast, aVyber);
     }
     /// Told by an element of this list that its 2D box is stale.
@@ -314,12 +338,41 @@ protected:
     virtual void UkonciHromadnePridavani() {}
     /// Told after RemoveItemsInList took these elements out of the list.
     virtual void OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) {}
+    /// Told when the last guard of a change of many elements ends: the
+    /// places its removals left empty are closed.
+    virtual void PoHromadneZmene();
+
+    /// Closes the places that removals during a change of many elements
+    /// left empty, so that fPolozky holds the list again; every query of
+    /// the order, the positions or the elements themselves comes here first.
+    void Uzavrene() const {
+        if (fPrazdnych > 0) [[unlikely]]
+            const_cast<tPrvky*>(this)->UzavriPrazdna();
+    }
+    /// The order changed otherwise than by adding at the end or removing:
+    /// the places the removals look up are found again when next asked.
+    void Preusporadano() {
+        if (fOdebirani) [[unlikely]]
+            ZapomenMista();
+    }
 
     std::vector<tObjektQv*> fPolozky;
     /// The grid over the elements' boxes; made when first asked.
     tProstorovyIndex fProstor{this};
 
 private:
+    void UzavriPrazdna();
+    void ZapomenMista();
+    /// The removal of an element while a change of many holds; false when
+    /// the list cannot tell places so (an element in it twice).
+    bool OdeberVHromadne(tObjektQv* aObject, int& aIndex);
+
+    /// The places left empty in fPolozky while a change of many holds.
+    size_t fPrazdnych = 0;
+    struct tOdebirani;
+    /// The places of the elements while a change of many removes them;
+    /// made at the first removal.
+    std::unique_ptr<tOdebirani> fOdebirani;
     int32_t fNejvyssiPouziteId = 0;
     int fHloubkaHromadne = 0;
     uint64_t fHromadnaZmena = 0;
@@ -352,17 +405,28 @@ public:
     void AddToIdIndex(tObjektQv* element);
     /// The same for an element whose id the caller knows (aId, IdPrvku()).
     void AddToIdIndex(tObjektQv* element, int32_t aId);
-    int IdIndexCount() const { return int(fSerazenySeznam.size()); }
+    int IdIndexCount() const { return int(fSerazenySeznam.size() - fPrazdnychVIndexu); }
     std::vector<tVolnaPamet> Rezervuj(size_t aPocet) override;
 
 protected:
     void ZacniHromadnePridavani(size_t aOcekavano) override;
     void UkonciHromadnePridavani() override;
     void OdebranoHromadne(const std::vector<tObjektQv*>& aOdebrane) override;
+    void PoHromadneZmene() override;
 
 private:
-    /// Removes the index entry of the id when it is this element.
+    /// Removes the index entry of the id when it is this element; while a
+    /// change of many elements holds, the entry stays in its place without
+    /// an element until the change ends.
     void OdeberZIndexu(int32_t id, const tObjektQv* element);
+    /// The position of the id in the index, entries left empty included.
+    int PoziceVIndexu(int32_t id) const;
+    /// Drops the entries left empty, so that positions count only elements.
+    void UzavreneVIndexu() const {
+        if (fPrazdnychVIndexu > 0) [[unlikely]]
+            const_cast<tPrvkyOptimalizovane*>(this)->UzavriIndex();
+    }
+    void UzavriIndex();
 
     /// One entry of the id index; the id is kept beside the element so that
     /// the searches run over contiguous numbers.
@@ -371,6 +435,9 @@ private:
         tObjektQv* prvek;
     };
     std::vector<tPolozkaIndexu> fSerazenySeznam;
+    /// Entries without an element (nil) that removals during a change of
+    /// many elements left; their ids keep the index sorted.
+    size_t fPrazdnychVIndexu = 0;
     bool fHromadne = false;
     /// Added in the current bulk, in order, with the id each had when added.
     std::vector<tPolozkaIndexu> fHromadnePridane;

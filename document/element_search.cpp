@@ -24,6 +24,7 @@ bool tPrvky::NajdiNejblizsi(double ax, double ay, double limit, int OdPrvku, boo
                             const tViditelnostVrstev* ViditelnostVrstev, bool MusiBytNezamceny,
                             tProjektZaklad* aProjekt, int& index, double& distance,
                             tObjektQv* NajitDalsiVPoradiPoPrvku) {
+    Uzavrene();
     // "The next after an element" only orders the search when an element is
     // given; otherwise an element right under the point at index 0 counts too.
     const bool dalsiPo = NajitDalsiVPoradiPoPrvku != nullptr;
@@ -58,6 +59,7 @@ bool tPrvky::NajdiNejblizsi(double ax, double ay, double limit, int OdPrvku, boo
 void tPrvky::NajdiPrvkyVOblasti(double x1, double y1, double x2, double y2, bool MusiBytViditelny,
                                 const tViditelnostVrstev* ViditelnostVrstev, bool MusiBytNezamceny,
                                 tProjektZaklad* aProjekt, bool VybratCastecneObsazene, tPrvky* Nalezene) {
+    Uzavrene();
     if (!Nalezene) return;
     if (x1 > x2) std::swap(x1, x2);
     if (y1 > y2) std::swap(y1, y2);
@@ -120,6 +122,7 @@ void tPrvky::NajdiPrvkyVOblasti(double x1, double y1, double x2, double y2, bool
 
 bool tPrvky::NajdiNejblizsiWho(double ax, double ay, double limit, uint16_t who, int od, tProjektZaklad* ViditelnyKde,
                                int& index, double& distance, tProstorovyIndex::tVyber aVyber) {
+    Uzavrene();
     double best = 10 * limit;
     bool nasel = false;
     const tBoundingBox okoli = OkoliPrichyceni(ax, ay, limit);
@@ -170,6 +173,7 @@ bool NejblizsiCast(const std::vector<tObjektQv*>& prvky, int od, double limit, t
 
 bool tPrvky::NAJDINEJBLIZSISUB(double ax, double ay, double limit, int od, int& index, double&,
                                int16_t& cara, int32_t& bod, bool JenEditovatelne) {
+    Uzavrene();
     if (od >= Count()) return false;
     double best = 10 * limit;
     return NejblizsiCast(
@@ -180,6 +184,7 @@ bool tPrvky::NAJDINEJBLIZSISUB(double ax, double ay, double limit, int od, int& 
 
 bool tPrvky::NAJDINEJBLIZSICARU(double ax, double ay, double limit, int od, int& index, double& distance,
                                 int16_t& cara, int32_t& bod, bool JenEditovatelne) {
+    Uzavrene();
     // HowFarCary answers squared distances like every other hit test, so the
     // line is caught within the same radius as a vertex.
     double best = limit;

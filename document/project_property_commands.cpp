@@ -27,6 +27,9 @@ void tProjekt::Delete(iOknoProjektu* okno, tPrvky* v) {
         if ((*v)[i]) mazane.Add((*v)[i], false);
     {
         const tPrvky::tHromadnaZmena mazani(PrvkyOkna(okno));
+        // what the notices take with them (a point its edges) leaves the
+        // selection too: looked up there rather than searched for
+        const tPrvky::tHromadnaZmena vybranych(&Vyber);
         for (tObjektQv* p : mazane) {
             p->Changed(tTypZmeny::chMazani, 0, 0);
             if (BodPrvek == p) BodPrvek = nullptr;
