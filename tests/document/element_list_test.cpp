@@ -9,13 +9,17 @@
 // the walk after a read converts, initialises and repairs each element as
 // the separate passes would, also in the two halves of a large list; room
 // made ahead for many additions lies beyond the elements and keeps the list
-// and its id index in place while they are added.
+// and its id index in place while they are added; removals, additions and id
+// changes during a change of many elements give every answer that they give
+// outside one.
 #include <gtest/gtest.h>
 
 #include <QScopeGuard>
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <random>
+#include <string>
 
 #include "core/file_version.h"
 #include "core/stream.h"
@@ -823,5 +827,109 @@ TEST_F(ElementList, DamagedRecordsNeverCrashOrLeaveHalfElements) {
         }
         EXPECT_LE(l.Count(), 3);
         for (const tObjektQv* p : l) EXPECT_LT(p->IdPrvku(), kPrvniDocasneId);
+    }
+}
+
+namespace {
+
+/// What a list answers that removals during a change of many elements may
+/// touch: its order, the index of the id index of each element, the
+/// elements by id and the count of the id index.
+std::string Odpovedi(const tPrvky& l, const std::vector<tObjektQv*>& aVsechny) {
+    std::string r = std::to_string(l.Count()) + ":";
+    for (int i = 0; i < l.Count(); ++i) r += " " + std::to_string(l[i] ? l[i]->IdPrvku() : -1);
+    r += " |";
+    for (const tObjektQv* p : aVsechny) r += " " + std::to_string(l.IndexOf(p));
+    if (const auto* o = dynamic_cast<const tPrvkyOptimalizovane*>(&l)) {
+        r += " | " + std::to_string(o->IdIndexCount());
+        for (const tObjektQv* p : aVsechny)
+            r += " " + std::to_string(o->FindIdIndexPosition(p->IdPrvku())) +
+                 (o->NajdiPrvek(p->IdPrvku()) == p ? "+" : "-");
+    }
+    return r;
+}
+
+}  // namespace
+
+TEST_F(ElementList, RemovalsDuringAChangeOfManyAnswerAsRemovalsOutsideIt) {
+    // The same elements in two lists of a kind, the same steps on both, one
+    // of them inside a change of many elements: each removal gives the same
+    // index, and every query in between and after the change the same
+    // answer (the places left empty are closed by the query, or at the end).
+    // Elements are added and removed again meanwhile, change their ids, sit
+    // in the list twice or as a nil entry.
+    struct tPripad {
+        const char* nazev;
+        bool sIndexem;
+        int dvakrat;       ///< an element also at the end of the list (-1: none)
+        bool prazdny;      ///< a nil entry among the elements
+        int dotazKazdych;  ///< a query of the order every so many steps (0: none)
+    };
+    const tPripad pripady[] = {
+        {"plain list, no queries", false, -1, false, 0},
+        {"plain list, queries between", false, -1, true, 7},
+        {"plain list, an element twice", false, 3, false, 5},
+        {"id-indexed list, no queries", true, -1, false, 0},
+        {"id-indexed list, queries between", true, -1, false, 3},
+        {"id-indexed list, an element twice", true, 5, true, 11},
+    };
+    for (const tPripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        std::vector<std::unique_ptr<tObjektQv>> vlastnene;
+        std::vector<tObjektQv*> vsechny;
+        const auto novy = [&] {
+            vlastnene.push_back(std::unique_ptr<tObjektQv>(Bod(int32_t(vsechny.size()) * 3 + 1)));
+            vsechny.push_back(vlastnene.back().get());
+            return vsechny.back();
+        };
+        std::unique_ptr<tPrvky> mimo, uvnitr;
+        if (c.sIndexem) {
+            mimo = std::make_unique<tPrvkyOptimalizovane>();
+            uvnitr = std::make_unique<tPrvkyOptimalizovane>();
+        } else {
+            mimo = std::make_unique<tPrvky>();
+            uvnitr = std::make_unique<tPrvky>();
+        }
+        for (int i = 0; i < 60; ++i) {
+            tObjektQv* p = novy();
+            mimo->Add(p, false);
+            uvnitr->Add(p, false);
+        }
+        if (c.dvakrat >= 0) {
+            mimo->Add(vsechny[size_t(c.dvakrat)], false);
+            uvnitr->Add(vsechny[size_t(c.dvakrat)], false);
+        }
+        if (c.prazdny) {
+            mimo->Insert(9, nullptr);
+            uvnitr->Insert(9, nullptr);
+        }
+        std::mt19937 g(17);
+        {
+            const tPrvky::tHromadnaZmena zmena(uvnitr.get());
+            for (int krok = 1; krok <= 120; ++krok) {
+                const unsigned co = g() % 10;
+                if (co < 6) {
+                    tObjektQv* p = vsechny[g() % vsechny.size()];
+                    ASSERT_EQ(uvnitr->Remove(p), mimo->Remove(p)) << krok;
+                } else if (co < 8) {
+                    tObjektQv* p = novy();
+                    ASSERT_EQ(uvnitr->Add(p, false), mimo->Add(p, false)) << krok;
+                } else if (co < 9) {
+                    tObjektQv* p = vsechny[g() % vsechny.size()];
+                    const int32_t bylo = p->IdPrvku();
+                    p->SetIdPrvku(bylo + 1000);
+                    mimo->ZmenilCisloPrvku(bylo, p);
+                    uvnitr->ZmenilCisloPrvku(bylo, p);
+                } else {
+                    ASSERT_EQ(uvnitr->Count(), mimo->Count()) << krok;
+                    const int32_t id = vsechny[g() % vsechny.size()]->IdPrvku();
+                    ASSERT_EQ(uvnitr->NajdiPrvek(id), mimo->NajdiPrvek(id)) << krok;
+                }
+                if (c.dotazKazdych > 0 && krok % c.dotazKazdych == 0)
+                    ASSERT_EQ(Odpovedi(*uvnitr, vsechny), Odpovedi(*mimo, vsechny)) << krok;
+            }
+            EXPECT_LT(uvnitr->Count(), 70);
+        }
+        EXPECT_EQ(Odpovedi(*uvnitr, vsechny), Odpovedi(*mimo, vsechny));
     }
 }
