@@ -197,6 +197,24 @@ TEST_F(TerrainCommandsTest, DeletingABandOfATerrainsPointsTakesLittleTime) {
     EXPECT_EQ(ZavriKazdouUsecku(*T), 0u);
 }
 
+TEST_F(TerrainCommandsTest, DeletingSelectedPointsOfALargeTerrainTakesLittleTime) {
+    // 6,000 of 24,000 selected points: each edge and triangle that went was
+    // searched for in the terrain's list and in the selection, and the rest
+    // of both shifted.
+    Sit(*this, *T, 24000);
+    const size_t bodu = Prvky<tBodTerenu>(*T).size();
+    for (tBodTerenu* b : Prvky<tBodTerenu>(*T))
+        if (b->X > 245) P.Vyber.Add(b, false);
+    const size_t mazanych = size_t(P.Vyber.Count());
+    ASSERT_GT(mazanych, 5500u);
+    const tCasProcesoru cas;
+    P.ZrusPrvky(fOkno.get(), &P.Vyber);
+    EXPECT_LT(cas.Ms(), kCasVelkehoPripaduMs);
+    EXPECT_EQ(Prvky<tBodTerenu>(*T).size(), bodu - mazanych);
+    EXPECT_EQ(P.Vyber.Count(), 0);
+    EXPECT_EQ(ZavriKazdouUsecku(*T), 0u);
+}
+
 namespace {
 
 /// An import of a survey of aBodu points beside the network as one undo
