@@ -162,6 +162,10 @@ void tHromadnaZmenaTerenu::PripravHrany(const tPrvky& t) {
             if (u->b2 != u->b1) fHranyBodu[u->b2].push_back(h);
             fPoradiHran.emplace(h.id, h.poradi);
             const tBodTerenu *a = u->Bod1, *b = u->Bod2;
+            if (!a || !b || !std::isfinite(a->X) || !std::isfinite(b->X))
+                fNejdelsiX = HUGE_VAL;
+            else
+                fNejdelsiX = std::max(fNejdelsiX, std::abs(a->X - b->X));
             if (!a || !b || !std::isfinite(a->Y) || !std::isfinite(b->Y)) {
                 fHranyMimo.push_back(h);
                 continue;
@@ -195,6 +199,11 @@ std::vector<tUseckaTerenu*> tHromadnaZmenaTerenu::UseckyNaPaprsku(const tPrvky& 
     for (const tHrana& h : fRadky[size_t(Radek(y))])
         if (h.y1 <= y && h.y2 >= y && !(h.x2 < x) && t.NajdiPrvek(h.id) == h.u) r.push_back(h.u);
     return r;
+}
+
+double tHromadnaZmenaTerenu::NejdelsiUseckaX(const tPrvky& t) {
+    PripravHrany(t);
+    return fNejdelsiX;
 }
 
 int32_t tHromadnaZmenaTerenu::PoradiUsecky(const tPrvky& t, int32_t aId) {

@@ -48,6 +48,10 @@ public:
     /// The edge's place among the edges of the list when the change began;
     /// -1 for an edge it does not know.
     int32_t PoradiUsecky(const tPrvky& t, int32_t aId);
+    /// The longest reach along x of an edge the change knows (infinite when
+    /// one has a point not finite): no point joined to a point by such an
+    /// edge lies farther from it along x.
+    double NejdelsiUseckaX(const tPrvky& t);
     /// A triangle the change made.
     void Vytvoren(tTrojuhelnikTerenu* tr);
 
@@ -82,6 +86,7 @@ private:
     };
     int Radek(double y) const;
     bool fHrany = false;
+    double fNejdelsiX = 0;
     std::unordered_map<int32_t, std::vector<tHrana>> fHranyBodu;
     std::unordered_map<int32_t, int32_t> fPoradiHran;
     /// By rows of the grid, the edges whose y range meets the row; the

@@ -99,6 +99,14 @@ void UzavriKolem(tTeren& t, double x, double y) {
         }
         const tBodTerenu *a = u->Bod1, *b = u->Bod2;
         if (!(std::min(a->Y, b->Y) <= y && std::max(a->Y, b->Y) >= y && std::max(a->X, b->X) >= x)) continue;
+        // The third point of either face is joined to both ends by edges the
+        // change knows (as it knows the edges on the ray), so it lies within
+        // the longest one's reach of the farther end: the faces of an edge
+        // that far to the right hold no place at x in their boxes.
+        if (const double dale = std::max(a->X, b->X);
+            h && std::min(a->X, b->X) > x &&
+            dale - x > h->NejdelsiUseckaX(t.Prvky) * (1 + 1e-9) + 1e-9 * (std::abs(x) + std::abs(dale)))
+            continue;
         for (const auto& [p, q] : {std::pair{u->b1, u->b2}, std::pair{u->b2, u->b1}}) {
             const int32_t c = TerUzavren(t, p, q);
             const tBodTerenu* C = c >= 0 ? t.Bod(c) : nullptr;

@@ -148,6 +148,20 @@ void Sit(TerenFixture& f, tTeren& t, int aBodu) {
     ASSERT_EQ(PropojVsechnyBody(t, {}, pr), tVysledekPropojeni::vpHotovo);
 }
 
+/// Another terrain of the project, begun as the fixture's is: one triangle.
+tTeren& DalsiTeren(TerenFixture& f, tProjekt& P) {
+    tTeren& t = *new tTeren(&P);
+    t.SetIdPrvku(P.Teren.DejVolneIdPrvku());
+    P.Teren.Add(&t, true);
+    tBodTerenu* p = f.Bod(t, 0, 0, 1);
+    tBodTerenu* q = f.Bod(t, 10, 0, 2);
+    tBodTerenu* r = f.Bod(t, 0, 10, 3);
+    f.Usecka(t, p, q);
+    f.Usecka(t, q, r);
+    f.Usecka(t, r, p);
+    return t;
+}
+
 /// The triangles that closing every edge of the terrain makes.
 size_t ZavriKazdouUsecku(tTeren& t) {
     const size_t pred = TerenFixture::Prvky<tTrojuhelnikTerenu>(t).size();
@@ -198,21 +212,32 @@ TEST_F(TerrainCommandsTest, DeletingABandOfATerrainsPointsTakesLittleTime) {
 }
 
 TEST_F(TerrainCommandsTest, DeletingSelectedPointsOfALargeTerrainTakesLittleTime) {
-    // 6,000 of 24,000 selected points: each edge and triangle that went was
-    // searched for in the terrain's list and in the selection, and the rest
-    // of both shifted.
-    Sit(*this, *T, 24000);
-    const size_t bodu = Prvky<tBodTerenu>(*T).size();
-    for (tBodTerenu* b : Prvky<tBodTerenu>(*T))
-        if (b->X > 245) P.Vyber.Add(b, false);
-    const size_t mazanych = size_t(P.Vyber.Count());
-    ASSERT_GT(mazanych, 5500u);
-    const tCasProcesoru cas;
-    P.ZrusPrvky(fOkno.get(), &P.Vyber);
-    EXPECT_LT(cas.Ms(), kCasVelkehoPripaduMs);
-    EXPECT_EQ(Prvky<tBodTerenu>(*T).size(), bodu - mazanych);
-    EXPECT_EQ(P.Vyber.Count(), 0);
-    EXPECT_EQ(ZavriKazdouUsecku(*T), 0u);
+    // 6,000 of 24,000 selected points, at the right of the terrain and at
+    // its left: each edge and triangle that went was searched for in the
+    // terrain's list and in the selection, and the rest of both shifted; and
+    // the faces of every edge on the ray to the right of each point that
+    // went were closed, which from the left runs over the whole terrain.
+    struct tPripad {
+        const char* nazev;
+        double odX, doX;
+    };
+    for (const tPripad& c : {tPripad{"at the right", 245, 1e9}, tPripad{"at the left", -1e9, 95}}) {
+        SCOPED_TRACE(c.nazev);
+        tTeren& t = DalsiTeren(*this, P);  // a terrain of its own for each
+        tTestOkno okno(&t.Prvky, tTypOkna::toTeren);
+        Sit(*this, t, 24000);
+        const size_t bodu = Prvky<tBodTerenu>(t).size();
+        for (tBodTerenu* b : Prvky<tBodTerenu>(t))
+            if (b->X > c.odX && b->X < c.doX) P.Vyber.Add(b, false);
+        const size_t mazanych = size_t(P.Vyber.Count());
+        ASSERT_GT(mazanych, 5500u);
+        const tCasProcesoru cas;
+        P.ZrusPrvky(&okno, &P.Vyber);
+        EXPECT_LT(cas.Ms(), kCasVelkehoPripaduMs);
+        EXPECT_EQ(Prvky<tBodTerenu>(t).size(), bodu - mazanych);
+        EXPECT_EQ(P.Vyber.Count(), 0);
+        EXPECT_EQ(ZavriKazdouUsecku(t), 0u);
+    }
 }
 
 namespace {
@@ -318,17 +343,7 @@ TEST_F(TerrainCommandsTest, UndoRedoAndDeletionOfManyPointsLeaveTheNetworkThatTe
     // made by telling each element alone, as without the look-ups a change
     // of many elements keeps. A survey over the network (its points in
     // triangles, some auxiliary, some on a line) is imported and joined.
-    tTeren& druhy = *new tTeren(&P);
-    druhy.SetIdPrvku(P.Teren.DejVolneIdPrvku());
-    P.Teren.Add(&druhy, true);
-    {
-        tBodTerenu* p = Bod(druhy, 0, 0, 1);
-        tBodTerenu* q = Bod(druhy, 10, 0, 2);
-        tBodTerenu* r = Bod(druhy, 0, 10, 3);
-        Usecka(druhy, p, q);
-        Usecka(druhy, q, r);
-        Usecka(druhy, r, p);
-    }
+    tTeren& druhy = DalsiTeren(*this, P);
     std::set<int32_t> importovane;
     for (tTeren* t : {T, &druhy}) {
         Sit(*this, *t, 400);
