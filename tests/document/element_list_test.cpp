@@ -925,8 +925,9 @@ TEST_F(ElementList, RemovalsDuringAChangeOfManyAnswerAsRemovalsOutsideIt) {
                     const int32_t id = vsechny[g() % vsechny.size()]->IdPrvku();
                     ASSERT_EQ(uvnitr->NajdiPrvek(id), mimo->NajdiPrvek(id)) << krok;
                 }
-                if (c.dotazKazdych > 0 && krok % c.dotazKazdych == 0)
+                if (c.dotazKazdych > 0 && krok % c.dotazKazdych == 0) {
                     ASSERT_EQ(Odpovedi(*uvnitr, vsechny), Odpovedi(*mimo, vsechny)) << krok;
+                }
             }
             EXPECT_LT(uvnitr->Count(), 70);
         }
