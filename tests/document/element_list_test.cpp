@@ -837,14 +837,20 @@ namespace {
 /// elements by id and the count of the id index.
 std::string Odpovedi(const tPrvky& l, const std::vector<tObjektQv*>& aVsechny) {
     std::string r = std::to_string(l.Count()) + ":";
-    for (int i = 0; i < l.Count(); ++i) r += " " + std::to_string(l[i] ? l[i]->IdPrvku() : -1);
+    auto pridej = [&r](int64_t aCislo) {
+        r += ' ';
+        r += std::to_string(aCislo);
+    };
+    for (int i = 0; i < l.Count(); ++i) pridej(l[i] ? l[i]->IdPrvku() : -1);
     r += " |";
-    for (const tObjektQv* p : aVsechny) r += " " + std::to_string(l.IndexOf(p));
+    for (const tObjektQv* p : aVsechny) pridej(l.IndexOf(p));
     if (const auto* o = dynamic_cast<const tPrvkyOptimalizovane*>(&l)) {
-        r += " | " + std::to_string(o->IdIndexCount());
-        for (const tObjektQv* p : aVsechny)
-            r += " " + std::to_string(o->FindIdIndexPosition(p->IdPrvku())) +
-                 (o->NajdiPrvek(p->IdPrvku()) == p ? "+" : "-");
+        r += " |";
+        pridej(o->IdIndexCount());
+        for (const tObjektQv* p : aVsechny) {
+            pridej(o->FindIdIndexPosition(p->IdPrvku()));
+            r += o->NajdiPrvek(p->IdPrvku()) == p ? '+' : '-';
+        }
     }
     return r;
 }
