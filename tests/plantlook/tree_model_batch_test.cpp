@@ -153,6 +153,8 @@ TEST(TreeModelBatch, EscWhileWorkersRunNeitherStopsThemNorClosesAndClosesOnceThe
     WriteTestFile(cesta, TestBankBytes({t.rostliny[0]}));
     const tDreviny banka(cesta);
     FakeUser().Reset();
+    // the window asks the disk for its free space, which not every system folder a build runs in tells
+    if (!VolneMistoNaDisku(t.data.path())) GTEST_SKIP() << "the free space of the data folder cannot be found here";
     TModelStromuPripravaForm f(&banka, 7);
     f.show();
     QTest::mouseClick(f.btnStart, Qt::LeftButton);
