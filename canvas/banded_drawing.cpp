@@ -130,6 +130,7 @@ void tKresbaVPruzich::Zacni(tStav aStav) {
     fZaznamy.clear();
     fCary.clear();
     fBody.clear();
+    fRetezce.clear();
     fPera.clear();
     fStetce.clear();
     fCesty.clear();
@@ -202,6 +203,27 @@ void tKresbaVPruzich::Body(tDruh d, const QPointF* aBody, int aPocet) {
 }
 
 void tKresbaVPruzich::Lomena(const QPointF* aBody, int aPocet) { Body(tDruh::Lomena, aBody, aPocet); }
+
+void tKresbaVPruzich::Retezce(const QPointF* aBody, const int32_t* aPocty, int aRetezcu) {
+    if (aRetezcu <= 0) return;
+    size_t bodu = 0;
+    for (int i = 0; i < aRetezcu; ++i) bodu += size_t(aPocty[i]);
+    double y0 = aBody[0].y(), y1 = y0;
+    for (size_t i = 0; i < bodu; ++i) {
+        y0 = std::min(y0, aBody[i].y());
+        y1 = std::max(y1, aBody[i].y());
+    }
+    tZaznam& z = Pridej(tDruh::Retezce, QRectF(0, y0, 0, y1 - y0), DosahPera());
+    z.Od = uint32_t(fRetezce.size());
+    z.Pocet = uint32_t(aRetezcu);
+    z.OdBodu = uint32_t(fBody.size());
+    // a solid pen of a pixel at most: each polyline's pixels lie within
+    // reach of its points, so a band may leave out those that do not reach it
+    const QPen& p = fKonec.Pero;
+    z.Nezavisle = p.style() == Qt::SolidLine && p.widthF() <= 1;
+    fRetezce.insert(fRetezce.end(), aPocty, aPocty + aRetezcu);
+    fBody.insert(fBody.end(), aBody, aBody + bodu);
+}
 
 void tKresbaVPruzich::Mnohouhelnik(const QPointF* aBody, int aPocet) { Body(tDruh::Mnohouhelnik, aBody, aPocet); }
 
@@ -342,6 +364,23 @@ void tKresbaVPruzich::PrehrajNa(QPainter& p, const QRect& aPruh, size_t ulozenyc
                 }
                 break;
             case tDruh::Lomena: p.drawPolyline(fBody.data() + z.Od, int(z.Pocet)); break;
+            case tDruh::Retezce: {
+                const QPointF* b = fBody.data() + z.OdBodu;
+                for (uint32_t i = z.Od; i < z.Od + z.Pocet; b += fRetezce[i++]) {
+                    const int n = fRetezce[i];
+                    if (z.Nezavisle) {
+                        double y0 = b[0].y(), y1 = y0;
+                        for (int j = 1; j < n; ++j) {
+                            y0 = std::min(y0, b[j].y());
+                            y1 = std::max(y1, b[j].y());
+                        }
+                        // as a line of a pixel: the rows within a pixel and a half around it
+                        if (y1 + 3 < horni || y0 - 3 > dolni + 1) continue;
+                    }
+                    p.drawPolyline(b, n);
+                }
+                break;
+            }
             case tDruh::Mnohouhelnik: p.drawPolygon(fBody.data() + z.Od, int(z.Pocet), Qt::OddEvenFill); break;
             case tDruh::Elipsa: p.drawEllipse(fBody[z.Od], fBody[z.Od + 1].x(), fBody[z.Od + 1].y()); break;
             case tDruh::TahCesty: {
@@ -404,7 +443,7 @@ bool tKresbaVPruzich::Prehraj(QImage& aCil, QPainter* aMalir) {
     const bool plati = fTexty.size() <= kNejviceTextu;
     if (!fZaznamy.empty() && !aCil.isNull()) {
         // a few calls are not worth the threads' waking
-        const bool malo = (fZaznamy.size() < kMaloZaznamu && fCary.size() < kMaloCar) || !plati;
+        const bool malo = (fZaznamy.size() < kMaloZaznamu && fCary.size() + fBody.size() < kMaloCar) || !plati;
         const int n = malo ? 1 : PocetPruhu(aCil), h = aCil.height();
         if (n == 1 && !fMaOrezy && aMalir && aMalir->isActive() && aMalir->device() == &aCil) {
             // on the target's painter itself: its clips are those the list starts and ends with

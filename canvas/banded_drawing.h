@@ -48,13 +48,17 @@ public:
     bool Prazdna() const { return fZaznamy.empty(); }
     /// Holds so much that it is played now (bounds the memory and what a
     /// picture of an unfinished pass would miss).
-    bool Plna() const { return fZaznamy.size() >= kNejviceZaznamu || fCary.size() >= kNejviceCar; }
+    bool Plna() const {
+        return fZaznamy.size() >= kNejviceZaznamu || fCary.size() >= kNejviceCar || fBody.size() >= kNejviceCar;
+    }
 
     void Pero(const QPen& aPero);
     void Stetec(const QBrush& aStetec);
     void Vyhlazovani(bool aZapnuto);
     void Cary(const QLineF* aCary, int aPocet);
     void Lomena(const QPointF* aBody, int aPocet);
+    /// Polylines one after another, aPocty[i] points each (of two at least).
+    void Retezce(const QPointF* aBody, const int32_t* aPocty, int aRetezcu);
     void Mnohouhelnik(const QPointF* aBody, int aPocet);
     void Elipsa(const QPointF& aStred, double rx, double ry);
     /// A path outlined with the pen given (the current pen stays).
@@ -83,13 +87,30 @@ public:
 private:
     static constexpr size_t kNejviceZaznamu = 1 << 15, kNejviceCar = 1 << 17;
     enum class tDruh : uint8_t {
-        Pero, Stetec, Vyhlazovani, Cary, Lomena, Mnohouhelnik, Elipsa, TahCesty, Cesta, Obdelnik, Obraz,
-        ObrazVBode, Text, Smaz, Orez, OrezZpet, OrezPruchodu
+        Pero,
+        Stetec,
+        Vyhlazovani,
+        Cary,
+        Lomena,
+        Retezce,
+        Mnohouhelnik,
+        Elipsa,
+        TahCesty,
+        Cesta,
+        Obdelnik,
+        Obraz,
+        ObrazVBode,
+        Text,
+        Smaz,
+        Orez,
+        OrezZpet,
+        OrezPruchodu
     };
     struct tZaznam {
         tDruh Druh;
-        bool Nezavisle = false;  ///< lines each drawn on their own: a band plays those that reach it
+        bool Nezavisle = false;  ///< lines or polylines each drawn on their own: a band plays those that reach it
         uint32_t Od = 0, Pocet = 0;
+        uint32_t OdBodu = 0;                 ///< polylines: their first point
         int Y0 = INT32_MIN, Y1 = INT32_MAX;  ///< the rows it can reach
     };
     struct tTextZaznam {
@@ -126,6 +147,7 @@ private:
     std::vector<tZaznam> fZaznamy;
     std::vector<QLineF> fCary;
     std::vector<QPointF> fBody;
+    std::vector<int32_t> fRetezce;  ///< the points of each of the polylines
     std::vector<QPen> fPera;
     std::vector<QBrush> fStetce;
     std::vector<QPainterPath> fCesty;

@@ -4,6 +4,7 @@
 #include <QTextLine>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 
 #include "canvas/drawing_target.h"
@@ -352,8 +353,25 @@ void tQuvPainterCanvas::Clear(TAlphaColor aColor) {
 // ---- lines and points ----
 
 void tQuvPainterCanvas::VyprazdniCaryVzdy() {
-    KresliCary(fDavkaCar.data(), int(fDavkaCar.size()));
+    size_t car = 0, bodu = 0;
+    for (size_t k = 0; k < fKusyDavky.size();) {
+        if (fKusyDavky[k] < 0) {
+            const int n = -fKusyDavky[k++];
+            KresliCary(fDavkaCar.data() + car, n);
+            car += size_t(n);
+            continue;
+        }
+        // a run of chains goes on in one call
+        size_t j = k, b = 0;
+        for (; j < fKusyDavky.size() && fKusyDavky[j] > 0; ++j) b += size_t(fKusyDavky[j]);
+        KresliRetezce(fDavkaBodu.data() + bodu, fKusyDavky.data() + k, int(j - k));
+        bodu += b;
+        k = j;
+    }
     fDavkaCar.clear();
+    fDavkaBodu.clear();
+    fKusyDavky.clear();
+    fDavkaRetezcu = 0;
     if (fKresbaCil && fKresba.Plna()) PrehrajKresbu();
 }
 
@@ -362,6 +380,14 @@ void tQuvPainterCanvas::KresliCary(const QLineF* aCary, int aPocet) {
         fKresba.Cary(aCary, aPocet);
     } else if (fRenderTarget && fRenderTarget->isActive()) {
         fRenderTarget->drawLines(aCary, aPocet);
+    }
+}
+
+void tQuvPainterCanvas::KresliRetezce(const QPointF* aBody, const int32_t* aPocty, int aRetezcu) {
+    if (fKresbaCil) {
+        fKresba.Retezce(aBody, aPocty, aRetezcu);
+    } else if (fRenderTarget && fRenderTarget->isActive()) {
+        for (int i = 0; i < aRetezcu; aBody += aPocty[i++]) fRenderTarget->drawPolyline(aBody, aPocty[i]);
     }
 }
 
@@ -397,8 +423,8 @@ void tQuvPainterCanvas::Line(double x1, double y1, double x2, double y2) {
     if (MimoLimity(x1, y1, x2, y2)) return;
     const QPointF a = ScreenCary(x1, y1), b = ScreenCary(x2, y2);
     if (!Kreslitelny(a) || !Kreslitelny(b)) return;
-    fDavkaCar.emplace_back(a, b);
-    if (fDavkaCar.size() >= kDavkaCar) VyprazdniCaryVzdy();
+    DoDavky(a, b);
+    if (UsekuVDavce() >= kDavkaCar) VyprazdniCaryVzdy();
 }
 
 void tQuvPainterCanvas::Point(double x1, double y1) {
@@ -433,28 +459,56 @@ void tQuvPainterCanvas::PolyLine(const tVectorD2* Body, int32_t PocetBodu) {
             fRenderTarget->drawPolyline(fBody.data(), PocetBodu);
         return;
     }
-    // Thin lines: separate segments with the pen, so they join the batch of
-    // lines. A segment wholly beyond the target with the pen's reach around
-    // it puts nothing on it and is left out (a long band or outline of which
-    // the view shows a part).
-    // One walk maps each point once; a point the device cannot take drops
-    // the whole chain, what it had put in the batch too.
-    const tOkoliCil okoli = OkoliCile();
-    const size_t predtim = fDavkaCar.size();
+    // Thin lines join the batch of lines of the pen. One walk maps each
+    // point once; a point the device cannot take drops the whole polyline,
+    // what it had put in the batch too.
     const QPointF stred(0.5, 0.5);
     QPointF a = Screen(Body[0].X, Body[0].Y);
     if (!Kreslitelny(a)) return;
-    for (int32_t i = 1; i < PocetBodu; ++i) {
-        const QPointF b = Screen(Body[i].X, Body[i].Y);
-        if (!Kreslitelny(b)) {
-            fDavkaCar.resize(predtim);
-            return;
+    if (fD2Pen.style() != Qt::SolidLine) {
+        // Dashes go on along the whole polyline, from its first point
+        // wherever the view lies (separate segments began the pattern anew
+        // each: a curve of segments shorter than a dash came out solid).
+        const size_t bodu = fDavkaBodu.size();
+        fDavkaBodu.push_back(a + stred);
+        for (int32_t i = 1; i < PocetBodu; ++i) {
+            const QPointF b = Screen(Body[i].X, Body[i].Y);
+            if (!Kreslitelny(b)) {
+                fDavkaBodu.resize(bodu);
+                return;
+            }
+            const QPointF c = b + stred, &posledni = fDavkaBodu.back();
+            if (c.x() != posledni.x() || c.y() != posledni.y()) fDavkaBodu.push_back(c);
         }
-        const tVectorD2 &p = Body[i - 1], &q = Body[i];
-        if (!okoli.Mimo(p.X, p.Y, q.X, q.Y)) fDavkaCar.emplace_back(a + stred, b + stred);
-        a = b;
+        if (const size_t n = fDavkaBodu.size() - bodu; n >= 2) {
+            fKusyDavky.push_back(int32_t(n));
+            ++fDavkaRetezcu;
+        } else {  // all at one point: the dot a line of no length draws
+            fDavkaBodu.pop_back();
+            DoDavky(a + stred, a + stred);
+        }
+    } else {
+        // Solid: separate segments, each pixel of a joint as dark as the
+        // line. A segment wholly beyond the target with the pen's reach
+        // around it puts nothing on it and is left out (a long band or
+        // outline of which the view shows a part).
+        const tOkoliCil okoli = OkoliCile();
+        const size_t car = fDavkaCar.size(), kusu = fKusyDavky.size();
+        const int32_t posledniKus = kusu > 0 ? fKusyDavky.back() : 0;
+        for (int32_t i = 1; i < PocetBodu; ++i) {
+            const QPointF b = Screen(Body[i].X, Body[i].Y);
+            if (!Kreslitelny(b)) {
+                fDavkaCar.resize(car);
+                fKusyDavky.resize(kusu);
+                if (kusu > 0) fKusyDavky.back() = posledniKus;
+                return;
+            }
+            const tVectorD2 &p = Body[i - 1], &q = Body[i];
+            if (!okoli.Mimo(p.X, p.Y, q.X, q.Y)) DoDavky(a + stred, b + stred);
+            a = b;
+        }
     }
-    if (fDavkaCar.size() >= kDavkaCar) VyprazdniCaryVzdy();
+    if (UsekuVDavce() >= kDavkaCar) VyprazdniCaryVzdy();
 }
 
 tQuvPainterCanvas::tOkoliCil tQuvPainterCanvas::OkoliCile() const {
@@ -478,9 +532,9 @@ void tQuvPainterCanvas::DrawSegments(const tVectorD2* Body, int32_t PocetUsecek)
         const tVectorD2 &a = Body[2 * i], &b = Body[2 * i + 1];
         if (MimoLimity(a.X, a.Y, b.X, b.Y)) continue;
         const QPointF p = ScreenCary(a.X, a.Y), q = ScreenCary(b.X, b.Y);
-        if (Kreslitelny(p) && Kreslitelny(q)) fDavkaCar.emplace_back(p, q);
+        if (Kreslitelny(p) && Kreslitelny(q)) DoDavky(p, q);
     }
-    if (fDavkaCar.size() >= kDavkaCar) VyprazdniCaryVzdy();
+    if (UsekuVDavce() >= kDavkaCar) VyprazdniCaryVzdy();
 }
 
 void tQuvPainterCanvas::Arc(double CenterX, double CenterY, double RadiusX, double RadiusY, double StartAngle,

@@ -127,8 +127,8 @@ public:
     }
     /// Whether this pass's calls are kept to be played into bands (tests).
     bool KresliVPruzich() const { return fKresbaCil != nullptr; }
-    /// Number of segments waiting in the batch (tests).
-    int PocetCekajicichCar() const { return int(fDavkaCar.size()); }
+    /// Number of segments waiting in the batch, those of its chains too (tests).
+    int PocetCekajicichCar() const { return int(fDavkaCar.size() + fDavkaBodu.size()) - fDavkaRetezcu; }
     const QPen& D2Pen() const { return fD2Pen; }
     const QBrush& D2Brush() const { return fD2Brush; }
     /// True when the last pass ended without a device failure.
@@ -204,11 +204,21 @@ private:
     /// Passes the batch of lines on (keeps the order; nothing is played).
     /// A list of calls grown large is played here too.
     void DokonciDavku() {
-        if (!fDavkaCar.empty()) VyprazdniCaryVzdy();
+        if (!fKusyDavky.empty()) VyprazdniCaryVzdy();
         if (fKresbaCil && fKresba.Plna()) PrehrajKresbu();
+    }
+    /// Segments waiting in the batch, chains included.
+    size_t UsekuVDavce() const { return fDavkaCar.size() + fDavkaBodu.size() - size_t(fDavkaRetezcu); }
+    /// A separate line into the batch.
+    void DoDavky(const QPointF& a, const QPointF& b) {
+        if (fKusyDavky.empty() || fKusyDavky.back() > 0) fKusyDavky.push_back(0);
+        --fKusyDavky.back();
+        fDavkaCar.emplace_back(a, b);
     }
     /// Lines drawn or kept for the bands.
     void KresliCary(const QLineF* aCary, int aPocet);
+    /// Chains of thin lines drawn or kept for the bands: aPocty[i] points each.
+    void KresliRetezce(const QPointF* aBody, const int32_t* aPocty, int aRetezcu);
     /// Starts keeping the calls for the current target when it is a picture
     /// that is played in bands.
     void ZacniKresbu();
@@ -267,7 +277,14 @@ private:
     };
     std::vector<tClipData> fClipStack;
     std::vector<QPointF> fBody;              ///< scratch of converted points
-    std::vector<QLineF> fDavkaCar;           ///< segments of the current pen not drawn yet
+    std::vector<QLineF> fDavkaCar;           ///< separate segments of the current pen not drawn yet
+    /// Polylines of the current pen not drawn yet (a thin dashed line's
+    /// polyline goes as one, its dashes carried on).
+    std::vector<QPointF> fDavkaBodu;
+    /// The batch in its order: a count above 0 is a chain of that many of
+    /// fDavkaBodu, one below 0 that many of fDavkaCar.
+    std::vector<int32_t> fKusyDavky;
+    int32_t fDavkaRetezcu = 0;  ///< chains in the batch
     tRozlozeneTexty fRozlozeneTexty;
     std::vector<std::pair<QPainter*, QRect>> fOrezyPruchodu;  ///< the pass's clip rectangles, by painter
     tKresbaVPruzich fKresba;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPainter>
 #include <cmath>
+#include <vector>
 
 #include "canvas/banded_drawing.h"
 #include "canvas/drawing_target.h"
@@ -40,6 +41,16 @@ QImage Pruchod(bool& vPruzich) {
         cv.Line(200 + 190 * std::cos(t), 150 + 140 * std::sin(1.3 * t), 200 + 180 * std::cos(t + 0.02),
                 150 + 130 * std::sin(1.3 * t + 0.03));
     }
+    // thin polylines in and across the bands: zigzags of short segments,
+    // solid and dashed, some running out of the picture
+    for (int j = 0; j < 60; ++j) {
+        std::vector<tVectorD2> klikata;
+        for (int i = 0; i <= 300; ++i)
+            klikata.push_back({-40 + i * 1.6, 20 + j * 4.7 + 6 * std::sin(i * 0.9 + j) + i * 0.3 * (j % 3 - 1)});
+        cv.XXPen.SetStyle(j % 4 == 1 ? tRPen::psDash : tRPen::psSolid);
+        cv.PolyLine(klikata.data(), int32_t(klikata.size()));
+    }
+    cv.XXPen.SetStyle(tRPen::psSolid);
     cv.Brush.SetColor(0x30C030);
     cv.Ellipse(150, 100, 260, 210);
     // a nested clip, a dashed wide outline and an arc

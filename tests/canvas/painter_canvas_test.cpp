@@ -23,9 +23,11 @@
 #include <QDir>
 #include <QPdfWriter>
 #include <QTemporaryDir>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 #include "canvas/drawing_target.h"
 #include "canvas/painter_canvas.h"
@@ -114,6 +116,42 @@ TEST(PainterCanvas, WhatLiesWhollyBeyondTheTargetIsLeftOutTheRestDrawnAsBefore) 
     EXPECT_LT(vPohledu, 20);
     EXPECT_TRUE(omezene == vse);
     EXPECT_FALSE(Bila(omezene, 39, 10));  // the pen of the ellipse beyond the edge reaches in
+}
+
+TEST(PainterCanvas, AThinDashedPolylineCarriesItsDashesOnFromSegmentToSegment) {
+    // A circle of 40 pixels drawn as a polyline of 400 segments of 0.6
+    // pixels with a dashed pen of a pixel (a selected outline), once within
+    // the picture and once with most of it beyond the picture's edge: the
+    // dashes go on along the polyline (begun anew at each segment the circle
+    // came out solid), and where the two circles lie in the picture they
+    // are dashed alike, whatever the view leaves out.
+    std::vector<tVectorD2> kruh;
+    for (int i = 0; i <= 400; ++i) {
+        const double u = 2 * std::numbers::pi * i / 400;
+        kruh.push_back({50 + 40 * std::cos(u), 50 + 40 * std::sin(u)});
+    }
+    const auto nakresli = [&](double dx) {
+        tKresba t(100, 100);
+        std::vector<tVectorD2> b = kruh;
+        for (tVectorD2& v : b) v.X += dx;
+        t.cv->XXPen.SetStyle(tRPen::psDash);
+        t.cv->PolyLine(b.data(), int32_t(b.size()));
+        t.cv->EndDraw();
+        return t.img;
+    };
+    const QImage cely = nakresli(0), okraj = nakresli(-70);
+    int mezer = 0;
+    for (int i = 0; i < 360; ++i) {
+        // the darkest pixel across the circle's line at this angle
+        const double u = i * std::numbers::pi / 180;
+        int nejtmavsi = 255;
+        for (const double r : {39.0, 39.5, 40.0, 40.5, 41.0})
+            nejtmavsi =
+                std::min(nejtmavsi, qGray(cely.pixel(int(50.5 + r * std::cos(u)), int(50.5 + r * std::sin(u)))));
+        mezer += nejtmavsi > 200;
+    }
+    EXPECT_GT(mezer, 60) << "of 360 directions";
+    EXPECT_TRUE(okraj.copy(5, 0, 16, 100) == cely.copy(75, 0, 16, 100));
 }
 
 TEST(PainterCanvas, ShapesWithPointsOutOfRangeAreDropped) {
