@@ -5,8 +5,8 @@
 #include <algorithm>
 
 #include "canvas/drawing_interruption.h"
+#include "canvas/exported_picture.h"
 #include "core/clipboard_streams.h"
-#include "core/picture_file.h"
 #include "core/stream.h"
 #include "core/work_progress.h"
 #include "document/element_core_state.h"
@@ -34,7 +34,7 @@ bool iDialogyRozvrzeni::VlastnostiRozvrzeni(tRozvrzeniTisku&, tProjekt&, bool) c
     return false;
 }
 void iDialogyRozvrzeni::TiskRozvrzeni(tRozvrzeniTisku&, tProjekt&, bool) const { ShowNotAvailable(); }
-bool iDialogyRozvrzeni::ObrazekRozvrzeni(tRozvrzeniTisku&, tProjekt&, QString&, int&, int&, bool&) const {
+bool iDialogyRozvrzeni::ObrazekRozvrzeni(tRozvrzeniTisku&, tProjekt&, QString&, tExportovanyObrazekInfo&) const {
     ShowNotAvailable();
     return false;
 }
@@ -148,9 +148,11 @@ void ExportObrazku_RT(tProjekt& P, iOknoProjektu* aOkno) {
 void ExportObrazkuRozvrzeni(tProjekt& P, tRozvrzeniTisku& aRozvrzeni) {
     tRozvrzeniTisku* rt = &aRozvrzeni;
     QString soubor;
-    int w = 0, h = 0;
-    bool bile = true;
-    if (!DialogyRozvrzeni().ObrazekRozvrzeni(*rt, P, soubor, w, h, bile)) return;
+    tExportovanyObrazekInfo nastaveni;
+    if (!DialogyRozvrzeni().ObrazekRozvrzeni(*rt, P, soubor, nastaveni)) return;
+    const int w = nastaveni.SizeX, h = nastaveni.SizeY;
+    // a transparent background only where the user asked for it, in a PNG
+    const bool bile = !(nastaveni.PngPruhlednePozadi && QFileInfo(soubor).suffix().toLower() == QLatin1String("png"));
     QString chyba;
     if (!OverVelikostObrazku(w, h, chyba)) {
         ShowWarning(chyba);
@@ -177,9 +179,7 @@ void ExportObrazkuRozvrzeni(tProjekt& P, tRozvrzeniTisku& aRozvrzeni) {
             return;
         }
     }
-    tPictureEncoding kodovani;
-    kodovani.Format = QFileInfo(soubor).suffix().toLower().toLatin1();
-    const QString hlaseni = SavePictureFile(obrazek, soubor, kodovani);
+    const QString hlaseni = ZapisExportovanyObrazek(obrazek, soubor, nastaveni);
     if (!hlaseni.isEmpty()) ShowWarning(hlaseni);
 }
 

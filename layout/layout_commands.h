@@ -8,6 +8,7 @@
 
 class iPrubehPrace;
 class tProjekt;
+struct tExportovanyObrazekInfo;
 class tRozvrzeniTisku;
 class iOknoProjektu;
 
@@ -19,9 +20,10 @@ public:
     virtual bool VlastnostiRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, bool aNovy) const;
     /// The layout print dialog with its preview (opened on the preview when asked).
     virtual void TiskRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, bool aNahled) const;
-    /// The picture export: file name and picture size in pixels; false on Cancel.
-    virtual bool ObrazekRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, QString& aSoubor, int& aSirkaPx,
-                                  int& aVyskaPx, bool& aBilePozadi) const;
+    /// The picture export's questions: the file (its extension the format),
+    /// the picture's size in pixels and options into aInfo; false on Cancel.
+    virtual bool ObrazekRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, QString& aSoubor,
+                                  tExportovanyObrazekInfo& aInfo) const;
     /// The progress of the picture's drawing, whose window with "Přerušit"
     /// shows once it has lasted a moment (released at the end); none where
     /// nothing is shown.

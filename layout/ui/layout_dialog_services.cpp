@@ -13,6 +13,7 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "core/ui/progress_message_form.h"
 #include "document/project.h"
@@ -45,29 +46,25 @@ void tDialogyRozvrzeniUi::TiskRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& a
     f.exec();
 }
 
+tDialogyExportuObrazku& tDialogyRozvrzeniUi::OdpovediObrazku() {
+    static tDialogyExportuObrazku d;
+    return d;
+}
+
 bool tDialogyRozvrzeniUi::ObrazekRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, QString& aSoubor,
-                                           int& aSirkaPx, int& aVyskaPx, bool& aBilePozadi) const {
-    QString dpi = QStringLiteral("150");
-    if (!InputQuery(QString::fromUtf8("Exportovat obrázek"), QString::fromUtf8("Rozlišení obrázku [dpi]:"), dpi))
-        return false;
-    bool ok = false;
-    const int r = dpi.trimmed().toInt(&ok);
-    if (!ok || r <= 0) {
-        ShowWarning(QString::fromUtf8("Hodnota (celé číslo) je chybně zadána."));
-        return false;
-    }
-    QFileDialog d(fRodic, QString::fromUtf8("Exportovat obrázek"), QFileInfo(aProjekt.NazevSouboru).absolutePath());
-    d.setOption(QFileDialog::DontUseNativeDialog);
-    d.setAcceptMode(QFileDialog::AcceptSave);
-    d.setNameFilter(QString::fromUtf8("Obrázky PNG (*.png);;Obrázky JPEG (*.jpg)"));
-    d.setDefaultSuffix(QStringLiteral("png"));
-    d.selectFile(aRozvrzeni.Nazev + QStringLiteral(".png"));
-    if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return false;
-    aSoubor = d.selectedFiles().front();
-    aSirkaPx = int(std::lround(aRozvrzeni.SirkaMm() / 25.4 * r));
-    aVyskaPx = int(std::lround(aRozvrzeni.VyskaMm() / 25.4 * r));
-    aBilePozadi = !aSoubor.endsWith(QStringLiteral(".png"), Qt::CaseInsensitive);
-    return true;
+                                           tExportovanyObrazekInfo& aInfo) const {
+    tZadaniExportuObrazku z;
+    const QString slozka = aProjekt.NazevSouboru.isEmpty()
+                               ? QString()
+                               : QFileInfo(aProjekt.NazevSouboru).absolutePath() + QLatin1Char('/');
+    z.Soubor = slozka + aRozvrzeni.Nazev;
+    z.Popis = QString::fromUtf8("- rozvržení tisku -");
+    // the sheet at 200 dpi (its sides in 1/10000 mm)
+    z.Sirka = int(std::lround(double(aRozvrzeni.Sirka) * 200 / 254000));
+    z.Vyska = int(std::lround(double(aRozvrzeni.Vyska) * 200 / 254000));
+    z.PtatPrepsani = true;
+    z.Rozvrzeni = true;
+    return ZeptejSeNaObrazek(fRodic, z, aInfo, aSoubor, OdpovediObrazku()) == tVysledekExportuObrazku::Ulozeno;
 }
 
 bool tDialogyRozvrzeniUi::MoznostiExportu(const std::vector<tRozvrzeniTisku*>& aSeznam, tProjekt& aProjekt,

@@ -3,6 +3,7 @@
 // dialogs, the PDF export dialog and its file dialog, the picture export.
 #include <QDialog>
 
+#include "canvas/ui/picture_export.h"
 #include "layout/layout_commands.h"
 #include "layout/pdf_export.h"
 #include "layout/ui/pdf_export_form.h"
@@ -16,8 +17,10 @@ public:
     void TiskRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, bool aNahled) const override;
     bool PrizpusobeniRozvrzeni(tRozvrzeniTisku& aRozvrzeni) const override;
     tRozvrzeniTisku* SpravceRozvrzeni(tProjekt& aProjekt) const override;
-    bool ObrazekRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, QString& aSoubor, int& aSirkaPx,
-                          int& aVyskaPx, bool& aBilePozadi) const override;
+    bool ObrazekRozvrzeni(tRozvrzeniTisku& aRozvrzeni, tProjekt& aProjekt, QString& aSoubor,
+                          tExportovanyObrazekInfo& aInfo) const override;
+    /// What the tests answer in place of the picture export's save and size dialogs.
+    static tDialogyExportuObrazku& OdpovediObrazku();
     std::unique_ptr<iPrubehPrace> PrubehObrazku(const QString& aText) const override;
     bool MoznostiExportu(const std::vector<tRozvrzeniTisku*>& aSeznam, tProjekt& aProjekt,
                          bool aViceRozvrzeniJednotlive, tMoznostiExportuPdf& aMoznosti) const override;

@@ -35,7 +35,7 @@
 #include "canvas/gl_pixel_format.h"
 #include "canvas/ui/opengl_info_window.h"
 #include "view3d/large_rendering.h"
-#include "view3d/ui/image_size_dialog.h"
+#include "canvas/ui/image_size_dialog.h"
 #include "view3d/ui/view_dialogs.h"
 #include "view3d/ui/view_picture_export.h"
 #include "view3d/ui/view_print_dialog.h"

@@ -12,7 +12,7 @@
 #include <memory>
 
 #include "planview/ui/view_window.h"
-#include "view3d/exported_picture.h"
+#include "canvas/exported_picture.h"
 
 class tPohled3D;
 class tProjekt;

@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include "canvas/exported_picture.h"
 #include "document/project.h"
 #include "elements/annotation/annotation_test_support.h"
 #include "elements/annotation/free_text.h"
@@ -21,12 +22,12 @@ namespace {
 /// The export's dialog answered at once: the file and 40 × 30 pixels, white.
 class tDialogObrazku : public iDialogyRozvrzeni {
 public:
-    bool ObrazekRozvrzeni(tRozvrzeniTisku&, tProjekt&, QString& aSoubor, int& aSirkaPx, int& aVyskaPx,
-                          bool& aBilePozadi) const override {
+    bool ObrazekRozvrzeni(tRozvrzeniTisku&, tProjekt&, QString& aSoubor,
+                          tExportovanyObrazekInfo& aInfo) const override {
         aSoubor = fSoubor;
-        aSirkaPx = 40;
-        aVyskaPx = 30;
-        aBilePozadi = true;
+        aInfo.SizeX = 40;
+        aInfo.SizeY = 30;
+        aInfo.Nastaveno = true;
         return true;
     }
     QString fSoubor;

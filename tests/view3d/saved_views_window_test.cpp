@@ -24,7 +24,7 @@
 #include "support/test_environment.h"
 #include "view3d/saved_views.h"
 #include "view3d/ui/batch_view_export.h"
-#include "view3d/ui/image_size_dialog.h"
+#include "canvas/ui/image_size_dialog.h"
 #include "view3d/ui/saved_views_window.h"
 #include "view3d/view_in_layout.h"
 

@@ -3,14 +3,19 @@
 // the user's ways to a print area in the plan, a new sheet and a print area
 // on it.
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QLocale>
 #include <QObject>
+#include <QSpinBox>
+#include <cmath>
 #include <functional>
 
+#include "canvas/ui/image_size_dialog.h"
 #include "layout/layout_print_area.h"
 #include "layout/layout_services.h"
 #include "layout/plan_print_areas.h"
 #include "layout/print_layout_sheet.h"
+#include "layout/ui/layout_dialog_services.h"
 #include "layout/ui/layout_properties_dialog.h"
 #include "layout/ui/print_area_dialogs.h"
 #include "shell/ui/running_main_window_fixture.h"
@@ -89,20 +94,29 @@ protected:
     /// user agreeing to replace a file of that name; aSpust triggers the
     /// action (a test may time it).
     void ObrazekListu(
-        QObject& aCasovace, const QString& aSoubor, const QString& aDpi,
+        const QString& aSoubor, const QString& aDpi,
         const std::function<void(QAction&)>& aSpust = [](QAction& a) { a.trigger(); }) {
-        FakeUser().fInputAnswers.push_back(aDpi);
+        tDialogyExportuObrazku& odpovedi = tDialogyRozvrzeniUi::OdpovediObrazku();
         bool videno = false;
-        PriModalnimDialogu<QFileDialog>(
-            aCasovace,
-            [&](QFileDialog& d) {
-                d.selectFile(aSoubor);
-                d.setOption(QFileDialog::DontConfirmOverwrite);
-                QMetaObject::invokeMethod(&d, "accept");
-            },
-            videno);
+        odpovedi.Soubor = [&](QString& s) {
+            videno = true;
+            s = aSoubor;
+            return true;
+        };
+        // the size dialog proposes the sheet at 200 dpi
+        const double k = aDpi.toDouble() / 200;
+        odpovedi.Rozmer = [k](TRozmerObrazkuForm& d) {
+            const int w = int(std::lround(d.xSirka->value() * k)), h = int(std::lround(d.xVyska->value() * k));
+            d.show();
+            d.xSirka->setValue(w);
+            d.xVyska->setValue(h);
+            d.hide();
+            return true;
+        };
+        if (QFileInfo::exists(aSoubor)) FakeUser().fAnswers.push_back(1);  // overwrite it
         aSpust(*A("aExportObrazku"));
         Obnov();
+        odpovedi = {};
         EXPECT_TRUE(videno);
     }
     /// Inserts an element through its action, accepting whatever dialog it opens.

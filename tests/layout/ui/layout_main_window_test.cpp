@@ -10,9 +10,12 @@
 // an element aligned on a sheet lands at the sheet's edge.
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QImage>
+#include <QImageReader>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -21,10 +24,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTest>
 #include <numbers>
 
+#include "canvas/ui/image_size_dialog.h"
 #include "core/ui/progress_message_form.h"
 #include "document/area_hatching.h"
 #include "document/guide_lines.h"
@@ -241,6 +246,85 @@ TEST_F(LayoutMainWindow, ListSDvemaOblastmiSeveroukAMeritkemDoPdf) {
             RunOutsideProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"), pdf,
                                                QString::fromLocal8Bit(slozka) + QStringLiteral("/layout_pdf")});
     }
+
+    // "Exportovat obrázek...": the save dialog (PNG first), the size dialog
+    // with the sheet at 200 dpi, the options of the format, the question
+    // before overwriting
+    tDialogyExportuObrazku& odpovedi = tDialogyRozvrzeniUi::OdpovediObrazku();
+    const QString png = fDir.filePath(QStringLiteral("navrh_list.png")),
+                  jpg = fDir.filePath(QStringLiteral("navrh_list.jpg"));
+    QString navrh;
+    odpovedi.Soubor = [&](QString& s) {
+        navrh = s;
+        s = png;
+        return true;
+    };
+    QString velikost;
+    odpovedi.Rozmer = [&](TRozmerObrazkuForm& d) {
+        velikost = QStringLiteral("%1x%2").arg(d.xSirka->value()).arg(d.xVyska->value());
+        EXPECT_TRUE(d.ePngPruhlednePozadi->isEnabled());
+        EXPECT_FALSE(d.eBezPozadi->isEnabled());
+        EXPECT_FALSE(d.xJPGkvalita->isEnabled());
+        d.show();
+        d.xSirka->setValue(840);
+        d.ePngPruhlednePozadi->setChecked(true);
+        d.hide();
+        return true;
+    };
+    FakeUser().Reset();
+    A("aExportObrazku")->trigger();
+    Obnov();
+    EXPECT_TRUE(navrh.endsWith(QString::fromUtf8("Návrh zahrady"))) << navrh.toStdString();
+    EXPECT_EQ(velikost, QStringLiteral("3150x2181"));  // the sheet of 400 x 277 mm at 200 dpi
+    EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join(" | ").toStdString();
+    {
+        QImageReader cteni(png);
+        EXPECT_EQ(cteni.text(QStringLiteral("Creator")), QStringLiteral("Florvane 6.28"));
+        const QImage obr = cteni.read();
+        ASSERT_FALSE(obr.isNull());
+        EXPECT_EQ(obr.size(), QSize(840, 582));  // the height kept in proportion
+        EXPECT_TRUE(obr.hasAlphaChannel());
+        EXPECT_EQ(qAlpha(obr.pixel(3, 3)), 0);  // the margin, where the sheet draws nothing
+        int kresba = 0;
+        for (int y = 0; y < obr.height(); y += 3)
+            for (int x = 0; x < obr.width(); x += 3) kresba += qAlpha(obr.pixel(x, y)) > 200;
+        EXPECT_GT(kresba, 500) << "the sheet's drawing";
+        UlozSnimek(obr, QStringLiteral("layout_picture.png"));
+    }
+    // the same file again: asked before it is overwritten; No keeps it
+    const QDateTime zapsano = QFileInfo(png).lastModified();
+    FakeUser().Reset();
+    FakeUser().fAnswers = {0};
+    A("aExportObrazku")->trigger();
+    Obnov();
+    ASSERT_EQ(FakeUser().fQuestions.size(), 1);
+    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QStringLiteral("navrh_list.png")));
+    EXPECT_EQ(QFileInfo(png).lastModified(), zapsano);
+    // a JPG in shades of grey at the quality asked, on white
+    odpovedi.Soubor = [&](QString& s) {
+        s = jpg;
+        return true;
+    };
+    odpovedi.Rozmer = [&](TRozmerObrazkuForm& d) {
+        EXPECT_FALSE(d.ePngPruhlednePozadi->isEnabled());
+        EXPECT_TRUE(d.xJPGkvalita->isEnabled());
+        d.show();
+        d.xSirka->setValue(600);
+        d.eCernobily->setChecked(true);
+        d.xJPGkvalita->setValue(40);
+        d.hide();
+        return true;
+    };
+    A("aExportObrazku")->trigger();
+    Obnov();
+    {
+        const QImage obr(jpg);
+        ASSERT_FALSE(obr.isNull());
+        EXPECT_EQ(obr.width(), 600);
+        EXPECT_TRUE(obr.isGrayscale());
+        EXPECT_GT(qGray(obr.pixel(3, 3)), 245);  // white where the sheet draws nothing
+    }
+    odpovedi = {};
 
     // saved and opened again: the sheet, its areas by their plan areas' ids and its window
     const QString soubor = fDir.filePath(QStringLiteral("zahrada.prj"));

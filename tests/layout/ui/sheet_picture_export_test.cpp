@@ -67,7 +67,7 @@ protected:
         P().PripojeneDXF.Add(std::move(podklad));
         P().PripojeneDXF.PovolitZobrazeni = true;
     }
-    void Exportuj(const QString& aSoubor) { ObrazekListu(fCasovace, aSoubor, QStringLiteral("100")); }
+    void Exportuj(const QString& aSoubor) { ObrazekListu(aSoubor, QStringLiteral("100")); }
     QImage Obrazek(const QString& aNazev) {
         const QString soubor = fSlozka.filePath(aNazev);
         Exportuj(soubor);
@@ -76,7 +76,6 @@ protected:
 
     tPodkladyDxfObrazku fKresleni;
     QTemporaryDir fSlozka;
-    QObject fCasovace;
 };
 
 TEST_F(SheetPictureExport, ASelectedPrintAreaIsExportedWithItsDrawingUnderlay) {

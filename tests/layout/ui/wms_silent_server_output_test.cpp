@@ -144,7 +144,7 @@ public:
     tKonecVystupu Obrazek() {
         tKonecVystupu k;
         const QString png = fSlozka.filePath(QStringLiteral("list.png"));
-        ObrazekListu(fCasovace, png, QStringLiteral("150"), [&](QAction& a) { k.Ms = Zmer([&] { a.trigger(); }); });
+        ObrazekListu(png, QStringLiteral("150"), [&](QAction& a) { k.Ms = Zmer([&] { a.trigger(); }); });
         k.Zustalo = QFileInfo::exists(png);
         return k;
     }

@@ -41,7 +41,7 @@
 #include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
 #include "view3d/saved_views.h"
-#include "view3d/ui/image_size_dialog.h"
+#include "canvas/ui/image_size_dialog.h"
 #include "view3d/view3d_services.h"
 #include "planview/ui/view_3d_window.h"
 #include "planview/view_3d.h"

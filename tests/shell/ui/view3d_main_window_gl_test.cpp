@@ -35,7 +35,7 @@
 #include "planview/ui/view_3d_window.h"
 #include "planview/view_3d.h"
 #include "plantdb/plant_databank.h"
-#include "view3d/ui/image_size_dialog.h"
+#include "canvas/ui/image_size_dialog.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
 #include "terrain/register_terrain.h"

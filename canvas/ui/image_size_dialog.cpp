@@ -1,4 +1,4 @@
-#include "view3d/ui/image_size_dialog.h"
+#include "canvas/ui/image_size_dialog.h"
 
 #include <QCheckBox>
 #include <QFileInfo>

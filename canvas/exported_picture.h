@@ -1,9 +1,11 @@
 #pragma once
-// The settings remembered from one exported picture to the next and the sums
+// The settings remembered from one exported picture to the next, the sums
 // the image size dialog shows (the memory a picture takes, the other side
-// kept in proportion).
+// kept in proportion) and the writing of the picture with those settings.
 #include <QString>
 #include <cstdint>
+
+class QImage;
 
 /// Settings of the last exported picture; the caller of the export owns it.
 struct tExportovanyObrazekInfo {
@@ -29,3 +31,9 @@ int64_t ProporcniStrana(int64_t aNova, int64_t aOrigTato, int64_t aOrigDruha);
 /// A size edit's text as a whole number: trimmed, the locale's thousands
 /// separators removed; false when it is no number.
 bool CtiRozmer(const QString& aText, int64_t& aHodnota);
+/// Writes an exported picture (a 3D view, a sheet) in the format of the
+/// file's extension: a JPG in shades of grey when asked and with the
+/// quality asked, a PNG at the highest compression with the program as its
+/// creator, and with its transparency when the picture has an alpha
+/// channel. Empty on success, else the Czech message naming the file.
+QString ZapisExportovanyObrazek(const QImage& aObraz, const QString& aSoubor, const tExportovanyObrazekInfo& aInfo);

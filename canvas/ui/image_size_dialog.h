@@ -2,7 +2,7 @@
 // "Nastavení exportovaného obrázku": the size, colour and format of a picture
 // the image export is about to write, and the file it goes to.
 #include "core/ui/base_dialogs.h"
-#include "view3d/exported_picture.h"
+#include "canvas/exported_picture.h"
 
 class QCheckBox;
 class QLabel;

@@ -11,8 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
-#include "view3d/exported_picture.h"
-#include "view3d/ui/image_size_dialog.h"
+#include "canvas/exported_picture.h"
+#include "canvas/ui/image_size_dialog.h"
 
 namespace {
 

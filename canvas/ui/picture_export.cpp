@@ -1,0 +1,64 @@
+#include "canvas/ui/picture_export.h"
+
+#include <QFileDialog>
+#include <QFileInfo>
+
+#include "canvas/ui/image_size_dialog.h"
+#include "platform/user_interaction.h"
+
+namespace {
+
+bool ZnamaPripona(const QString& p) {
+    return p == QLatin1String("jpg") || p == QLatin1String("bmp") || p == QLatin1String("png");
+}
+
+}  // namespace
+
+tVysledekExportuObrazku ZeptejSeNaObrazek(QWidget* aRodic, tZadaniExportuObrazku& aZadani,
+                                          tExportovanyObrazekInfo& aInfo, QString& aSoubor,
+                                          const tDialogyExportuObrazku& aDialogy) {
+    QString soubor = aZadani.Soubor;
+    QString filtr = aZadani.Rozvrzeni ? QString::fromUtf8("Portable Network Graphics (*.png)")
+                                      : QString::fromUtf8("Formát JPG (*.jpg)");
+    if (aZadani.PtatSoubor) {
+        if (aDialogy.Soubor) {
+            if (!aDialogy.Soubor(soubor)) return tVysledekExportuObrazku::ZrusenSoubor;
+        } else {
+            // (the export asks itself before overwriting when it is to ask)
+            soubor = QFileDialog::getSaveFileName(
+                aRodic, QString::fromUtf8("Export obrázku"), soubor,
+                QString::fromUtf8(
+                    "Formát JPG (*.jpg);;Rastrový obrázek Windows (*.bmp);;Portable Network Graphics (*.png)"),
+                &filtr, aZadani.PtatPrepsani ? QFileDialog::DontConfirmOverwrite : QFileDialog::Options());
+            if (soubor.isEmpty()) return tVysledekExportuObrazku::ZrusenSoubor;
+        }
+    }
+    QString pripona = QFileInfo(soubor).suffix().toLower();
+    if (!ZnamaPripona(pripona)) {
+        pripona = !aZadani.PtatSoubor && ZnamaPripona(aZadani.Pripona) ? aZadani.Pripona
+                  : filtr.contains(QLatin1String("bmp"))               ? QStringLiteral("bmp")
+                  : filtr.contains(QLatin1String("png"))               ? QStringLiteral("png")
+                                                                       : QStringLiteral("jpg");
+        soubor += QLatin1Char('.') + pripona;
+    }
+    aZadani.Pripona = pripona;
+    if (aZadani.PtatVelikost || !aInfo.Nastaveno) {
+        const int sirka = aInfo.Nastaveno ? aInfo.SizeX : aZadani.Sirka;
+        const int vyska = aInfo.Nastaveno ? aInfo.SizeY : aZadani.Vyska;
+        TRozmerObrazkuForm rozmer(aRodic);
+        rozmer.Nastav(sirka, vyska, soubor, aZadani.Popis, !aZadani.Rozvrzeni, aZadani.Rozvrzeni, aInfo);
+        if (aDialogy.Rozmer ? !aDialogy.Rozmer(rozmer) : rozmer.exec() != QDialog::Accepted)
+            return tVysledekExportuObrazku::Preskoceno;
+        rozmer.Precti(aInfo, soubor);
+    }
+    aInfo.Cesta = QFileInfo(soubor).absolutePath() + QLatin1Char('/');
+    if (aZadani.PtatPrepsani && QFileInfo::exists(soubor) &&
+        AskYesNoCancel(QString::fromUtf8("Soubor %1 již existuje. Chcete jej přepsat?").arg(soubor)) != 1)
+        return tVysledekExportuObrazku::Preskoceno;
+    if (aInfo.SizeX <= 0 || aInfo.SizeY <= 0) {
+        ShowWarning(QString::fromUtf8("Obrázek musí mít šířku i výšku alespoň 1 pixel."));
+        return tVysledekExportuObrazku::Preskoceno;
+    }
+    aSoubor = soubor;
+    return tVysledekExportuObrazku::Ulozeno;
+}
