@@ -1,12 +1,16 @@
 #include "dxf/dxf_blocks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <numbers>
 #include <unordered_map>
 
+#include "canvas/drawing_target.h"
 #include "dxf/dxf_cache.h"
+#include "dxf/dxf_canvas.h"
 #include "dxf/dxf_document.h"
 #include "dxf/dxf_lines.h"
+#include "dxf/dxf_polylines.h"
 #include "dxf/dxf_tables.h"
 #include "dxf/group_codes.h"
 
@@ -131,6 +135,97 @@ void tDxfBlock::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
     for (tDxfEntity* e : Entities.Items()) e->GetLimits(L, M);
 }
 
+namespace {
+
+/// Adds the eight corners of the box a..b taken through M.
+void PridejKvadr(tDxfLimits& L, const tDxfVector& a, const tDxfVector& b, const tDxfMatrix& M) {
+    for (int i = 0; i < 8; ++i) L.PridejSouradnice({i & 1 ? b.x : a.x, i & 2 ? b.y : a.y, i & 4 ? b.z : a.z}, &M);
+}
+
+/// Adds what the entity draws (a box around it) in its block's
+/// coordinates; false for a kind whose drawing the box cannot bound.
+bool PridejRozsahEntity(tDxfEntity* e, tDxfLimits& L) {
+    const tDxfMatrix I = tDxfMatrix::Identity();
+    switch (e->GetInternalEntityType()) {
+        case dxfLine: {
+            const auto* c = static_cast<const tDxfLine*>(e);
+            L.PridejSouradnice(c->St, nullptr);
+            L.PridejSouradnice(c->En, nullptr);
+            return true;
+        }
+        case dxfCircle:
+        case dxfArc: {
+            // an arc lies within its whole circle, a circle within its square
+            const auto* c = static_cast<const tDxfCircle*>(e);
+            const double r = std::fabs(c->Radius);
+            PridejKvadr(L, {c->Center.x - r, c->Center.y - r, c->Center.z},
+                        {c->Center.x + r, c->Center.y + r, c->Center.z}, c->GetExtrudedMatrix(I, 0));
+            return true;
+        }
+        case dxfSolid: {
+            const tDxfMatrix E = e->GetExtrudedMatrix(I, 0);
+            for (const tDxfVector& p : static_cast<const tDxfSolid*>(e)->Points) L.PridejSouradnice(p, &E);
+            return true;
+        }
+        case dxf3DFace:
+            for (const tDxfVector& p : static_cast<const tDxf3DFace*>(e)->Corners) L.PridejSouradnice(p, nullptr);
+            return true;
+        case dxfLwPolyLine: {
+            const auto* c = static_cast<const tDxfLwPolyLine*>(e);
+            const tDxfMatrix E = c->GetExtrudedMatrix(I, c->Elevation);
+            const size_t n = c->Vertices.size();
+            for (size_t i = 0; i < n; ++i) {
+                const tDxfPackedVertex& v = c->Vertices[i];
+                const double b = v.Bulge;
+                if (b == 0) {
+                    L.PridejSouradnice2D(v.vx, v.vy, &E);
+                    continue;
+                }
+                // a bulge arc stays within its circle's diameter of its start
+                const tDxfPackedVertex& w = c->Vertices[(i + 1) % n];
+                const double d = std::hypot(w.vx - v.vx, w.vy - v.vy) * (1 + b * b) / (2 * std::fabs(b));
+                if (!std::isfinite(d)) return false;
+                PridejKvadr(L, {v.vx - d, v.vy - d, 0}, {v.vx + d, v.vy + d, 0}, E);
+            }
+            return true;
+        }
+        case dxfInsert: {
+            auto* ins = static_cast<tDxfInsert*>(e);
+            if (ins->Attributes.Count() > 0 || ins->Elevation != 0) return false;
+            // a reference that was broken, or one back into the blocks being
+            // measured, draws nothing
+            if (!ins->Block || ins->Block->fAktivni) return true;
+            const tDxfBlock::tRozsahKresby& r = ins->Block->RozsahKresby();
+            if (!r.Uplny) return false;
+            PridejKvadr(L, r.Bod1, r.Bod2, ins->BlockMatrix(I));
+            return true;
+        }
+        default: return false;
+    }
+}
+
+}  // namespace
+
+const tDxfBlock::tRozsahKresby& tDxfBlock::RozsahKresby() {
+    if (fRozsahKresby.Znamy) return fRozsahKresby;
+    fRozsahKresby.Znamy = true;
+    tAktivniBlok a(this);
+    tDxfLimits L;
+    bool uplny = true;
+    for (tDxfEntity* e : Entities.Items())
+        if (!PridejRozsahEntity(e, L)) {
+            uplny = false;
+            break;
+        }
+    // an empty block draws nothing, not a dot
+    fRozsahKresby.Uplny = uplny && L.Pocet() > 0 && std::isfinite(L.x1()) && std::isfinite(L.x2()) &&
+                          std::isfinite(L.y1()) && std::isfinite(L.y2()) && std::isfinite(L.z1()) &&
+                          std::isfinite(L.z2());
+    fRozsahKresby.Bod1 = L.Bod1;
+    fRozsahKresby.Bod2 = L.Bod2;
+    return fRozsahKresby;
+}
+
 // ---- block list ----
 
 void tDxfBlocks::Save(tDxfWriter& w) {
@@ -138,7 +233,10 @@ void tDxfBlocks::Save(tDxfWriter& w) {
 }
 
 void tDxfBlocks::ConnectBlocks(tDxfBlocks& aBlocks) {
-    for (auto& b : fList) b->ConnectBlocks(aBlocks);
+    for (auto& b : fList) {
+        b->ConnectBlocks(aBlocks);
+        b->fRozsahKresby = {};
+    }
     // A depth-first walk over the references of each block; a reference to a
     // block already on the walk's path would make the block contain itself.
     // A block's height (1 without references, else one more than the
@@ -364,21 +462,47 @@ void tDxfInsert::GetLimits(tDxfLimits* L, const tDxfMatrix& M) {
     Block->GetLimits(L, BlockMatrix(M));
 }
 
+bool tDxfInsert::ZobrazJakoBod(const tDxfDisplayInfo* aInfo, const tDxfMatrix& B, tPlatno& Kde) {
+    if (Attributes.Count() > 0 || dynamic_cast<tDxfCanvas*>(Kde.UniCanvas)) return false;
+    const tDxfBlock::tRozsahKresby& r = Block->RozsahKresby();
+    if (!r.Uplny) return false;
+    tDxfLimits L;
+    PridejKvadr(L, r.Bod1, r.Bod2, B);
+    const double sirka = (L.x2() - L.x1()) * std::fabs(Kde.fKX), vyska = (L.y2() - L.y1()) * std::fabs(Kde.fKY);
+    if (!(sirka < 1 && vyska < 1)) return false;
+    if (ZacniKresleni(aInfo, Kde, false)) Kde.UniCanvas->Point((L.x1() + L.x2()) / 2, (L.y1() + L.y2()) / 2);
+    return true;
+}
+
 void tDxfInsert::Zobraz(const tDxfDisplayInfo* aInfo, const tDxfMatrix& M, tPlatno& Kde) {
     if (!Block || Block->fAktivni) return;
-    tAktivniBlok a(Block);
+    tDxfPrubehKresleni* prubeh = aInfo ? aInfo->Prubeh : nullptr;
+    if (prubeh && prubeh->Zastaveno) return;
     const tDxfMatrix B = BlockMatrix(M);
+    if (ZobrazJakoBod(aInfo, B, Kde)) return;
+    tAktivniBlok a(Block);
     const tDxfDisplayInfo info = InfoProBlok(aInfo);
-    for (tDxfEntity* e : Block->GetEntitiesSorted().Items()) e->Zobraz(&info, B, Kde);
-    for (tDxfEntity* e : Attributes.Items()) e->Zobraz(&info, M, Kde);
+    for (tDxfEntity* e : Block->GetEntitiesSorted().Items()) {
+        if (prubeh && prubeh->Krok()) return;
+        e->Zobraz(&info, B, Kde);
+    }
+    for (tDxfEntity* e : Attributes.Items()) {
+        if (prubeh && prubeh->Krok()) return;
+        e->Zobraz(&info, M, Kde);
+    }
 }
 
 void tDxfInsert::Zobraz_GL(const tDxfDisplayInfo* aInfo, tPlatno& Kde, const tDxfMatrix& M) {
     if (!Block || Block->fAktivni) return;
+    tDxfPrubehKresleni* prubeh = aInfo ? aInfo->Prubeh : nullptr;
+    if (prubeh && prubeh->Zastaveno) return;
     tAktivniBlok a(Block);
     const tDxfMatrix B = BlockMatrix(M);
     const tDxfDisplayInfo info = InfoProBlok(aInfo);
-    for (tDxfEntity* e : Block->Entities.Items()) e->Zobraz_GL(&info, Kde, B);
+    for (tDxfEntity* e : Block->Entities.Items()) {
+        if (prubeh && prubeh->Krok()) return;
+        e->Zobraz_GL(&info, Kde, B);
+    }
 }
 
 void tDxfInsert::ZapocitejDoHladiny() {

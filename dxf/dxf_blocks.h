@@ -41,8 +41,22 @@ public:
     /// block list's connection.
     int64_t fRozvinuto = 0;
 
+    /// What one insertion of the block draws, in the block's coordinates.
+    struct tRozsahKresby {
+        bool Znamy = false;
+        /// The box bounds everything the block draws: it holds only lines,
+        /// arcs, circles, solids, faces, light polylines and inserts of
+        /// such blocks. Points and texts draw at sizes of their own.
+        bool Uplny = false;
+        tDxfVector Bod1, Bod2;
+    };
+    /// Made at the first use after the block list's connection.
+    const tRozsahKresby& RozsahKresby();
+
 private:
     std::unique_ptr<tDxfEntities> fEntitiesSorted;
+    tRozsahKresby fRozsahKresby;
+    friend class tDxfBlocks;
 };
 
 /// The block list; owns the blocks.
@@ -143,6 +157,11 @@ public:
     tDxfMatrix BlockMatrix(const tDxfMatrix& M) const;
 
 private:
+    /// An insert whose whole drawing would fall within one pixel of the
+    /// target is drawn as a dot of its colour, without walking its block
+    /// (a plan of thousands of symbols seen from afar); a target that hands
+    /// the entities on (the DXF export) gets them all. False: draw it whole.
+    bool ZobrazJakoBod(const tDxfDisplayInfo* aInfo, const tDxfMatrix& B, tPlatno& Kde);
     /// The values of the SEQEND record after the attributes are being read.
     bool fVSeqEnd = false;
     tDxfDisplayInfo InfoProBlok(const tDxfDisplayInfo* aInfo) const;

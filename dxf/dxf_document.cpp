@@ -553,10 +553,13 @@ void tDxf::Zobraz(tPlatno& Kde, double ax, double ay, double au, tPreruseniKresl
     if (au != 0) m = DxfMultiplyMatrix(m, DxfRotationZMatrix(au));
     if (ax != 0 || ay != 0) m = DxfMultiplyMatrix(m, DxfTranslationMatrix(ax, ay, 0));
     const tDxfEntities& l = EntitiesSorted();
+    tDxfPrubehKresleni prubeh{HandlePreruseni, &Prerusil};
     tDxfDisplayInfo info;
+    info.Prubeh = &prubeh;
     const int32_t maska = InterruptCheckMask(l.Count());
     for (int32_t i = 0; i < l.Count(); ++i) {
         l.Items()[size_t(i)]->Zobraz(&info, m, Kde);
+        if (prubeh.Zastaveno) break;
         if ((i & maska) == 0 && HandlePreruseni && UserInterruptPending(HandlePreruseni, Prerusil)) break;
     }
 }
@@ -572,11 +575,14 @@ void tDxf::Zobraz_GL(tPlatno& Kde, tPreruseniKresleni* HandlePreruseni, bool& Pr
     glDisable(GL_CULL_FACE);
     // a drawing is coloured as the settings colour everything but plants and terrain
     PrepareGlColourMode(Kde, GlBarvyOstatni, false);
+    tDxfPrubehKresleni prubeh{HandlePreruseni, &Prerusil};
     tDxfDisplayInfo info;
+    info.Prubeh = &prubeh;
     const int32_t maska = InterruptCheckMask(Entities.Count());
     try {
         for (int32_t i = 0; i < Entities.Count(); ++i) {
             Entities.Items()[size_t(i)]->Zobraz_GL(&info, Kde, m);
+            if (prubeh.Zastaveno) break;
             if ((i & maska) == 0 && HandlePreruseni && UserInterruptPending(HandlePreruseni, Prerusil)) break;
         }
     } catch (...) {

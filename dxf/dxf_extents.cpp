@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "canvas/drawing_interruption.h"
+
 tDxfLimits::tDxfLimits(bool aUkladatDataProMedian) : fUkladatDataProMedian(aUkladatDataProMedian) { Vynuluj(); }
 
 void tDxfLimits::Vynuluj() {
@@ -46,4 +48,15 @@ tDxfVector tDxfLimits::DejMedian() {
             v[i] = *k;
         }
     return {v[0], v[1], v[2]};
+}
+
+bool tDxfPrubehKresleni::Krok() {
+    if (Zastaveno) return true;
+    if (++Kroku < kKrokuMeziKontrolami) return false;
+    Kroku = 0;
+    bool prerusil = false;
+    if (!UserInterruptPending(Preruseni, prerusil)) return false;
+    Zastaveno = true;
+    if (Prerusil) *Prerusil = true;
+    return true;
 }

@@ -9,6 +9,7 @@
 
 class tDxfInsert;
 class tDxfLayer;
+class tPreruseniKresleni;
 
 /// Collects the points that bound entities.
 class tDxfLimits {
@@ -54,6 +55,21 @@ struct tDxfLimitsWithSum {
     void Clear() { *this = tDxfLimitsWithSum{}; }
 };
 
+/// One drawing of a document as it goes: the entities that its
+/// inserts draw count towards the interruption check, so that one insert of
+/// a large block stops as soon as the user asks, not after its last entity.
+struct tDxfPrubehKresleni {
+    /// Entities drawn inside inserts between two checks.
+    static constexpr int kKrokuMeziKontrolami = 256;
+    tPreruseniKresleni* Preruseni = nullptr;
+    bool* Prerusil = nullptr;
+    int Kroku = 0;
+    /// The drawing stopped: nothing more is drawn.
+    bool Zastaveno = false;
+    /// Counts one entity; true once the drawing must stop.
+    bool Krok();
+};
+
 /// The context of an entity drawn inside a block reference.
 struct tDxfDisplayInfo {
     const tDxfDisplayInfo* ParentDxfDisplayInfo = nullptr;
@@ -62,5 +78,7 @@ struct tDxfDisplayInfo {
     tDxfLayer* Layer = nullptr;
     /// The resolved colour of the reference, for entities coloured by block.
     TColor Color = 0;
+    /// The drawing this one is part of; none where one entity is drawn alone.
+    tDxfPrubehKresleni* Prubeh = nullptr;
     void Init() { *this = tDxfDisplayInfo{}; }
 };

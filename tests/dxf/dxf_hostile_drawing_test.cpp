@@ -8,12 +8,14 @@
 #include <QImage>
 #include <string>
 
+#include "canvas/drawing_interruption.h"
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
 #include "dxf/dxf_blocks.h"
 #include "dxf/dxf_document.h"
 #include "support/cpu_time.h"
 #include "support/painter_picture_target.h"
+#include "support/recording_target.h"
 
 namespace {
 
@@ -49,6 +51,18 @@ std::string MnohoVlozeni(const std::string& entity, int vlozeni) {
     std::string s =
         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n" + entity + "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
     for (int i = 0; i < vlozeni; ++i) s += "0\nINSERT\n2\nB\n10\n" + std::to_string(i) + "\n";
+    return s + "0\nENDSEC\n0\nEOF\n";
+}
+
+/// A block of the entities, inserted vlozeni times at the scale, the i-th
+/// insert at (i mod 100, i div 100) of a grid of a metre.
+std::string MrizkaVlozeni(const std::string& entity, int vlozeni, double meritko) {
+    const std::string m = std::to_string(meritko);
+    std::string s =
+        "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n" + entity + "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n";
+    for (int i = 0; i < vlozeni; ++i)
+        s += "0\nINSERT\n2\nB\n10\n" + std::to_string(i % 100) + "\n20\n" + std::to_string(i / 100) + "\n41\n" + m +
+             "\n42\n" + m + "\n";
     return s + "0\nENDSEC\n0\nEOF\n";
 }
 
@@ -129,4 +143,69 @@ TEST(DxfHostileDrawing, DrawingsTheLimitLeavesAloneAreDrawnWhole) {
         d.GetLimits(l);
         EXPECT_EQ(l.x2, c.x2) << c.nazev;
     }
+}
+
+// The drawing checked for a press only between the drawing's own entities:
+// one insert of a block of a hundred thousand lines drew them all first
+// (one at the limit of half a million froze the window for seconds).
+TEST(DxfHostileDrawing, AnInsertOfALargeBlockStopsSoonAfterAPress) {
+    const std::string dxf = MnohoVlozeni(Cary(100000), 1);
+    tDxf d;
+    d.LoadFromMemory(dxf.data(), int64_t(dxf.size()));
+    tRecordingTarget<> z(100, 1000);
+    tPreruseniKresleni p;
+    int64_t ms = 0;
+    p.Hodiny = [&ms] { return ms += 100; };      // every check ends a slice
+    p.Odevzdej = [&p] { p.PoznamenejVstup(); };  // the user pressed a key meanwhile
+    p.ZacniUlohu();
+    bool prerusil = false;
+    d.Zobraz(z.kde, 0, 0, 0, &p, prerusil);
+    EXPECT_TRUE(prerusil);
+    EXPECT_GT(z.cv.fCalls.size(), 0);
+    EXPECT_LE(z.cv.fCalls.size(), 2 * tDxfPrubehKresleni::kKrokuMeziKontrolami);
+}
+
+// Inserts whose whole drawing falls within a pixel drew every entity of
+// their blocks: a plan of 500 symbols of a thousand lines seen from afar.
+// Now each is a dot of its colour; one seen large, and a block with a
+// text (which draws at a size of its own), are drawn whole.
+TEST(DxfHostileDrawing, InsertsBelowAPixelAreDotsAndTheOthersDrawWhole) {
+    struct tPripad {
+        const char* nazev;
+        std::string dxf;
+        int body, cary;  ///< dots and lines recorded
+    } const pripady[] = {
+        {"500 tiny inserts of 1,000 lines", MrizkaVlozeni(Cary(1000), 500, 0.001), 500, 0},
+        {"one insert seen large", MrizkaVlozeni(Cary(3), 1, 1), 0, 3},
+        {"a tiny insert with a text", MrizkaVlozeni(Cary(3) + "0\nTEXT\n40\n1\n1\nA\n", 1, 0.001), 0, 3},
+        {"a tiny insert of a block that inserts another",
+         "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nA\n" + Cary(2) +
+             "0\nENDBLK\n0\nBLOCK\n2\nB\n0\nINSERT\n2\nA\n0\nENDBLK\n0\nENDSEC\n"
+             "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB\n41\n0.001\n42\n0.001\n0\nENDSEC\n0\nEOF\n",
+         1, 0},
+    };
+    for (const tPripad& c : pripady) {
+        const tCasProcesoru cas;
+        tDxf d;
+        d.LoadFromMemory(c.dxf.data(), int64_t(c.dxf.size()));
+        tRecordingTarget<> z(100, 1000);  // a pixel is a centimetre
+        bool prerusil = false;
+        d.Zobraz(z.kde, 0, 0, 0, nullptr, prerusil);
+        EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs) << c.nazev;
+        EXPECT_EQ(Zacinajici(z.cv.fCalls, QStringLiteral("Point")).size(), c.body) << c.nazev;
+        EXPECT_EQ(Zacinajici(z.cv.fCalls, QStringLiteral("Line")).size(), c.cary) << c.nazev;
+    }
+    // the dots stand where the inserts' drawings would be, in the pen of the insert
+    tCernaNaBilem obraz(2, 0, 4);  // the insert at (2, 0) in the middle
+    const std::string dxf = MrizkaVlozeni(Cary(1000), 500, 0.001);
+    tDxf d;
+    d.LoadFromMemory(dxf.data(), int64_t(dxf.size()));
+    obraz.kde.UniCanvas->BeginDraw();
+    bool prerusil = false;
+    d.Zobraz(obraz.kde, 0, 0, 0, nullptr, prerusil);
+    obraz.kde.UniCanvas->EndDraw();
+    int kresleno = 0;
+    for (int dx = -2; dx <= 2; ++dx)
+        for (int dy = -2; dy <= 2; ++dy) kresleno += obraz.img.pixel(160 + dx, 120 + dy) != QColor(Qt::white).rgb();
+    EXPECT_GT(kresleno, 0);
 }
