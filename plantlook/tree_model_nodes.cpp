@@ -20,6 +20,19 @@ struct tHloubkaCteni {
     ~tHloubkaCteni() { --gHloubkaCteni; }
 };
 
+/// Adds the node and the nodes below it, and the lengths of the branches
+/// from it to its children and below (the depth is bounded by the reading).
+void SectiVetve(const tModelStromuUzel& u, uint64_t& aUzlu, double& aDelka) {
+    ++aUzlu;
+    if (!u.Potomci()) return;
+    for (const tModelStromuUzel* c : u.Potomci()->fUzly) {
+        const double dx = double(c->PoziceX) - u.PoziceX, dy = double(c->PoziceY) - u.PoziceY,
+                     dz = double(c->PoziceZ) - u.PoziceZ;
+        aDelka += std::sqrt(dx * dx + dy * dy + dz * dz);
+        SectiVetve(*c, aUzlu, aDelka);
+    }
+}
+
 float Vzdalenost2(const tModelStromuUzel& a, const tModelStromuUzel& b) {
     const float dx = b.PoziceX - a.PoziceX, dy = b.PoziceY - a.PoziceY, dz = b.PoziceZ - a.PoziceZ;
     return dx * dx + dy * dy + dz * dz;
@@ -277,6 +290,11 @@ void tModelStromuJedinec::Get(tStream& s) {
     AktualniDelitelVelikosti = s.ReadSingle();
     Zmenen();
     fKoren->Get(s);
+    uint64_t uzlu = 0;
+    double delka = 0;
+    for (const tModelStromuUzel* u : fKoren->fUzly) SectiVetve(*u, uzlu, delka);
+    if (uzlu > kNejviceUzlu || !(delka <= kNejdelsiVetve))
+        throw tStreamError(QStringLiteral("Vypočítaný model rostliny je poškozený."));
 }
 
 QByteArray tModelStromuJedinec::Zaznam() const {

@@ -104,6 +104,17 @@ public:
     /// number, is refused as damaged (its leaves would never end: the spacing
     /// added to a distance of 1E20 leaves it unchanged).
     static constexpr float kNejdalePoziceUzlu = 10;
+    /// What the drawing of one tree asks for: a piece of tube per node and
+    /// leaves at a fixed spacing along every branch. Within the far-off
+    /// limit a record of a few thousand long branches asked for hundreds of
+    /// millions of leaves. The largest tree the editor's ranges grew, from
+    /// 100,000 attractors that hardly die at the smallest step (0.001), had
+    /// 1.42 million nodes before its optimisation and branches of 1,342 size
+    /// units together (784 with the widest reach at the default step); a
+    /// record with about six times either is refused as damaged, and the
+    /// tree is grown again.
+    static constexpr uint32_t kNejviceUzlu = 8'000'000;
+    static constexpr double kNejdelsiVetve = 8192;
 
     tModelStromuUzly& Koren() const { return *fKoren; }
     void Clear();

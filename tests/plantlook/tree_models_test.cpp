@@ -13,6 +13,7 @@
 
 #include "canvas/material.h"
 #include "core/byte_utils.h"
+#include "core/random_generator.h"
 #include "core/stream.h"
 #include "canvas/drawing_target.h"
 #include "canvas/generalized_cylinders.h"
@@ -24,6 +25,7 @@
 #include "plantlook/tree_model_drawing.h"
 #include "plantlook/tree_model_warnings.h"
 #include "support/cpu_time.h"
+#include "support/fake_user_interaction.h"
 #include "view3d/view3d_services.h"
 #include "view3d/view_parameters.h"
 
@@ -583,6 +585,46 @@ TEST(ComputedTrees, AFileWithANodeFarOffOrNotANumberIsGrownAgain) {
         else
             EXPECT_EQ(p->Jedinec()->Koren().DejUzel(0)->PoziceX, c.Hodnota);
     }
+}
+
+// Within the far-off limit a record of a few thousand long branches asked
+// the leaves of its drawing for the whole sum of their lengths: a root with
+// 4,000 branches of 16 size units gave 1.3 million leaves at the default
+// spacing of a tree a metre high, hundreds of millions for a full-grown one.
+TEST(ComputedTrees, AFileOfThousandsOfLongBranchesIsGrownAgain) {
+    tSlozkyTestuStromu s;
+    const tUlozenyStrom u;
+    FakeUser().Reset();
+    tMemoryStream m;
+    m.Write(u.Zaznam.constData(), 31);  // the individual's fields
+    m.WriteInt32(1);
+    for (float v : {0.0f, 0.0f, 0.0f, 90.0f}) m.WriteSingle(v);
+    m.WriteByte(1);
+    m.WriteInt32(4000);
+    for (int i = 0; i < 4000; ++i) {
+        for (float v : {i & 1 ? 9.5f : -9.5f, i & 2 ? 9.5f : -9.5f, 9.5f, 100.0f}) m.WriteSingle(v);
+        m.WriteByte(0);
+    }
+    const tCasProcesoru cas;
+    auto* p = u.NajdiPoZapisu(QByteArray("MC0\x1A", 4) + QByteArray(6, 0) + m.Data());
+    ASSERT_NE(p, nullptr);
+    EXPECT_TRUE(p->Spocitano());
+    EXPECT_EQ(p->Jedinec()->Zaznam(), u.Zaznam);
+    {
+        tZaznamGeometrie z;
+        tModelStromuVykreslovani v;
+        v.MaxVelikost = 100;
+        u.Definice.NastavVykreslovaniListu(v, 1);
+        const tRandomSeedScope seminko(11);
+        p->Jedinec()->GlVykresliOlisteni(v);
+    }
+    const double ms = cas.Ms();
+    EXPECT_LT(ms, kCasNepratelskehoPripaduMs);
+    EXPECT_EQ(
+        FakeUser().fWarnings,
+        QStringList{
+            QStringLiteral("Soubor %1 neobsahuje vypočítaný model rostliny, nebo je soubor poškozený.").arg(u.Cesta)});
+    RecordProperty("cpu_ms", int(ms));
 }
 
 TEST(ComputedTrees, AReadOnlyDataFolderKeepsTheGrownTreeInMemory) {
