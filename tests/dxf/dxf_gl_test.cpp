@@ -1,6 +1,6 @@
 // Drawing a DXF drawing in 3D with OpenGL into an off-screen buffer, seen
 // from above, against one reference picture, and in the grey and white
-// colour modes of a view.
+// colour modes of a view; a large insert stops soon after a press.
 #include <gtest/gtest.h>
 
 #include <GL/gl.h>
@@ -8,10 +8,14 @@
 #include <QOpenGLContext>
 #include <QOpenGLFramebufferObject>
 
+#include <vector>
+
 #include "canvas/drawing_target.h"
 #include "canvas/gl_colour_modes.h"
 #include "dxf/dxf_document.h"
+#include "dxf/dxf_extents.h"
 #include "dxf_samples.h"
+#include "support/press_at_first_check.h"
 #include "support/reference_image.h"
 
 namespace {
@@ -90,4 +94,39 @@ TEST(DxfGl, EveryEntityFollowsTheColourModeOfTheView) {
         EXPECT_GT(nakresleno, 300) << int(rezim);
         EXPECT_EQ(jine, 0) << int(rezim);
     }
+}
+
+// In 3D too the drawing checked for a press only between its own entities:
+// one insert of a block of a hundred thousand lines drew them all first.
+TEST(DxfGl, AnInsertOfALargeBlockStopsSoonAfterAPress) {
+    std::string s = "0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n";
+    for (int i = 0; i < 100000; ++i) s += "0\nLINE\n11\n1\n21\n1\n";
+    s += "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB\n0\nENDSEC\n0\nEOF\n";
+    tDxf d;
+    d.LoadFromMemory(s.data(), int64_t(s.size()));
+    d.pZobrazeni.Zobrazovat3D = true;
+    QOffscreenSurface povrch;
+    povrch.create();
+    QOpenGLContext kontext;
+    if (!kontext.create() || !kontext.makeCurrent(&povrch)) GTEST_SKIP() << "no OpenGL context on this display";
+    glMatrixMode(GL_PROJECTION);
+    glLoadIdentity();
+    glOrtho(-5, 5, -5, 5, -5, 5);
+    glMatrixMode(GL_MODELVIEW);
+    glLoadIdentity();
+    // the lines drawn are counted in the feedback buffer: a token and two vertices each
+    std::vector<GLfloat> zpetna(1'000'000);
+    glFeedbackBuffer(GLsizei(zpetna.size()), GL_3D, zpetna.data());
+    glRenderMode(GL_FEEDBACK);
+    tPlatno k;
+    k.Co.Include(tZobrazitCast::zc3D);
+    tStiskPriPrvniKontrole stisk;
+    bool prerusil = false;
+    d.Zobraz_GL(k, &stisk.Preruseni, prerusil);
+    const GLint hodnot = glRenderMode(GL_RENDER);
+    EXPECT_TRUE(prerusil);
+    ASSERT_GT(hodnot, 0);
+    const int car = hodnot / 7;
+    EXPECT_GT(car, 0);
+    EXPECT_LE(car, 2 * tDxfPrubehKresleni::kKrokuMeziKontrolami);
 }

@@ -8,12 +8,12 @@
 #include <QImage>
 #include <string>
 
-#include "canvas/drawing_interruption.h"
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
 #include "dxf/dxf_blocks.h"
 #include "dxf/dxf_document.h"
 #include "support/cpu_time.h"
+#include "support/press_at_first_check.h"
 #include "support/painter_picture_target.h"
 #include "support/recording_target.h"
 
@@ -153,13 +153,9 @@ TEST(DxfHostileDrawing, AnInsertOfALargeBlockStopsSoonAfterAPress) {
     tDxf d;
     d.LoadFromMemory(dxf.data(), int64_t(dxf.size()));
     tRecordingTarget<> z(100, 1000);
-    tPreruseniKresleni p;
-    int64_t ms = 0;
-    p.Hodiny = [&ms] { return ms += 100; };      // every check ends a slice
-    p.Odevzdej = [&p] { p.PoznamenejVstup(); };  // the user pressed a key meanwhile
-    p.ZacniUlohu();
+    tStiskPriPrvniKontrole stisk;
     bool prerusil = false;
-    d.Zobraz(z.kde, 0, 0, 0, &p, prerusil);
+    d.Zobraz(z.kde, 0, 0, 0, &stisk.Preruseni, prerusil);
     EXPECT_TRUE(prerusil);
     EXPECT_GT(z.cv.fCalls.size(), 0);
     EXPECT_LE(z.cv.fCalls.size(), 2 * tDxfPrubehKresleni::kKrokuMeziKontrolami);
