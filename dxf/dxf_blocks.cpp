@@ -142,10 +142,30 @@ void PridejKvadr(tDxfLimits& L, const tDxfVector& a, const tDxfVector& b, const 
     for (int i = 0; i < 8; ++i) L.PridejSouradnice({i & 1 ? b.x : a.x, i & 2 ? b.y : a.y, i & 4 ? b.z : a.z}, &M);
 }
 
+/// The most layers a block kept as a dot may draw on: the drawing asks
+/// each whether it shows.
+constexpr size_t kNejviceHladinBodu = 16;
+
+bool NaVrstve0(const tDxfLayer* h) { return h && h->Name == QLatin1String("0"); }
+
+/// Notes a layer the block draws on; false when there are too many.
+bool PridejHladinu(tDxfBlock::tRozsahKresby& r, const tDxfLayer* h, bool aDedi) {
+    if (!h) {
+        r.VzdyViditelny = true;
+        return true;
+    }
+    const std::pair<const tDxfLayer*, bool> p{h, aDedi};
+    if (std::find(r.Hladiny.begin(), r.Hladiny.end(), p) != r.Hladiny.end()) return true;
+    r.Hladiny.push_back(p);
+    return r.Hladiny.size() <= kNejviceHladinBodu;
+}
+
 /// Adds what the entity draws (a box around it) in its block's
-/// coordinates; false for a kind whose drawing the box cannot bound.
-bool PridejRozsahEntity(tDxfEntity* e, tDxfLimits& L) {
+/// coordinates and the layers it draws on; false for a kind whose drawing
+/// the box cannot bound.
+bool PridejRozsahEntity(tDxfEntity* e, tDxfLimits& L, tDxfBlock::tRozsahKresby& aRozsah) {
     const tDxfMatrix I = tDxfMatrix::Identity();
+    if (e->GetInternalEntityType() != dxfInsert && !PridejHladinu(aRozsah, e->Layer, NaVrstve0(e->Layer))) return false;
     switch (e->GetInternalEntityType()) {
         case dxfLine: {
             const auto* c = static_cast<const tDxfLine*>(e);
@@ -198,6 +218,12 @@ bool PridejRozsahEntity(tDxfEntity* e, tDxfLimits& L) {
             const tDxfBlock::tRozsahKresby& r = ins->Block->RozsahKresby();
             if (!r.Uplny) return false;
             PridejKvadr(L, r.Bod1, r.Bod2, ins->BlockMatrix(I));
+            // what the inner block draws on layer "0" takes this insert's named layer
+            const bool predava = ins->Layer && !NaVrstve0(ins->Layer);
+            if (r.VzdyViditelny) aRozsah.VzdyViditelny = true;
+            for (const auto& [h, dedi] : r.Hladiny)
+                if (!(dedi && predava ? PridejHladinu(aRozsah, ins->Layer, false) : PridejHladinu(aRozsah, h, dedi)))
+                    return false;
             return true;
         }
         default: return false;
@@ -213,7 +239,7 @@ const tDxfBlock::tRozsahKresby& tDxfBlock::RozsahKresby() {
     tDxfLimits L;
     bool uplny = true;
     for (tDxfEntity* e : Entities.Items())
-        if (!PridejRozsahEntity(e, L)) {
+        if (!PridejRozsahEntity(e, L, fRozsahKresby)) {
             uplny = false;
             break;
         }
@@ -470,7 +496,11 @@ bool tDxfInsert::ZobrazJakoBod(const tDxfDisplayInfo* aInfo, const tDxfMatrix& B
     PridejKvadr(L, r.Bod1, r.Bod2, B);
     const double sirka = (L.x2() - L.x1()) * std::fabs(Kde.fKX), vyska = (L.y2() - L.y1()) * std::fabs(Kde.fKY);
     if (!(sirka < 1 && vyska < 1)) return false;
-    if (ZacniKresleni(aInfo, Kde, false)) Kde.UniCanvas->Point((L.x1() + L.x2()) / 2, (L.y1() + L.y2()) / 2);
+    // a dot where something of the block would show, as the layers are set now
+    const tDxfDisplayInfo info = InfoProBlok(aInfo);
+    bool ukazat = r.VzdyViditelny;
+    for (const auto& [h, dedi] : r.Hladiny) ukazat = ukazat || (dedi && info.Layer ? info.Layer : h)->Visible2D;
+    if (ukazat && ZacniKresleni(aInfo, Kde, false)) Kde.UniCanvas->Point((L.x1() + L.x2()) / 2, (L.y1() + L.y2()) / 2);
     return true;
 }
 

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QString>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include "dxf/dxf_entity.h"
@@ -49,6 +50,11 @@ public:
         /// such blocks. Points and texts draw at sizes of their own.
         bool Uplny = false;
         tDxfVector Bod1, Bod2;
+        /// The layers of what it draws (a few at most), each with whether it
+        /// is layer "0", whose entities take the layer of the insert; an
+        /// entity without a layer always shows.
+        std::vector<std::pair<const tDxfLayer*, bool>> Hladiny;
+        bool VzdyViditelny = false;
     };
     /// Made at the first use after the block list's connection.
     const tRozsahKresby& RozsahKresby();

@@ -66,6 +66,17 @@ std::string MrizkaVlozeni(const std::string& entity, int vlozeni, double meritko
     return s + "0\nENDSEC\n0\nEOF\n";
 }
 
+/// Layers "0", "ZAP" (on) and "VYP" (off); a block of three lines on the
+/// layer entita, inserted once, tiny, on the layer vlozeni.
+std::string MaleVlozeniVeVrstvach(const char* vlozeni, const char* entita) {
+    std::string s =
+        "0\nSECTION\n2\nTABLES\n0\nTABLE\n2\nLAYER\n0\nLAYER\n2\n0\n62\n7\n0\nLAYER\n2\nZAP\n62\n7\n"
+        "0\nLAYER\n2\nVYP\n62\n-7\n0\nENDTAB\n0\nENDSEC\n0\nSECTION\n2\nBLOCKS\n0\nBLOCK\n2\nB\n";
+    for (int i = 0; i < 3; ++i) s += std::string("0\nLINE\n8\n") + entita + "\n11\n1\n21\n1\n";
+    return s + "0\nENDBLK\n0\nENDSEC\n0\nSECTION\n2\nENTITIES\n0\nINSERT\n8\n" + vlozeni +
+           "\n2\nB\n41\n0.001\n42\n0.001\n0\nENDSEC\n0\nEOF\n";
+}
+
 }  // namespace
 
 TEST(DxfHostileDrawing, BlocksThatMultiplyTheirEntitiesAreCutToWhatCanBeDrawn) {
@@ -179,6 +190,10 @@ TEST(DxfHostileDrawing, InsertsBelowAPixelAreDotsAndTheOthersDrawWhole) {
              "0\nENDBLK\n0\nBLOCK\n2\nB\n0\nINSERT\n2\nA\n0\nENDBLK\n0\nENDSEC\n"
              "0\nSECTION\n2\nENTITIES\n0\nINSERT\n2\nB\n41\n0.001\n42\n0.001\n0\nENDSEC\n0\nEOF\n",
          1, 0},
+        // a dot only where something of the block shows, as the layers are set
+        {"on a layer that is on", MaleVlozeniVeVrstvach("ZAP", "0"), 1, 0},
+        {"on a layer that is off", MaleVlozeniVeVrstvach("VYP", "0"), 0, 0},
+        {"of lines on a layer that is off", MaleVlozeniVeVrstvach("ZAP", "VYP"), 0, 0},
     };
     for (const tPripad& c : pripady) {
         const tCasProcesoru cas;
