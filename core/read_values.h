@@ -39,5 +39,14 @@ double ReadSizeOr(R& s, double fallback, double limit = kNejvetsiRozmerPrvku) {
     return FiniteOr(s.ReadDouble(), fallback, limit);
 }
 
+/// A value read from the stream that a dialog takes only within lo..hi: one
+/// outside (or not a number) takes the fallback, so the dialog never shows a
+/// value it would refuse on OK.
+template <class R>
+double ReadInRangeOr(R& s, double fallback, double lo, double hi) {
+    const double v = s.ReadDouble();
+    return v >= lo && v <= hi ? v : fallback;  // false also for a value that is not a number
+}
+
 /// A count read from the stream (Int32): one outside lo..hi takes the fallback.
 int32_t ReadCountOr(tStream& s, int32_t fallback, int32_t lo, int32_t hi);

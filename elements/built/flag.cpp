@@ -14,6 +14,7 @@
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 
 tPraporek::tPraporek(tProjektZaklad* pr)
@@ -34,10 +35,15 @@ void tPraporek::Put(tStream& s) const {
 
 void tPraporek::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    for (double* d : {&VyskaTyce, &PrumerTyce, &VyskaPraporku, &SirkaPraporku}) *d = s.ReadDouble();
+    // a size that is not a number or one the dialog does not take reads as the default
+    const tPraporek v(nullptr);
+    VyskaTyce = ReadInRangeOr(s, v.VyskaTyce, 0, 100);
+    PrumerTyce = ReadInRangeOr(s, v.PrumerTyce, 0, 2);
+    VyskaPraporku = ReadInRangeOr(s, v.VyskaPraporku, 0, 100);
+    SirkaPraporku = ReadInRangeOr(s, v.SirkaPraporku, 0, 100);
     MaterialTyce->Get(s);
     MaterialPraporku->Get(s);
-    NadZemi = s.ReadDouble();
+    NadZemi = ReadSizeOr(s, v.NadZemi);
 }
 
 void tPraporek::Assign(const tObjektQv* source) {

@@ -12,6 +12,7 @@
 #include "elements/built/climbing_frame.h"
 #include "elements/built/clothes_dryer.h"
 #include "elements/built/fences.h"
+#include "elements/built/flag.h"
 #include "elements/built/footbridge.h"
 #include "elements/built/other_building.h"
 #include "elements/built/plant_arch.h"
@@ -190,6 +191,37 @@ const std::vector<tNepratelskyPripad>& Pripady() {
              return o;
          },
          [](tObjektQv& e) { EXPECT_EQ(Jako<tSusak>(e).PocetDratu, 100); }},
+        {"flag_pole_1e30_high_and_not_a_number_thick",
+         [](tProjekt* pr) {
+             auto* o = new tPraporek(pr);
+             o->VyskaTyce = 1e30;
+             o->PrumerTyce = kNan;
+             o->SirkaPraporku = 1e30;
+             o->VyskaPraporku = -1;
+             o->NadZemi = kNan;
+             return o;
+         },
+         [](tObjektQv& e) {
+             const auto& f = Jako<tPraporek>(e);
+             EXPECT_EQ(f.VyskaTyce, 2);
+             EXPECT_EQ(f.PrumerTyce, 0.013);
+             EXPECT_EQ(f.SirkaPraporku, 0.4);
+             EXPECT_EQ(f.VyskaPraporku, 0.3);
+             EXPECT_EQ(f.NadZemi, 0);
+         }},
+        {"flag_of_the_largest_sizes_its_dialog_takes",
+         [](tProjekt* pr) {
+             auto* o = new tPraporek(pr);
+             o->VyskaTyce = 100;
+             o->PrumerTyce = 2;
+             o->SirkaPraporku = 100;
+             return o;
+         },
+         [](tObjektQv& e) {
+             EXPECT_EQ(Jako<tPraporek>(e).VyskaTyce, 100);
+             EXPECT_EQ(Jako<tPraporek>(e).PrumerTyce, 2);
+             EXPECT_EQ(Jako<tPraporek>(e).SirkaPraporku, 100);
+         }},
     };
     return p;
 }
