@@ -93,8 +93,9 @@ void tZidka::Get(tStream& s) {
         BaseNaKonci = Base;
     }
     Sirka = ReadSizeOr(s, v.Sirka);
-    SklonL = ReadSizeOr(s, v.SklonL);
-    SklonP = ReadSizeOr(s, v.SklonP);
+    // a slope the dialog does not take stands vertical
+    SklonL = ReadInRangeOr(s, v.SklonL, kNejmensiSklonZidky, kNejvetsiSklonZidky);
+    SklonP = ReadInRangeOr(s, v.SklonP, kNejmensiSklonZidky, kNejvetsiSklonZidky);
     MaterialZidky->Get(s);
     MaterialVrsku->Get(s);
     if (LoadedFileVersion() > 4696)
@@ -109,7 +110,8 @@ void tZidka::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {
     Sirka = ii.Souradnice(ii.sx);
     MaterialVrsku->SetTextInt(s.ReadByte());
     MaterialZidky->SetTextInt(s.ReadByte());
-    SklonL = SklonP = s.ReadInt16();
+    const double sklon = s.ReadInt16();
+    SklonL = SklonP = sklon >= kNejmensiSklonZidky && sklon <= kNejvetsiSklonZidky ? sklon : 90;
     for (int i = 0; i < 3; ++i) s.ReadInt16();
     s.ReadByte();
     s.ReadByte();

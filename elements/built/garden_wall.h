@@ -14,6 +14,10 @@ class tSrafovaniVPudoryseObj;
 
 inline constexpr uint16_t kKodZidka = 33;
 
+/// The slopes of a wall's sides that the wall takes (degrees; 90 = vertical).
+inline constexpr double kNejmensiSklonZidky = 5;
+inline constexpr double kNejvetsiSklonZidky = 135;
+
 class tZidka : public tLomenice {
 public:
     explicit tZidka(tProjektZaklad* pr = nullptr);

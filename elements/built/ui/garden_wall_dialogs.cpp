@@ -49,7 +49,7 @@ QAction* AkceKopirovat(QObject* aVlastnik) {
 void ZkontrolujSklon(QLineEdit* e) {
     if (!Vyplneno(e->text())) return;
     const double u = EditFloatOrZero(e);
-    if (u < 5 || u > 135) {
+    if (u < kNejmensiSklonZidky || u > kNejvetsiSklonZidky) {
         e->setFocus();
         e->selectAll();
         throw tQuvError(QString::fromUtf8("Úhel musí být v rozmezí 5 až 135 stupňů."));

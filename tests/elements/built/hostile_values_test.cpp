@@ -13,6 +13,7 @@
 #include "elements/built/clothes_dryer.h"
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
+#include "elements/built/garden_wall.h"
 #include "elements/built/footbridge.h"
 #include "elements/built/other_building.h"
 #include "elements/built/plant_arch.h"
@@ -221,6 +222,28 @@ const std::vector<tNepratelskyPripad>& Pripady() {
              EXPECT_EQ(Jako<tPraporek>(e).VyskaTyce, 100);
              EXPECT_EQ(Jako<tPraporek>(e).PrumerTyce, 2);
              EXPECT_EQ(Jako<tPraporek>(e).SirkaPraporku, 100);
+         }},
+        {"garden_wall_sides_leaning_180_and_1e4_degrees",
+         [](tProjekt* pr) {
+             auto* o = new tZidka(pr);
+             o->SklonL = 180;
+             o->SklonP = 1e4;
+             return o;
+         },
+         [](tObjektQv& e) {
+             EXPECT_EQ(Jako<tZidka>(e).SklonL, 90);
+             EXPECT_EQ(Jako<tZidka>(e).SklonP, 90);
+         }},
+        {"garden_wall_sides_at_the_steepest_slopes_its_dialog_takes",
+         [](tProjekt* pr) {
+             auto* o = new tZidka(pr);
+             o->SklonL = 5;
+             o->SklonP = 135;
+             return o;
+         },
+         [](tObjektQv& e) {
+             EXPECT_EQ(Jako<tZidka>(e).SklonL, 5);
+             EXPECT_EQ(Jako<tZidka>(e).SklonP, 135);
          }},
     };
     return p;
