@@ -6,6 +6,7 @@
 #include "canvas/material.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/rounding.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
@@ -119,7 +120,7 @@ void tKomunikace0::Put(tStream& s) const {
 void tKomunikace0::Get(tStream& s) {
     tLomenice::Get(s);
     DveStrany = s.ReadBool();
-    Sirka = s.ReadDouble();
+    Sirka = ReadSizeOr(s, 1);  // a width that is not a number or beyond any path: the default
     kr[0] = s.ReadInt32();
     kr[1] = s.ReadInt32();
     if (LoadedFileVersion() > 3301) {  // older files: both ends may join

@@ -14,6 +14,7 @@
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
 #include "elements/built/garden_wall.h"
+#include "elements/built/path.h"
 #include "elements/built/footbridge.h"
 #include "elements/built/other_building.h"
 #include "elements/built/plant_arch.h"
@@ -245,6 +246,20 @@ const std::vector<tNepratelskyPripad>& Pripady() {
              EXPECT_EQ(Jako<tZidka>(e).SklonL, 5);
              EXPECT_EQ(Jako<tZidka>(e).SklonP, 135);
          }},
+        {"path_width_not_a_number",
+         [](tProjekt* pr) {
+             auto* o = new tCesta(pr);
+             o->Sirka = kNan;
+             return o;
+         },
+         [](tObjektQv& e) { EXPECT_EQ(Jako<tCesta>(e).Sirka, 1); }},
+        {"path_width_1e30",
+         [](tProjekt* pr) {
+             auto* o = new tCesta(pr);
+             o->Sirka = 1e30;
+             return o;
+         },
+         [](tObjektQv& e) { EXPECT_EQ(Jako<tCesta>(e).Sirka, 1); }},
     };
     return p;
 }
