@@ -15,6 +15,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/number_format.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_hatching.h"
@@ -78,8 +79,10 @@ void tStavba::Put(tStream& s) const {
 void tStavba::Get(tStream& s) {
     tLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
-    Vyska = s.ReadDouble();
-    SklonStrechy = s.ReadDouble();
+    // a size that is not a number or beyond any building takes its default
+    const tStavba d(nullptr);
+    Vyska = ReadSizeOr(s, d.Vyska);
+    SklonStrechy = ReadSizeOr(s, d.SklonStrechy);
     TypStrechy = s.ReadByte();
     if (v > 328) {
         MaterialStrechy->Get(s);
@@ -88,8 +91,8 @@ void tStavba::Get(tStream& s) {
         MaterialStrechy->SetBarva(s.ReadByte(), 0, 0);
         MaterialSten->SetBarva(s.ReadByte(), 0, 0);
     }
-    PresahStrechy = v > 278 ? s.ReadDouble() : 0.3;
-    TloustkaStrechy = v >= 4531 ? s.ReadDouble() : 0;
+    PresahStrechy = v > 278 ? ReadSizeOr(s, d.PresahStrechy) : 0.3;
+    TloustkaStrechy = v >= 4531 ? ReadSizeOr(s, d.TloustkaStrechy) : 0;
     if (v >= 3511) ObjektyNaZdi->Get(s);
     if (v >= 3523) MaterialPodbiti->Get(s);
     if (v >= 4662) MaterialPodlahy->Get(s);

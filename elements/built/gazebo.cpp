@@ -10,6 +10,7 @@
 #include "canvas/texture_generation.h"
 #include "core/file_version.h"
 #include "core/number_format.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/import_info.h"
 #include "elements/built/building.h"
@@ -52,12 +53,14 @@ void tAltan::Put(tStream& s) const {
 void tAltan::Get(tStream& s) {
     tLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
-    Vyska = s.ReadDouble();
-    VyskaSten = s.ReadDouble();
+    // a size that is not a number or beyond any gazebo takes its default
+    const tAltan d(nullptr);
+    Vyska = ReadSizeOr(s, d.Vyska);
+    VyskaSten = ReadSizeOr(s, d.VyskaSten);
     MaterialSten->Get(s);
     MaterialStrechy->Get(s);
     MaterialPodlahy->Get(s);
-    PresahStrechy = v > 278 ? s.ReadDouble() : 0.3;
+    PresahStrechy = v > 278 ? ReadSizeOr(s, d.PresahStrechy) : 0.3;
     if (v >= 4033) ObjektyNaZdi->Get(s);
 }
 

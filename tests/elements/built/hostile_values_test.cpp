@@ -14,6 +14,8 @@
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
 #include "elements/built/garden_wall.h"
+#include "elements/built/building.h"
+#include "elements/built/gazebo.h"
 #include "elements/built/path.h"
 #include "elements/built/footbridge.h"
 #include "elements/built/other_building.h"
@@ -260,6 +262,29 @@ const std::vector<tNepratelskyPripad>& Pripady() {
              return o;
          },
          [](tObjektQv& e) { EXPECT_EQ(Jako<tCesta>(e).Sirka, 1); }},
+        {"building_height_and_roof_not_numbers",
+         [](tProjekt* pr) {
+             auto* o = new tStavba(pr);
+             o->Vyska = kNan;
+             o->SklonStrechy = 1e30;
+             o->PresahStrechy = 1e30;
+             return o;
+         },
+         [](tObjektQv& e) {
+             EXPECT_EQ(Jako<tStavba>(e).Vyska, 2.5);
+             EXPECT_EQ(Jako<tStavba>(e).PresahStrechy, 0.5);
+         }},
+        {"gazebo_roof_overhang_1e30",
+         [](tProjekt* pr) {
+             auto* o = new tAltan(pr);
+             o->PresahStrechy = 1e30;
+             o->Vyska = kNan;
+             return o;
+         },
+         [](tObjektQv& e) {
+             EXPECT_EQ(Jako<tAltan>(e).PresahStrechy, 0.3);
+             EXPECT_EQ(Jako<tAltan>(e).Vyska, 2.5);
+         }},
     };
     return p;
 }
