@@ -13,6 +13,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/number_format.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/import_info.h"
 #include "document/polyline_walker.h"
@@ -142,7 +143,7 @@ void tBazen::Put(tStream& s) const {
 
 void tBazen::Get(tStream& s) {
     tLomenice::Get(s);
-    SirkaOkraje = s.ReadDouble();
+    SirkaOkraje = ReadSizeOr(s, tBazen(nullptr).SirkaOkraje);  // one that is not a number takes the default
     MaterialOkraje->Get(s);
     if (LoadedFileVersion() >= 3392) MaterialPlochy->Get(s);  // older files: the default water
 }
@@ -218,9 +219,11 @@ void tKasna::Put(tStream& s) const {
 
 void tKasna::Get(tStream& s) {
     tLomenice::Get(s);
-    Vyska = s.ReadDouble();
-    SirkaOkraje = s.ReadDouble();
-    OdKraje = s.ReadDouble();
+    // a size that is not a number or beyond any fountain takes its default
+    const tKasna d(nullptr);
+    Vyska = ReadSizeOr(s, d.Vyska);
+    SirkaOkraje = ReadSizeOr(s, d.SirkaOkraje);
+    OdKraje = ReadSizeOr(s, d.OdKraje);
     if (LoadedFileVersion() >= 3392) {  // older files: the default materials
         MaterialSten->Get(s);
         MaterialHladiny->Get(s);

@@ -22,6 +22,7 @@
 #include "elements/built/plant_arch.h"
 #include "elements/built/register_built_elements.h"
 #include "elements/built/stairs.h"
+#include "elements/built/water.h"
 #include "plantdb/project_plant_services.h"
 #include "support/hostile_values.h"
 
@@ -284,6 +285,26 @@ const std::vector<tNepratelskyPripad>& Pripady() {
          [](tObjektQv& e) {
              EXPECT_EQ(Jako<tAltan>(e).PresahStrechy, 0.3);
              EXPECT_EQ(Jako<tAltan>(e).Vyska, 2.5);
+         }},
+        {"pool_rim_not_a_number",
+         [](tProjekt* pr) {
+             auto* o = new tBazen(pr);
+             o->SirkaOkraje = kNan;
+             return o;
+         },
+         [](tObjektQv& e) { EXPECT_EQ(Jako<tBazen>(e).SirkaOkraje, 0.3); }},
+        {"fountain_1e30_high_with_a_rim_not_a_number",
+         [](tProjekt* pr) {
+             auto* o = new tKasna(pr);
+             o->Vyska = 1e30;
+             o->SirkaOkraje = kNan;
+             o->OdKraje = -1e300;
+             return o;
+         },
+         [](tObjektQv& e) {
+             EXPECT_EQ(Jako<tKasna>(e).Vyska, 0.8);
+             EXPECT_EQ(Jako<tKasna>(e).SirkaOkraje, 0.3);
+             EXPECT_EQ(Jako<tKasna>(e).OdKraje, 0.2);
          }},
     };
     return p;
