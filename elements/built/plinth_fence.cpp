@@ -1,5 +1,6 @@
 #include "elements/built/plinth_fence.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "canvas/drawing_target.h"
@@ -256,7 +257,7 @@ bool tPodezdenyPlot::Zidka(const tPodezdeny_Sloupek& S, tPodezdeny_Sloupek& A, c
 void tPodezdenyPlot::PoleMeziSloupky(tPlatno* Kde, bool Srafovat, tPodezdeny_Sloupek& aB, tPodezdeny_Sloupek& A,
                                      const tBod& aP1, const tBod& aP2, bool Posledni,
                                      const tPodezdenyPlot_Sloupek& Sloupek, const tPodezdenyPlot_Pole& Pole,
-                                     bool Presne) {
+                                     bool Presne, double aSirkaPole) {
     if (!aB.ex || !A.ex || !(SirkaPole + SirkaSloupku > 0)) return;
     const tV P1 = Z(aP1), P2 = Z(aP2);
     tV S0, E0;
@@ -273,16 +274,16 @@ void tPodezdenyPlot::PoleMeziSloupky(tPlatno* Kde, bool Srafovat, tPodezdeny_Slo
     const tV u = Jednotkovy(E0 - S0);
     double c = 0;
     if (Rovnomerne) {
-        const double k = std::trunc((f - SirkaPole) / (SirkaPole + s));
+        const double k = std::trunc((f - aSirkaPole) / (aSirkaPole + s));
         c = k + 1;
-        if (std::fabs((f - c * s) / (k + 2) - SirkaPole) > std::fabs((f - k * s) / c - SirkaPole)) c = k;
+        if (std::fabs((f - c * s) / (k + 2) - aSirkaPole) > std::fabs((f - k * s) / c - aSirkaPole)) c = k;
     }
     tPodezdeny_Sloupek pred = aB;
     tPodezdeny_Sloupek novy;
     if (!Rovnomerne || c >= 1) {
         double D = 0, t = 0;
         for (int i = 0; i < kMaxSloupkuNaUsek; ++i) {
-            if (!(f > SirkaPole + s + 0.15)) break;
+            if (!(f > aSirkaPole + s + 0.15)) break;
             double w;
             bool posledni = false;
             if (Rovnomerne) {
@@ -290,7 +291,7 @@ void tPodezdenyPlot::PoleMeziSloupky(tPlatno* Kde, bool Srafovat, tPodezdeny_Slo
                 posledni = c <= 1;
                 c -= 1;
             } else {
-                w = f < 2 * SirkaPole + s ? (f - s) / 2 : SirkaPole;
+                w = f < 2 * aSirkaPole + s ? (f - s) / 2 : aSirkaPole;
             }
             D += w + t;
             novy = tPodezdeny_Sloupek{};
@@ -318,12 +319,15 @@ void tPodezdenyPlot::PoleMeziSloupky(tPlatno* Kde, bool Srafovat, tPodezdeny_Slo
 }
 
 void tPodezdenyPlot::ZobrazUseky(tPlatno* Kde, bool Srafovat, const tPodezdenyPlot_Sloupek& Sloupek,
-                                 const tPodezdenyPlot_Pole& Pole, bool Presne) {
+                                 const tPodezdenyPlot_Pole& Pole, bool Presne, int32_t aNejviceSloupku) {
     if (fCary.empty() || fCary.front().PocetVrcholu() < 2) return;
     const int n = fCary.front().PocetVrcholu();
     std::vector<tV> P(static_cast<size_t>(n));
     for (int i = 0; i < n; ++i) P[size_t(i)] = Z(DejAbsBodCary(0, i));
     const double s = SirkaSloupku, Ve = SlVnejsi, Vn = SlVnitrni, w2 = SirkaPodezdivky / 2;
+    double delka = 0;
+    for (int i = 1; i < n; ++i) delka += Delka(P[size_t(i)] - P[size_t(i - 1)]);
+    const double sirkaPole = std::max(SirkaPole, delka / std::max(aNejviceSloupku, 1) - s);
 
     tPodezdeny_Sloupek pred;
     {
@@ -415,7 +419,7 @@ void tPodezdenyPlot::ZobrazUseky(tPlatno* Kde, bool Srafovat, const tPodezdenyPl
             PostaveniSloupku(Kde, A, Presne);
             if (Sloupek) Sloupek(Kde, Srafovat, A);
         }
-        PoleMeziSloupky(Kde, Srafovat, pred, A, B(Pp), B(Pi), posledni, Sloupek, Pole, Presne);
+        PoleMeziSloupky(Kde, Srafovat, pred, A, B(Pp), B(Pi), posledni, Sloupek, Pole, Presne, sirkaPole);
         pred = A;
     }
 }

@@ -71,9 +71,18 @@ public:
     /// Walks the line (absolute plan points) and calls Sloupek for every
     /// post and Pole for every plinth piece; either may be empty. Presne
     /// false lifts every terrain level of a post by 0.01 m. Kde may be
-    /// nullptr (no terrain).
+    /// nullptr (no terrain). At most about aNejviceSloupku posts stand
+    /// between the vertices: a field narrower than that allows is walked as
+    /// the line's length over that many, less a post.
     void ZobrazUseky(tPlatno* Kde, bool Srafovat, const tPodezdenyPlot_Sloupek& Sloupek,
-                     const tPodezdenyPlot_Pole& Pole, bool Presne);
+                     const tPodezdenyPlot_Pole& Pole, bool Presne, int32_t aNejviceSloupku = kNejviceSloupku);
+
+    /// The most posts one walk places between the vertices in the plan and
+    /// in 3D: posts closer than the line's length over this many make one
+    /// band in the plan and one wall in 3D (where each post is a body of its
+    /// own, and more would take minutes).
+    static constexpr int32_t kNejviceSloupku = 20000;
+    static constexpr int32_t kNejviceSloupku3D = 5000;
 
     uint8_t TypPole = 0;  ///< 0 vertical slats, 1 mesh, 2 solid, 3 horizontal slats
     uint8_t BarvaPole = 4;
@@ -101,7 +110,7 @@ private:
     void PostaveniSloupku(tPlatno* Kde, tPodezdeny_Sloupek& s, bool Presne);
     void PoleMeziSloupky(tPlatno* Kde, bool Srafovat, tPodezdeny_Sloupek& B, tPodezdeny_Sloupek& A, const tBod& P1,
                          const tBod& P2, bool Posledni, const tPodezdenyPlot_Sloupek& Sloupek,
-                         const tPodezdenyPlot_Pole& Pole, bool Presne);
+                         const tPodezdenyPlot_Pole& Pole, bool Presne, double aSirkaPole);
     bool Zidka(const tPodezdeny_Sloupek& S, tPodezdeny_Sloupek& A, const tBod& P1, const tBod& P2,
                tPodezdeny_zidka& z) const;
     // the drawing routines

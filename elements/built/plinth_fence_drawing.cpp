@@ -173,5 +173,5 @@ void tPodezdenyPlot::Zobraz_GL(tPlatno& Kde) {
         [this](tPlatno* k, bool, tPodezdeny_Sloupek& S, tPodezdeny_Sloupek& A, tPodezdeny_zidka& z) {
             Pole3D(k, S, A, z);
         },
-        false);
+        false, kNejviceSloupku3D);
 }

@@ -33,6 +33,7 @@
 #include "elements/built/trellis.h"
 #include "elements/built/wall_objects.h"
 #include "elements/built/built_gl_scene.h"
+#include "support/cpu_time.h"
 #include "support/reference_image.h"
 
 namespace {
@@ -92,6 +93,21 @@ TEST_F(FencesGl, APlinthFenceRoundACornerLooksLikeItsReference) {
     p.Zobraz_GL(k);
     EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
     EXPECT_TRUE(MatchesReference(Precti(), QStringLiteral("built/gl_plinth_fence.png"), 10, 400));
+}
+
+TEST_F(FencesGl, APlinthFenceOfThousandsOfVerticesAndMillimetreFieldsIsDrawnWithinTheLimit) {
+    Scena(2000, 0, 0.6, 150, {.blizko = 0.5});
+    tPodezdenyPlot p;  // fields and posts its dialog takes
+    std::vector<tBod> body;
+    for (int i = 0; i < 2000; ++i) body.push_back({i * 2.0, (i % 2) * 3.0});
+    Cara(p, body);
+    p.SirkaPole = 0.001;
+    p.SirkaSloupku = 0.001;
+    const tCasProcesoru t;
+    p.Zobraz_GL(k);
+    glFinish();
+    EXPECT_LT(t.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_EQ(glGetError(), GLenum(GL_NO_ERROR));
 }
 
 TEST_F(FencesGl, AFenceAPalisadeAndATrellisLookLikeTheirReference) {

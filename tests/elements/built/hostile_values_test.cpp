@@ -17,6 +17,7 @@
 #include "elements/built/building.h"
 #include "elements/built/gazebo.h"
 #include "elements/built/path.h"
+#include "elements/built/plinth_fence.h"
 #include "elements/built/footbridge.h"
 #include "elements/built/other_building.h"
 #include "elements/built/plant_arch.h"
@@ -306,6 +307,18 @@ const std::vector<tNepratelskyPripad>& Pripady() {
              EXPECT_EQ(Jako<tKasna>(e).SirkaOkraje, 0.3);
              EXPECT_EQ(Jako<tKasna>(e).OdKraje, 0.2);
          }},
+        {"plinth_fence_of_2000_vertices_with_millimetre_fields_and_posts",
+         [](tProjekt* pr) {
+             auto* o = new tPodezdenyPlot(pr);  // fields and posts its dialog takes
+             std::vector<tVrchol> v;
+             for (int i = 0; i < 2000; ++i) v.push_back({i * 2.0, (i % 2) * 3.0, 0});
+             o->OdstranCary();
+             o->VytvorCaru(int32_t(v.size()), v.data(), 0xF001);
+             o->SirkaPole = 0.001;
+             o->SirkaSloupku = 0.001;
+             return o;
+         },
+         [](tObjektQv& e) { EXPECT_EQ(Jako<tPodezdenyPlot>(e).SirkaPole, 0.001); }},
     };
     return p;
 }
