@@ -10,6 +10,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_hatching.h"
@@ -55,7 +56,7 @@ void tPlocha0::Put(tStream& s) const {
 
 void tPlocha0::Get(tStream& s) {
     tLomenice::Get(s);
-    Dosah = s.ReadDouble();
+    Dosah = ReadSizeOr(s, 5);  // a reach that is not a number or beyond any garden: the default
     Cesty.clear();
     Cesty = ReadSeznamPripojeni(s);
     Material->Get(s);

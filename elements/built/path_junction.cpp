@@ -12,6 +12,7 @@
 #include "core/file_version.h"
 #include "core/number_format.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/rounding.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
@@ -40,13 +41,15 @@ void tKrizovatka::Put(tStream& s) const {
 
 void tKrizovatka::Get(tStream& s) {
     tLomenice::Get(s);
-    Dosah = s.ReadDouble();
+    // a reach or height that is not a number or beyond any garden takes its default
+    const tKrizovatka d(nullptr);
+    Dosah = ReadSizeOr(s, d.Dosah);
     Uhel = 0;
     Cesty.clear();
     Cesty = ReadSeznamPripojeni(s);
     Material->Get(s);
     if (LoadedFileVersion() > 3352) Srafovani->Get(s);  // older files: no hatching
-    Vyska = LoadedFileVersion() > 4012 ? s.ReadDouble() : 0;  // older files: at terrain level
+    Vyska = LoadedFileVersion() > 4012 ? ReadSizeOr(s, d.Vyska) : 0;  // older files: at terrain level
 }
 
 void tKrizovatka::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {

@@ -6,6 +6,7 @@
 #include "canvas/point_buffers.h"
 #include "core/file_version.h"
 #include "core/number_format.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/project_base.h"
@@ -31,7 +32,7 @@ void tZpevnenaPlocha::Put(tStream& s) const {
 void tZpevnenaPlocha::Get(tStream& s) {
     tPlocha0::Get(s);
     if (LoadedFileVersion() > 3660) {  // older files: flat, no mulch
-        Vyska = s.ReadDouble();
+        Vyska = ReadSizeOr(s, 0);      // one that is not a number or beyond any area: flat
         Mulcovani = s.ReadBool();
     }
     if (LoadedFileVersion() > 4571) MulcovaniNazevMaterialu = ReadStringFromStream(s, LoadedFileHasAnsiStrings());

@@ -17,6 +17,8 @@
 #include "elements/built/building.h"
 #include "elements/built/gazebo.h"
 #include "elements/built/path.h"
+#include "elements/built/path_junction.h"
+#include "elements/built/paved_area.h"
 #include "elements/built/plinth_fence.h"
 #include "elements/built/footbridge.h"
 #include "elements/built/other_building.h"
@@ -319,6 +321,28 @@ const std::vector<tNepratelskyPripad>& Pripady() {
              return o;
          },
          [](tObjektQv& e) { EXPECT_EQ(Jako<tPodezdenyPlot>(e).SirkaPole, 0.001); }},
+        {"path_junction_reach_not_a_number_and_1e30_high",
+         [](tProjekt* pr) {
+             auto* o = new tKrizovatka(pr);
+             o->Dosah = kNan;
+             o->Vyska = 1e30;
+             return o;
+         },
+         [](tObjektQv& e) {
+             EXPECT_EQ(Jako<tKrizovatka>(e).Dosah, 5);
+             EXPECT_EQ(Jako<tKrizovatka>(e).Vyska, 0);
+         }},
+        {"paved_area_reach_1e30_and_height_not_a_number",
+         [](tProjekt* pr) {
+             auto* o = new tZpevnenaPlocha(pr);
+             o->Dosah = 1e30;
+             o->Vyska = kNan;
+             return o;
+         },
+         [](tObjektQv& e) {
+             EXPECT_EQ(Jako<tZpevnenaPlocha>(e).Dosah, 5);
+             EXPECT_EQ(Jako<tZpevnenaPlocha>(e).Vyska, 0);
+         }},
     };
     return p;
 }
