@@ -20,6 +20,7 @@
 #include "core/file_version.h"
 #include "core/number_format.h"
 #include "core/random_generator.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "document/area_hatching.h"
 #include "document/element_hatching.h"
@@ -92,11 +93,15 @@ void tKamen::Put(tStream& s) const {
 void tKamen::Get(tStream& s) {
     tLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
-    Vyska = s.ReadDouble();
-    RndBase = s.ReadInt16();
-    RndRozsah = s.ReadInt16();
+    // a height that is not a number or beyond any stone, or a value past its
+    // track bar in the dialog, takes the default
+    const tKamen d(nullptr);
+    const auto vMezich = [](auto v, int lo, int hi, auto vychozi) { return v >= lo && v <= hi ? v : vychozi; };
+    Vyska = ReadSizeOr(s, d.Vyska);
+    RndBase = vMezich(s.ReadInt16(), -500, 500, d.RndBase);
+    RndRozsah = vMezich(s.ReadInt16(), 0, 5000, d.RndRozsah);
     RndSeed = s.ReadInt32();
-    Vyhlazeni = s.ReadByte();
+    Vyhlazeni = vMezich(s.ReadByte(), 0, 100, d.Vyhlazeni);
     ProfilHorni = s.ReadByte();
     ProfilDolni = s.ReadByte();
     RelUmisteniStredu = s.ReadInt16();

@@ -14,6 +14,7 @@
 #include "elements/built/fences.h"
 #include "elements/built/flag.h"
 #include "elements/built/garden_wall.h"
+#include "elements/built/boulder.h"
 #include "elements/built/building.h"
 #include "elements/built/gazebo.h"
 #include "elements/built/path.h"
@@ -342,6 +343,22 @@ const std::vector<tNepratelskyPripad>& Pripady() {
          [](tObjektQv& e) {
              EXPECT_EQ(Jako<tZpevnenaPlocha>(e).Dosah, 5);
              EXPECT_EQ(Jako<tZpevnenaPlocha>(e).Vyska, 0);
+         }},
+        {"stone_1e30_high_with_deviations_past_its_track_bars",
+         [](tProjekt* pr) {
+             auto* o = new tKamen(pr);
+             o->Vyska = 1e30;
+             o->RndRozsah = -32768;
+             o->RndBase = 32767;
+             o->Vyhlazeni = 255;
+             return o;
+         },
+         [](tObjektQv& e) {
+             const auto& k = Jako<tKamen>(e);
+             EXPECT_EQ(k.Vyska, 1.0);
+             EXPECT_EQ(k.RndRozsah, 1000);
+             EXPECT_EQ(k.RndBase, 0);
+             EXPECT_EQ(k.Vyhlazeni, 20);
          }},
     };
     return p;
