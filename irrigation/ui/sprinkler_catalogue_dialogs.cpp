@@ -415,7 +415,7 @@ void TDbfZavlahyForm::Obnov() {
                                        : l.toString(p.fSirka, 'f', 1) + QLatin1Char('x') + l.toString(p.fDelka, 'f', 1),
                                    kruh ? Rozsah(p.fUhelOd, p.fUhelDo, 'g', 15) : QString(),
                                    Rozsah(p.fTlakOd, p.fTlakDo, 'g', 15),
-                                   Rozsah(p.fPrutokOd, p.fPrutokDo, 'f', 3),
+                                   Rozsah(p.fPrutokOd, p.fPrutokDo, 'f', 2),
                                    p.fCena < 0 ? QString() : l.toString(p.fCena, 'f', 2),
                                    p.fPopis.section(QLatin1Char('\n'), 0, 0)};
         for (int c = 0; c < 10; ++c) {

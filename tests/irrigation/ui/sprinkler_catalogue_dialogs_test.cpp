@@ -2,12 +2,13 @@
 // what matches at once and puts the focus into the grid (the window stays
 // open and no button is pressed); Up, Down, Page Up and Page Down in the
 // search box move the grid's selection by one entry within the entries and
-// focus the grid.
+// focus the grid. The grid shows a flow range with two decimals.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QLocale>
 #include <QTableWidget>
 #include <QTest>
 
@@ -78,6 +79,20 @@ TEST_F(KatalogZKlavesnice, ArrowsAndPagesInTheSearchBoxMoveTheGridsSelection) {
         EXPECT_EQ(okno->grPostrikovace->selectedItems().size(), okno->grPostrikovace->columnCount());
         EXPECT_EQ(QApplication::focusWidget(), okno->grPostrikovace);
     }
+}
+
+// The flow column showed three decimals ("0,250-1,500").
+TEST(KatalogovaMrizka, TheFlowColumnShowsTwoDecimals) {
+    tZavlahyDbPostrikovace katalog;
+    auto p = std::make_unique<tZavlahyDbPostrikovac>();
+    p->fVyrobce = QStringLiteral("Vodník");
+    p->fPrutokOd = 0.25;
+    p->fPrutokDo = 1.5;
+    katalog.Pridej(std::move(p));
+    TDbfZavlahyForm okno(katalog);
+    const QLocale l;
+    EXPECT_EQ(okno.grPostrikovace->item(0, 7)->text(),
+              l.toString(0.25, 'f', 2) + QLatin1Char('-') + l.toString(1.5, 'f', 2));
 }
 
 }  // namespace
