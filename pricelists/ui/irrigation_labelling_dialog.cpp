@@ -64,7 +64,7 @@ public:
 
 TZavlahyOznaceniDetForm::TZavlahyOznaceniDetForm(QWidget* parent) : TVzorBezPaneluOkForm(parent) {
     setObjectName(QStringLiteral("TZavlahyOznaceniDetForm"));
-    setWindowTitle(U("Barva sekce"));
+    setWindowTitle(U("Barva sekce závlah"));
     auto* f = new QFormLayout(pHlavni);
     eSekce = new QLineEdit(pHlavni);
     eSekce->setObjectName(QStringLiteral("eSekce"));

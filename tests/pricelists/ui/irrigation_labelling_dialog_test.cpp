@@ -1,7 +1,8 @@
 // The irrigation labelling dialog: the unassigned sections of the project,
 // assigning, renaming onto another section, deleting, cancelling, the font
 // size's lower bound, the font name kept as stored, and what OK writes into
-// the project.
+// the project. The colour dialog's caption names what it colours, an
+// irrigation section.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -53,6 +54,7 @@ struct OznaceniZavlahDialog : ::testing::Test {
         PriModalnimDialogu<TZavlahyOznaceniDetForm>(
             casovace,
             [=](TZavlahyOznaceniDetForm& d) {
+                EXPECT_EQ(d.windowTitle(), QString::fromUtf8("Barva sekce závlah"));
                 if (aNazev) d.eSekce->setText(QString::fromLatin1(aNazev));
                 d.eBarva->SetBarvaBgra(0xFF0000FFu);
                 if (aOk) {
