@@ -71,6 +71,10 @@ void tZavlahyDbPostrikovac::Get(tStream& s, uint16_t aVerze) {
                                                                          {&fDelka, vychozi.fDelka},
                                                                          {&fCena, vychozi.fCena}})
         *d = ReadSizeOr(s, v, d == &fCena ? kNejvetsiCenaPostrikovace : kNejvetsiRozmerPrvku);
+    // An angle bound keeps at most a full circle, as the entry dialog keeps
+    // it: a sprinkler that took over 400 degrees would spray 40.
+    SetUhelOd(fUhelOd);
+    SetUhelDo(fUhelDo);
 }
 
 bool tZavlahyDbPostrikovac::SplnujePodminku(const QString& aVyrobce, const QString& aHledat) const {

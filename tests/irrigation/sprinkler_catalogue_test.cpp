@@ -1,11 +1,13 @@
 // The sprinkler catalogue: representative values of ranges, the filter, the
 // makers, the file "Zavlahy1.dat" byte for byte, its older 8-bit form, and
-// a damaged file, which is reported and never written back over.
+// a damaged file, which is reported and never written back over, and
+// stored angle bounds read within what the entry dialog keeps.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <limits>
 #include <random>
 
 #include "core/code_pages.h"
@@ -182,6 +184,33 @@ TEST(KatalogPostrikovacu, OlderFilesHoldEightBitStrings) {
     EXPECT_EQ(db[0]->fVyrobce, QString::fromUtf8("Vodník"));
     EXPECT_EQ(db[0]->fModel, QStringLiteral("VR"));
     EXPECT_EQ(db[0]->fCena, 12);
+}
+
+// Stored angle bounds are read as the entry dialog keeps typed ones: at most
+// 360, and a value that is not a number or beyond any sprinkler's not given;
+// a negative bound (not given) stays as stored. 400 was read as 400, and a
+// sprinkler that took it over sprayed 40 degrees.
+TEST(KatalogPostrikovacu, StoredAngleBoundsAreReadAsTheDialogKeepsThem) {
+    QTemporaryDir d;
+    const QString f = d.filePath(QStringLiteral("Zavlahy1.dat"));
+    const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
+    struct {
+        double od, dokud;         ///< stored
+        double odCteno, doCteno;  ///< read
+    } const pripady[] = {{400, 725, 360, 360}, {20, 360, 20, 360}, {-30, 1e6, -30, -1}, {nan, -inf, -1, -1}};
+    for (const auto& c : pripady) {
+        tByteBuilder b;
+        b.Bytes(QByteArray("ZV1\x1A", 4)).U16(628).U16(0).U16(0).I32(1);
+        b.U8(0).I32(1).U16('V').I32(0).I32(0).F64(0.5).U8(0);
+        for (int i = 0; i < 8; ++i) b.F64(-1);  // pressure, flow, pop-up and radius ranges
+        b.F64(c.od).F64(c.dokud).F64(-1).F64(-1).F64(-1);
+        Zapis(f, b.Data());
+        tZavlahyDbPostrikovace db;
+        db.Nacti(f);
+        ASSERT_EQ(db.Count(), 1);
+        EXPECT_EQ(db[0]->fUhelOd, c.odCteno) << c.od;
+        EXPECT_EQ(db[0]->fUhelDo, c.doCteno) << c.dokud;
+    }
 }
 
 TEST(KatalogPostrikovacu, ADamagedFileIsReportedAndNeverWrittenOver) {
