@@ -1,5 +1,6 @@
 #include "irrigation/ui/sprinkler_catalogue_dialogs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QFormLayout>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
 #include <QPainter>
 #include <QPixmap>
 #include <QPlainTextEdit>
@@ -322,11 +324,29 @@ TDbfZavlahyForm::TDbfZavlahyForm(tZavlahyDbPostrikovace& aKatalog, QWidget* pare
     // maker box would add the typed text to its list).
     eHledat->installEventFilter(this);
     eVyrobce->lineEdit()->installEventFilter(this);
-    connect(bZrusitFiltr, &QPushButton::clicked, this, [this] { ZrusitFiltr(); });
-    connect(bPridat, &QPushButton::clicked, this, [this] { PridejPolozku(false); });
-    connect(bPridatKopii, &QPushButton::clicked, this, [this] { PridejPolozku(true); });
-    connect(bUpravit, &QPushButton::clicked, this, [this] { Upravit(); });
-    connect(bOdstranit, &QPushButton::clicked, this, [this] { Odstranit(); });
+    // The buttons and the grid's pop-up menu run the same actions, which the
+    // window holds so that their shortcuts work anywhere in it.
+    const auto akce = [this](QPushButton* b, const QKeySequence& klavesa, auto&& provedeni) {
+        auto* a = new QAction(b->text(), this);
+        a->setShortcut(klavesa);
+        addAction(a);
+        connect(a, &QAction::triggered, this, provedeni);
+        connect(b, &QPushButton::clicked, a, &QAction::trigger);
+        connect(a, &QAction::changed, b, [a, b] { b->setEnabled(a->isEnabled()); });
+        return a;
+    };
+    aPridat = akce(bPridat, {}, [this] { PridejPolozku(false); });
+    aPridatKopii = akce(bPridatKopii, {}, [this] { PridejPolozku(true); });
+    aUpravit = akce(bUpravit, {}, [this] { Upravit(); });
+    aOdstranit = akce(bOdstranit, QKeySequence(Qt::CTRL | Qt::Key_Delete), [this] { Odstranit(); });
+    aFiltrZrusit = akce(bZrusitFiltr, QKeySequence(Qt::Key_F3), [this] { ZrusitFiltr(); });
+    pmPostrikovace = new QMenu(this);
+    pmPostrikovace->addActions({aPridat, aPridatKopii, aUpravit, aOdstranit});
+    pmPostrikovace->addSeparator();
+    pmPostrikovace->addAction(aFiltrZrusit);
+    grPostrikovace->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(grPostrikovace, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { pmPostrikovace->popup(grPostrikovace->viewport()->mapToGlobal(p)); });
     connect(bOk, &QPushButton::clicked, this, [this] { Ok(); });
     connect(bStorno, &QPushButton::clicked, this, &QDialog::reject);
     connect(grPostrikovace, &QTableWidget::itemSelectionChanged, this, [this] { UpravAkce(); });
@@ -337,8 +357,6 @@ TDbfZavlahyForm::TDbfZavlahyForm(tZavlahyDbPostrikovace& aKatalog, QWidget* pare
             Upravit();
         }
     });
-    auto* f3 = new QShortcut(QKeySequence(Qt::Key_F3), this);
-    connect(f3, &QShortcut::activated, this, [this] { ZrusitFiltr(); });
     auto* f4 = new QShortcut(QKeySequence(Qt::Key_F4), this);
     connect(f4, &QShortcut::activated, this, [this] {
         eHledat->selectAll();
@@ -346,10 +364,6 @@ TDbfZavlahyForm::TDbfZavlahyForm(tZavlahyDbPostrikovace& aKatalog, QWidget* pare
     });
     auto* f5 = new QShortcut(QKeySequence(Qt::Key_F5), this);
     connect(f5, &QShortcut::activated, this, [this] { eVyrobce->setFocus(); });
-    auto* del = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Delete), this);
-    connect(del, &QShortcut::activated, this, [this] {
-        if (bOdstranit->isEnabled()) Odstranit();
-    });
     resize(1020, 520);
     Obnov();
 }
@@ -455,11 +469,11 @@ void TDbfZavlahyForm::VyberPolozku(const tZavlahyDbPostrikovac* p) {
 
 void TDbfZavlahyForm::UpravAkce() {
     const bool je = Vybrany() != nullptr;
-    bUpravit->setEnabled(je);
-    bOdstranit->setEnabled(je);
-    bPridatKopii->setEnabled(je);
+    aUpravit->setEnabled(je);
+    aOdstranit->setEnabled(je);
+    aPridatKopii->setEnabled(je);
     bOk->setEnabled(Vybira && je);
-    bZrusitFiltr->setEnabled(!eVyrobce->currentText().isEmpty() || !eHledat->text().isEmpty());
+    aFiltrZrusit->setEnabled(!eVyrobce->currentText().isEmpty() || !eHledat->text().isEmpty());
 }
 
 void TDbfZavlahyForm::ZrusitFiltr() {

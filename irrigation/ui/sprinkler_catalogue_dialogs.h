@@ -10,10 +10,12 @@
 
 #include "core/read_values.h"
 
+class QAction;
 class QComboBox;
 class QFormLayout;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
@@ -89,6 +91,11 @@ public:
     QPushButton* bZrusitFiltr = nullptr;
     QTableWidget* grPostrikovace = nullptr;
     QPushButton *bPridat = nullptr, *bPridatKopii = nullptr, *bUpravit = nullptr, *bOdstranit = nullptr;
+    /// What the buttons and the grid's pop-up menu run, with their shortcuts.
+    QAction *aPridat = nullptr, *aPridatKopii = nullptr, *aUpravit = nullptr, *aOdstranit = nullptr;
+    QAction* aFiltrZrusit = nullptr;
+    /// The grid's pop-up menu: the four changes and "Zrušit filtr".
+    QMenu* pmPostrikovace = nullptr;
     QPushButton *bOk = nullptr, *bStorno = nullptr;
     QTimer* tmObnovit = nullptr;
 

@@ -2,19 +2,28 @@
 // what matches at once and puts the focus into the grid (the window stays
 // open and no button is pressed); Up, Down, Page Up and Page Down in the
 // search box move the grid's selection by one entry within the entries and
-// focus the grid. The grid shows a flow range with two decimals.
+// focus the grid. The grid's pop-up menu holds the four changes and
+// "Zrušit filtr", enabled as their buttons, each doing what it says. The
+// grid shows a flow range with two decimals.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
+#include <QFileInfo>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QLocale>
+#include <QMenu>
+#include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include "irrigation/sprinkler_catalogue.h"
 #include "irrigation/ui/sprinkler_catalogue_dialogs.h"
 #include "support/dialog_test_steps.h"
+#include "support/fake_project_services.h"
 #include "support/fake_user_interaction.h"
 
 namespace {
@@ -22,8 +31,11 @@ namespace {
 struct KatalogZKlavesnice : ::testing::Test {
     tZavlahyDbPostrikovace katalog;
     std::unique_ptr<TDbfZavlahyForm> okno;
+    QTemporaryDir data;  ///< the data folder, where a change saves the catalogue
     void SetUp() override {
         FakeUser().Reset();
+        FakeProjekt().Instaluj();
+        FakeProjekt().Nastaveni.SlozkaDat = data.path();
         for (const char* m : {"Alfa 1", "Beta 2", "Gama 3"}) {
             auto p = std::make_unique<tZavlahyDbPostrikovac>();
             p->fVyrobce = QStringLiteral("Vodník");
@@ -35,6 +47,7 @@ struct KatalogZKlavesnice : ::testing::Test {
         QApplication::setActiveWindow(okno.get());
         ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
     }
+    void TearDown() override { FakeProjekt().Odinstaluj(); }
     QStringList Modely() const {
         QStringList m;
         for (int r = 0; r < okno->grPostrikovace->rowCount(); ++r)
@@ -79,6 +92,72 @@ TEST_F(KatalogZKlavesnice, ArrowsAndPagesInTheSearchBoxMoveTheGridsSelection) {
         EXPECT_EQ(okno->grPostrikovace->selectedItems().size(), okno->grPostrikovace->columnCount());
         EXPECT_EQ(QApplication::focusWidget(), okno->grPostrikovace);
     }
+}
+
+// The grid had no pop-up menu.
+TEST_F(KatalogZKlavesnice, TheGridsPopUpMenuRunsTheChangesAndClearsTheFilter) {
+    QMenu& m = *okno->pmPostrikovace;
+    const auto polozky = [&] {
+        QStringList t;
+        for (const QAction* a : m.actions()) t << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        return t;
+    };
+    const auto povolene = [&] {
+        QList<bool> p;
+        for (const QAction* a : m.actions())
+            if (!a->isSeparator()) p << a->isEnabled();
+        return p;
+    };
+    EXPECT_EQ(polozky(), (QStringList{QString::fromUtf8("Přidat..."), QString::fromUtf8("Přidat kopii..."),
+                                      QString::fromUtf8("Upravit..."), QString::fromUtf8("Odstranit"),
+                                      QStringLiteral("-"), QString::fromUtf8("Zrušit filtr")}));
+    EXPECT_EQ(povolene(), (QList<bool>{true, false, false, false, false}));  // no entry chosen, no filter
+    // a right click on the second entry chooses it and opens the menu
+    QWidget* plocha = okno->grPostrikovace->viewport();
+    const QPoint bod = okno->grPostrikovace->visualItemRect(okno->grPostrikovace->item(1, 2)).center();
+    QTest::mousePress(plocha, Qt::RightButton, {}, bod);
+    QTest::mouseRelease(plocha, Qt::RightButton, {}, bod);
+    QContextMenuEvent e(QContextMenuEvent::Mouse, bod, plocha->mapToGlobal(bod));
+    QApplication::sendEvent(plocha, &e);
+    EXPECT_TRUE(m.isVisible());
+    EXPECT_EQ(okno->Vybrany(), katalog[1]);
+    EXPECT_EQ(povolene(), (QList<bool>{true, true, true, true, false}));
+    m.close();
+    // adding, copying and editing open the entry dialog, empty or with the chosen entry
+    struct {
+        QAction* akce;
+        const char* model;
+    } const dialogy[] = {{okno->aPridat, ""}, {okno->aPridatKopii, "Beta 2"}, {okno->aUpravit, "Beta 2"}};
+    for (const auto& c : dialogy) {
+        okno->grPostrikovace->selectRow(1);
+        QObject casovac;
+        bool videno = false;
+        QString model;
+        PriModalnimDialogu<TDbfZavlahyPostrikovacForm>(
+            casovac, [&](TDbfZavlahyPostrikovacForm& d) { model = d.eModel->text(); }, videno);
+        c.akce->trigger();
+        EXPECT_TRUE(videno) << c.akce->text().toStdString();
+        EXPECT_EQ(model, QString::fromLatin1(c.model)) << c.akce->text().toStdString();
+        EXPECT_EQ(katalog.Count(), 3);  // Storno changes nothing
+    }
+    // deleting (Ctrl+Del) asks and removes the chosen entry
+    QApplication::setActiveWindow(okno.get());
+    ASSERT_TRUE(QTest::qWaitForWindowActive(okno.get()));
+    okno->grPostrikovace->selectRow(1);
+    FakeUser().fAnswers = {1};
+    QTest::keyClick(okno->grPostrikovace, Qt::Key_Delete, Qt::ControlModifier);
+    ASSERT_FALSE(FakeUser().fQuestions.isEmpty());
+    EXPECT_TRUE(FakeUser().fQuestions.last().contains(QStringLiteral("Beta 2")));
+    EXPECT_EQ(Modely(), (QStringList{"Alfa 1", "Gama 3"}));
+    EXPECT_TRUE(QFileInfo::exists(data.filePath(QStringLiteral("Zavlahy1.dat"))));
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty());
+    // the filter is cleared (F3)
+    okno->eHledat->setText(QStringLiteral("gama"));
+    EXPECT_TRUE(okno->aFiltrZrusit->isEnabled());
+    QTest::keyClick(okno->grPostrikovace, Qt::Key_F3);
+    EXPECT_TRUE(okno->eHledat->text().isEmpty());
+    EXPECT_EQ(Modely(), (QStringList{"Alfa 1", "Gama 3"}));
+    EXPECT_FALSE(okno->aFiltrZrusit->isEnabled());
 }
 
 // The flow column showed three decimals ("0,250-1,500").
