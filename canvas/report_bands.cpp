@@ -2,10 +2,12 @@
 
 #include <QBuffer>
 #include <QFont>
+#include <QFontMetricsF>
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QPen>
+#include <algorithm>
 
 #include "core/atomic_save.h"
 #include "core/bounded_integers.h"
@@ -119,11 +121,7 @@ void tSestava::KresliStranku(QPainter& p, const std::vector<tUmisteniPasu>& stra
                     p.drawLine(r.topLeft(), r.topLeft() + QPointF(e.Sirka * k, e.Vyska * k));
                     break;
                 case tPrvekPasu::tDruh::Text: {
-                    QFont f(Pismo);
-                    f.setPixelSize(RoundedWithin(e.VelikostMm * k, 1, 100000));
-                    f.setBold(e.Tucne);
-                    f.setItalic(e.Kurziva);
-                    p.setFont(f);
+                    p.setFont(PismoTextu(e.VelikostMm, e.Tucne, e.Kurziva, k));
                     p.setPen(barva);
                     const Qt::Alignment a = (e.Zarovnani == 1   ? Qt::AlignHCenter
                                              : e.Zarovnani == 2 ? Qt::AlignRight
@@ -141,6 +139,23 @@ void tSestava::KresliStranku(QPainter& p, const std::vector<tUmisteniPasu>& stra
     for (const tUmisteniPasu& u : strana) kresliPas(*u.Pas, u.Y);
     if (Paticka.Vyska > 0) kresliPas(Paticka, VyskaStrankyMm - OkrajDoleMm - Paticka.Vyska);
     p.restore();
+}
+
+QFont tSestava::PismoTextu(double aVelikostMm, bool aTucne, bool aKurziva, double aPxNaMm) const {
+    QFont f(Pismo);
+    f.setPixelSize(RoundedWithin(aVelikostMm * aPxNaMm, 1, 100000));
+    f.setBold(aTucne);
+    f.setItalic(aKurziva);
+    return f;
+}
+
+double tSestava::SirkaTextuMm(const QString& aText, double aVelikostMm, bool aTucne) const {
+    double w = 0;
+    for (const double dpi : {96.0, 600.0}) {
+        const double k = dpi / 25.4;
+        w = std::max(w, QFontMetricsF(PismoTextu(aVelikostMm, aTucne, false, k)).horizontalAdvance(aText) / k);
+    }
+    return w;
 }
 
 void tSestava::KresliStranku(QPainter& p, int i, double aPxNaMm) const {

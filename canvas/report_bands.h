@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <vector>
 
+class QFont;
 class QPainter;
 class iTiskovaUloha;
 
@@ -71,8 +72,14 @@ public:
     bool Tiskni(iTiskovaUloha& aUloha, QString& aChyba) const;
     /// The text of every page (tests and search): the texts in band order.
     QStringList TextyStranky(int i) const;
+    /// How wide the text is drawn in the report's font (millimetres): the
+    /// wider of the preview's and the printer's, whose hinting differ, so a
+    /// box of that width holds it on either.
+    double SirkaTextuMm(const QString& aText, double aVelikostMm, bool aTucne) const;
 
 private:
+    /// The report's font for a text of that height on a device of aPxNaMm.
+    QFont PismoTextu(double aVelikostMm, bool aTucne, bool aKurziva, double aPxNaMm) const;
     void KresliStranku(QPainter& p, const std::vector<tUmisteniPasu>& strana, int cislo, int pocet,
                        double aPxNaMm) const;
 };

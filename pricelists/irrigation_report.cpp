@@ -1,5 +1,9 @@
 #include "pricelists/irrigation_report.h"
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "core/number_format.h"
 #include "document/irrigation_labelling.h"
 #include "plantdb/plant_record.h"
@@ -17,6 +21,9 @@ struct tSloupec {
 
 /// "Celkem:" of a footer, wide enough for its bold text; the sums stand right of it.
 constexpr tSloupec kPopisSouctu{0, 20, 0};
+
+/// The width of a cell's text (Bunka's font), with a little air to the next column.
+double SirkaTextuMm(const tSestava& s, const QString& t, bool tucne) { return s.SirkaTextuMm(t, Px(12), tucne) + 0.5; }
 
 QString Cislo(const char* format, double v) {
     return FormatFloatValue(QString::fromLatin1(format), v, UserNumberFormat());
@@ -86,17 +93,38 @@ tSestava SestavaZavlah(const tSouhrnyZavlah& S, const tOznaceniZavlah* o) {
 
     // sprinklers
     Nadpis(s, T("Postřikovače", "Postrekovače"));
-    // the model's name is the longest text of a row: it takes the room
-    const tSloupec bPocet{10, 14, 2}, bSekce{27, 24, 0}, bVyrobce{53, 26, 0}, bModel{81, 59, 0}, bCena{140, 18, 2},
-        bCelkem{160, 20, 2};
+    const QString hCena = U("Cena"), hCelkem = T("Cena celkem", "Cena celkom");
+    int64_t kusu = 0;
+    double cena = 0;
+    std::vector<std::pair<QString, QString>> ceny;  // a row's price and total, empty without a price
+    for (int i = 0; i < S.Postrikovace.Count(); ++i) {
+        const tZavlahySouhrnPostrikovac& r = S.Postrikovace[i];
+        if (r.Cena > 0) {
+            ceny.emplace_back(Cislo("%.2n", r.Cena), Cislo("%.2n", r.Cena * r.Pocet()));
+            cena += r.Cena * r.Pocet();
+        } else {
+            ceny.emplace_back();
+        }
+        kusu += r.Pocet();
+    }
+    const QString soucet = Cislo("%.2n", cena);
+    // The two price columns are as wide as their widest number (a price of
+    // millions is wider than the usual room), taken from the model's name,
+    // the longest text of a row, which takes what is left.
+    double wCena = std::max(18.0, SirkaTextuMm(s, hCena, true)),
+           wCelkem = std::max(20.0, SirkaTextuMm(s, hCelkem, true));
+    wCelkem = std::max(wCelkem, SirkaTextuMm(s, soucet, true));
+    for (const auto& [c, celkem] : ceny)
+        wCena = std::max(wCena, SirkaTextuMm(s, c, false)), wCelkem = std::max(wCelkem, SirkaTextuMm(s, celkem, false));
+    const tSloupec bPocet{10, 14, 2}, bSekce{27, 24, 0}, bVyrobce{53, 26, 0};
+    const tSloupec bCelkem{kSirka - wCelkem, wCelkem, 2}, bCena{bCelkem.X - 2 - wCena, wCena, 2};
+    const tSloupec bModel{81, std::max(bCena.X - 81, 0.0), 0};
     Hlavicka(s, {{bPocet, U("Počet")},
                  {bSekce, T("Sekce", "Sekcia")},
                  {bVyrobce, T("Výrobce", "Výrobca")},
                  {bModel, U("Model")},
-                 {bCena, U("Cena")},
-                 {bCelkem, T("Cena celkem", "Cena celkom")}});
-    int64_t kusu = 0;
-    double cena = 0;
+                 {bCena, hCena},
+                 {bCelkem, hCelkem}});
     for (int i = 0; i < S.Postrikovace.Count(); ++i) {
         const tZavlahySouhrnPostrikovac& r = S.Postrikovace[i];
         tPasSestavy pas;
@@ -106,12 +134,10 @@ tSestava SestavaZavlah(const tSouhrnyZavlah& S, const tOznaceniZavlah* o) {
         Bunka(pas, bSekce, r.Sekce);
         Bunka(pas, bVyrobce, r.Vyrobce);
         Bunka(pas, bModel, r.Model);
-        if (r.Cena > 0) {
-            Bunka(pas, bCena, Cislo("%.2n", r.Cena));
-            Bunka(pas, bCelkem, Cislo("%.2n", r.Cena * r.Pocet()));
-            cena += r.Cena * r.Pocet();
+        if (!ceny[size_t(i)].first.isEmpty()) {
+            Bunka(pas, bCena, ceny[size_t(i)].first);
+            Bunka(pas, bCelkem, ceny[size_t(i)].second);
         }
-        kusu += r.Pocet();
         s.Telo.push_back(pas);
     }
     tPasSestavy f1;
@@ -119,7 +145,7 @@ tSestava SestavaZavlah(const tSouhrnyZavlah& S, const tOznaceniZavlah* o) {
     f1.Cara(0, 0.5, kSirka, 0.5);
     Bunka(f1, kPopisSouctu, T("Celkem:", "Celkom:"), true);
     Bunka(f1, bPocet, QString::number(kusu), true);
-    Bunka(f1, bCelkem, Cislo("%.2n", cena), true);
+    Bunka(f1, bCelkem, soucet, true);
     s.Telo.push_back(f1);
 
     // pipes

@@ -1,13 +1,19 @@
 // The irrigation report window: three sprinklers in two sections (one
 // without a price), a pipe, the section colours; the grids by section and
 // merged, the sections' flows over bars of their share of the largest, an
-// empty project, and the printed report's sections and totals.
+// empty project, and the printed report's sections and totals, with prices
+// of millions whole and apart from each other.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <cmath>
 
 #include "core/number_format.h"
 #include "document/project.h"
@@ -120,6 +126,66 @@ TEST_F(OknoZavlah, TheReportHasItsThreeSectionsAndTotals) {
     PlantDbSettings().JazykSestavy = 0;
     for (const char* x : {"Zoznam prvkov závlah", "Postrekovače", "Potrubie", "Celkom:", "Sekcia"})
         EXPECT_TRUE(sk.contains(QString::fromUtf8(x))) << x;
+}
+
+namespace {
+
+// Where each text of a band is drawn at the printer's 600 dpi: its left and
+// right edge in millimetres, and whether it fits the box it is clipped to.
+struct tTextNaStrance {
+    QString text;
+    double od, dokud;
+    bool vejde;
+};
+
+std::vector<std::vector<tTextNaStrance>> TextyPasu(const tSestava& s) {
+    constexpr double k = 600 / 25.4;
+    std::vector<std::vector<tTextNaStrance>> pasy;
+    const auto stranky = s.Stranky();
+    for (const tUmisteniPasu& u : stranky[0]) {
+        std::vector<tTextNaStrance> t;
+        for (const tPrvekPasu& e : u.Pas->Prvky) {
+            if (e.Druh != tPrvekPasu::tDruh::Text || e.Text.isEmpty()) continue;
+            QFont f(s.Pismo);
+            f.setPixelSize(int(std::lround(e.VelikostMm * k)));
+            f.setBold(e.Tucne);
+            const double w = QFontMetricsF(f).horizontalAdvance(e.Text) / k;
+            const double od = e.Zarovnani == 2 ? e.X + e.Sirka - w : e.Zarovnani == 1 ? e.X + (e.Sirka - w) / 2 : e.X;
+            t.push_back({e.Text, od, od + w, w <= e.Sirka});
+        }
+        pasy.push_back(t);
+    }
+    return pasy;
+}
+
+}  // namespace
+
+// A price over a million was wider than its column: "1 234 567,89" lost its
+// millions to the clip, and the total stood over the price.
+TEST_F(OknoZavlah, PricesOverAMillionStayWholeAndApartInTheReport) {
+    for (int i = 0; i < 3; ++i) Postrikovac("C", "RX-1200", 1234567.89, 2, 20 + i);
+    Postrikovac("C", "RX-9", 987654321.5, 2, 30);
+    TrZavlahyRep w;
+    w.Nastav(&pr);
+    const tSestava s = SestavaZavlah(w.Souhrny, &pr.OznaceniZavlah);
+    const QString cena = FormatFloatValue(QStringLiteral("%.2n"), 1234567.89, UserNumberFormat());
+    bool videno = false;
+    for (const auto& pas : TextyPasu(s))
+        for (size_t i = 0; i < pas.size(); ++i) {
+            videno = videno || pas[i].text == cena;
+            EXPECT_TRUE(pas[i].vejde) << pas[i].text.toStdString();
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_TRUE(pas[i].od >= pas[j].dokud || pas[j].od >= pas[i].dokud)
+                    << pas[i].text.toStdString() << " over " << pas[j].text.toStdString();
+        }
+    EXPECT_TRUE(videno);
+    QImage strana(1240, 1754, QImage::Format_RGB32);
+    strana.fill(Qt::white);
+    {
+        QPainter p(&strana);
+        s.KresliStranku(p, 0, strana.width() / s.SirkaStrankyMm);
+    }
+    UlozSnimek(strana, QStringLiteral("irrigation_report_million_prices.png"));
 }
 
 TEST(OknoZavlahPrazdne, AProjectWithoutIrrigationShowsEmptyTables) {
