@@ -1,6 +1,7 @@
 #include "core/program_collation.h"
 
 #include <QCollator>
+#include <QCollatorSortKey>
 
 namespace {
 // main thread only, like every sorted list of the project
@@ -20,3 +21,5 @@ void SetProgramCollationLanguage(QLocale::Language aJazyk) {
 }
 
 int CompareTextProgram(const QString& a, const QString& b) { return Collator().compare(a, b); }
+
+QCollatorSortKey SortKeyProgram(const QString& a) { return Collator().sortKey(a); }

@@ -5,7 +5,12 @@
 #include <QLocale>
 #include <QString>
 
+class QCollatorSortKey;
+
 /// The language the comparisons follow; Czech until the start-up sets it.
 void SetProgramCollationLanguage(QLocale::Language aJazyk);
 /// Case-insensitive comparison: negative, 0 or positive.
 int CompareTextProgram(const QString& a, const QString& b);
+/// The key that orders texts as CompareTextProgram does (for sorting many
+/// texts: each key is made once and keys compare cheaply).
+QCollatorSortKey SortKeyProgram(const QString& a);

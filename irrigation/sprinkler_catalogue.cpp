@@ -1,5 +1,6 @@
 #include "irrigation/sprinkler_catalogue.h"
 
+#include <QCollatorSortKey>
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
@@ -77,11 +78,20 @@ void tZavlahyDbPostrikovac::Get(tStream& s, uint16_t aVerze) {
     SetUhelDo(fUhelDo);
 }
 
+namespace {
+
+/// The catalogue filter on texts all in capitals.
+bool SplnujeVelkymi(const QString& aVyrobce, const QString& aModel, const QString& aPopis,
+                    const QString& aHledanyVyrobce, const QString& aHledat) {
+    if (!aHledanyVyrobce.isEmpty() && !aVyrobce.contains(aHledanyVyrobce)) return false;
+    return aHledat.isEmpty() || aModel.contains(aHledat) || aPopis.contains(aHledat);
+}
+
+}  // namespace
+
 bool tZavlahyDbPostrikovac::SplnujePodminku(const QString& aVyrobce, const QString& aHledat) const {
-    if (!aVyrobce.isEmpty() && !fVyrobce.toUpper().contains(aVyrobce.toUpper())) return false;
-    if (aHledat.isEmpty()) return true;
-    const QString h = aHledat.toUpper();
-    return fModel.toUpper().contains(h) || fPopis.toUpper().contains(h);
+    return SplnujeVelkymi(fVyrobce.toUpper(), fModel.toUpper(), fPopis.toUpper(), aVyrobce.toUpper(),
+                          aHledat.toUpper());
 }
 
 // ------------------------------------------------------------ the catalogue
@@ -191,6 +201,46 @@ std::vector<tZavlahyDbPostrikovac*> tZavlahyDbPostrikovace::Vyber(const QString&
     std::vector<tZavlahyDbPostrikovac*> v;
     for (const auto& p : fPolozky)
         if (p->SplnujePodminku(aVyrobce, aHledat)) v.push_back(p.get());
+    return v;
+}
+
+void tZavlahyDbPostrikovace::AktualizujRejstrik() const {
+    // Entries are edited in place, so the index checks their texts rather
+    // than trusting a count of changes.
+    bool platny = fRejstrik.size() == fPolozky.size();
+    for (size_t i = 0; platny && i < fPolozky.size(); ++i) {
+        const tRejstrik& r = fRejstrik[i];
+        const tZavlahyDbPostrikovac* p = fPolozky[i].get();
+        platny = r.Polozka == p && r.Vyrobce == p->fVyrobce && r.Model == p->fModel && r.Popis == p->fPopis;
+    }
+    if (platny) return;
+    fRejstrik.clear();
+    fRejstrik.reserve(fPolozky.size());
+    std::vector<std::pair<QCollatorSortKey, QCollatorSortKey>> klice;
+    klice.reserve(fPolozky.size());
+    for (const auto& p : fPolozky) {
+        fRejstrik.push_back({p.get(), p->fVyrobce, p->fModel, p->fPopis, p->fVyrobce.toUpper(), p->fModel.toUpper(),
+                             p->fPopis.toUpper()});
+        klice.emplace_back(SortKeyProgram(fRejstrik.back().VelkyVyrobce), SortKeyProgram(fRejstrik.back().VelkyModel));
+    }
+    fPoradi.resize(fPolozky.size());
+    for (size_t i = 0; i < fPoradi.size(); ++i) fPoradi[i] = int(i);
+    // stable, as SeradVyber is: a selection keeps this order
+    std::stable_sort(fPoradi.begin(), fPoradi.end(), [&klice](int a, int b) {
+        const int c = klice[size_t(a)].first.compare(klice[size_t(b)].first);
+        return c != 0 ? c < 0 : klice[size_t(a)].second.compare(klice[size_t(b)].second) < 0;
+    });
+}
+
+std::vector<tZavlahyDbPostrikovac*> tZavlahyDbPostrikovace::VyberSerazene(const QString& aVyrobce,
+                                                                          const QString& aHledat) const {
+    AktualizujRejstrik();
+    const QString vyrobce = aVyrobce.toUpper(), hledat = aHledat.toUpper();
+    std::vector<tZavlahyDbPostrikovac*> v;
+    for (const int i : fPoradi)
+        if (const tRejstrik& r = fRejstrik[size_t(i)];
+            SplnujeVelkymi(r.VelkyVyrobce, r.VelkyModel, r.VelkyPopis, vyrobce, hledat))
+            v.push_back(fPolozky[size_t(i)].get());
     return v;
 }
 

@@ -88,6 +88,10 @@ public:
     std::vector<tZavlahyDbPostrikovac*> Vyber(const QString& aVyrobce, const QString& aHledat) const;
     /// Sorts a selection by maker, then model (case-insensitive, program collation).
     static void SeradVyber(std::vector<tZavlahyDbPostrikovac*>& aVyber);
+    /// Vyber sorted as SeradVyber sorts it: one pass over the entries kept
+    /// in that order with their texts in capitals, made again only after an
+    /// entry was added, removed or had its texts changed.
+    std::vector<tZavlahyDbPostrikovac*> VyberSerazene(const QString& aVyrobce, const QString& aHledat) const;
 
     int Count() const { return int(fPolozky.size()); }
     tZavlahyDbPostrikovac* operator[](int i) const { return fPolozky[size_t(i)].get(); }
@@ -101,8 +105,19 @@ public:
     bool Poskozeny() const { return fPoskozeny; }
 
 private:
+    /// An entry's texts as the filter last saw them, and in capitals.
+    struct tRejstrik {
+        const tZavlahyDbPostrikovac* Polozka;
+        QString Vyrobce, Model, Popis;
+        QString VelkyVyrobce, VelkyModel, VelkyPopis;
+    };
+    /// The index, made again when it no longer holds the entries' texts.
+    void AktualizujRejstrik() const;
+
     std::vector<std::unique_ptr<tZavlahyDbPostrikovac>> fPolozky;
     bool fPoskozeny = false;
+    mutable std::vector<tRejstrik> fRejstrik;  ///< in catalogue order
+    mutable std::vector<int> fPoradi;          ///< the catalogue order sorted by maker and model
 };
 
 /// The program-wide catalogue.

@@ -412,8 +412,7 @@ int TDbfZavlahyForm::Vyber() {
 
 void TDbfZavlahyForm::Obnov() {
     tmObnovit->stop();
-    VybranePostrikovace = fKatalog.Vyber(eVyrobce->currentText(), eHledat->text());
-    tZavlahyDbPostrikovace::SeradVyber(VybranePostrikovace);
+    VybranePostrikovace = fKatalog.VyberSerazene(eVyrobce->currentText(), eHledat->text());
     grPostrikovace->clearContents();
     grPostrikovace->setRowCount(std::max(int(VybranePostrikovace.size()), 1));
     const QLocale l;

@@ -1,7 +1,8 @@
 // The sprinkler catalogue: representative values of ranges, the filter, the
 // makers, the file "Zavlahy1.dat" byte for byte, its older 8-bit form, and
 // a damaged file, which is reported and never written back over, and
-// stored angle bounds read within what the entry dialog keeps.
+// stored angle bounds read within what the entry dialog keeps; the sorted
+// selection, the same as the filter's sorted, and quick in a large catalogue.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -114,6 +115,53 @@ TEST(KatalogPostrikovacu, TenThousandMakersAreListedWithinASecond) {
     const QStringList v = db.DejVyrobce();
     EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
     EXPECT_EQ(v.size(), 9000);
+}
+
+// The window's sorted selection is the filter's selection sorted: makers
+// and models that differ in letter case and accents, after entries were
+// edited in place, removed and added.
+TEST(KatalogPostrikovacu, TheSortedSelectionIsTheSelectionSorted) {
+    const char* vyrobci[] = {"Čerpadla", "cerpadla", "Chrlič", "Hydro", "hydro", "Ábel", "abel", "Zavlaha"};
+    const char* modely[] = {"VR-10", "vr-10", "Číra", "Rotor 5", "rotor 5", "Ch-3", "H-3", ""};
+    const char* popisy[] = {"", "rotační", "Rotační\nhlava", "kapková"};
+    std::mt19937 nahoda(7);
+    tZavlahyDbPostrikovace db;
+    for (int i = 0; i < 400; ++i)
+        db.Pridej(Polozka(QString::fromUtf8(vyrobci[nahoda() % 8]), QString::fromUtf8(modely[nahoda() % 8]),
+                          QString::fromUtf8(popisy[nahoda() % 4])));
+    const std::pair<const char*, const char*> dotazy[] = {{"", ""},   {"č", ""}, {"HYDRO", "rot"}, {"", "ROTAČNÍ"},
+                                                          {"a", "-"}, {"", "h"}, {"x", ""},        {"", "nic"}};
+    const auto stejne = [&](const char* kdy) {
+        for (const auto& [v, h] : dotazy) {
+            std::vector<tZavlahyDbPostrikovac*> ocekavane = db.Vyber(QString::fromUtf8(v), QString::fromUtf8(h));
+            tZavlahyDbPostrikovace::SeradVyber(ocekavane);
+            EXPECT_EQ(db.VyberSerazene(QString::fromUtf8(v), QString::fromUtf8(h)), ocekavane)
+                << kdy << " " << v << "/" << h;
+        }
+    };
+    stejne("loaded");
+    db[5]->fModel = QStringLiteral("AAA");
+    db[6]->fVyrobce = QStringLiteral("zzz");
+    db[7]->fPopis = QString::fromUtf8("nic víc");
+    stejne("edited");
+    db.Odstran(db[0]);
+    db.Pridej(Polozka(QStringLiteral("Hydro"), QStringLiteral("nový")));
+    stejne("removed and added");
+}
+
+// Each search sorted its whole selection, comparing the texts in capitals
+// made anew at every comparison: 1.2 s a search in a catalogue of 20,000
+// entries under the address checker.
+TEST(KatalogPostrikovacu, SearchesInTwentyThousandEntriesTakeLittleTime) {
+    tZavlahyDbPostrikovace db;
+    for (int i = 0; i < 20000; ++i)
+        db.Pridej(Polozka(QString::fromUtf8("Výrobce %1").arg(i % 50), QStringLiteral("Model %1").arg(i),
+                          QString::fromUtf8("Postřikovač číslo %1").arg(i * 7)));
+    const tCasProcesoru cas;
+    size_t nalezeno = 0;
+    for (int i = 0; i < 20; ++i) nalezeno += db.VyberSerazene({}, QString::number(i)).size();
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_GT(nalezeno, 20000u);
 }
 
 TEST(KatalogPostrikovacu, FileRoundTripsByteForByte) {
