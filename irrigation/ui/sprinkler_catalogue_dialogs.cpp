@@ -19,10 +19,12 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShortcut>
-#include <QTableWidget>
+#include <QAbstractTableModel>
+#include <QTableView>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <functional>
 #include <memory>
 
 #include "core/expression.h"
@@ -80,6 +82,62 @@ QLineEdit* Edit(QWidget* rodic, int sirka = 70) {
 }
 
 }  // namespace
+
+/// The grid's rows: the entries that pass the filter, each cell's text made
+/// when the grid draws it, so listing many entries costs nothing per row.
+/// An empty selection still shows one empty row under the header.
+class tModelPostrikovacu : public QAbstractTableModel {
+public:
+    tModelPostrikovacu(const std::vector<tZavlahyDbPostrikovac*>& aVyber, QObject* parent)
+        : QAbstractTableModel(parent), fVyber(aVyber) {}
+    void Obnov(const std::function<void()>& aZmena) {
+        beginResetModel();
+        aZmena();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& rodic = {}) const override {
+        return rodic.isValid() ? 0 : std::max(int(fVyber.size()), 1);
+    }
+    int columnCount(const QModelIndex& rodic = {}) const override { return rodic.isValid() ? 0 : 10; }
+    QVariant headerData(int c, Qt::Orientation o, int role) const override {
+        static const char* const hlavicky[10] = {"Číslo",    "Výrobce",    "Model",         "Typ",  "Dosah [m]",
+                                                 "Úhel [°]", "Tlak [bar]", "Průtok (m3/h)", "Cena", "Popis"};
+        if (o != Qt::Horizontal || c < 0 || c >= 10) return {};
+        if (role == Qt::DisplayRole) return QString::fromUtf8(hlavicky[c]);
+        if (role == Qt::TextAlignmentRole) return int(Qt::AlignVCenter | Zarovnani(c));
+        return {};
+    }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid() || i.row() >= int(fVyber.size())) return {};
+        const tZavlahyDbPostrikovac& p = *fVyber[size_t(i.row())];
+        const bool kruh = p.fTyp == tpPostrikovacKruh;
+        if (role == Qt::UserRole) return i.column() == 3 ? QVariant(kruh ? 0 : 1) : QVariant();
+        if (role == Qt::TextAlignmentRole) return int(Qt::AlignVCenter | Zarovnani(i.column()));
+        if (role != Qt::DisplayRole) return {};
+        const QLocale l;
+        switch (i.column()) {
+            case 0: return QString::number(i.row() + 1);
+            case 1: return p.fVyrobce;
+            case 2: return p.fModel;
+            case 4:
+                return kruh ? Rozsah(p.fPolomerOd, p.fPolomerDo, 'f', 1)
+                            : l.toString(p.fSirka, 'f', 1) + QLatin1Char('x') + l.toString(p.fDelka, 'f', 1);
+            case 5: return kruh ? Rozsah(p.fUhelOd, p.fUhelDo, 'g', 15) : QString();
+            case 6: return Rozsah(p.fTlakOd, p.fTlakDo, 'g', 15);
+            case 7: return Rozsah(p.fPrutokOd, p.fPrutokDo, 'f', 2);
+            case 8: return p.fCena < 0 ? QString() : l.toString(p.fCena, 'f', 2);
+            case 9: return p.fPopis.section(QLatin1Char('\n'), 0, 0);
+            default: return QString();
+        }
+    }
+
+private:
+    /// The numbers right-aligned, the type's picture centred, the rest left-aligned.
+    static Qt::Alignment Zarovnani(int c) {
+        return c == 0 || c == 7 || c == 8 ? Qt::AlignRight : c == 3 ? Qt::AlignHCenter : Qt::AlignLeft;
+    }
+    const std::vector<tZavlahyDbPostrikovac*>& fVyber;
+};
 
 double CtiCisloNeboNezadano(QLineEdit* e, double aMez) {
     const QString t = e->text().trimmed();
@@ -265,13 +323,10 @@ TDbfZavlahyForm::TDbfZavlahyForm(tZavlahyDbPostrikovace& aKatalog, QWidget* pare
     filtr->addWidget(eHledat, 1);
     filtr->addWidget(bZrusitFiltr);
     l->addLayout(filtr);
-    grPostrikovace = new QTableWidget(pHlavni);
+    grPostrikovace = new QTableView(pHlavni);
     grPostrikovace->setObjectName(QStringLiteral("grPostrikovace"));
-    grPostrikovace->setColumnCount(10);
-    grPostrikovace->setHorizontalHeaderLabels(
-        {QString::fromUtf8("Číslo"), QString::fromUtf8("Výrobce"), QString::fromUtf8("Model"), QString::fromUtf8("Typ"),
-         QString::fromUtf8("Dosah [m]"), QString::fromUtf8("Úhel [°]"), QString::fromUtf8("Tlak [bar]"),
-         QString::fromUtf8("Průtok (m3/h)"), QString::fromUtf8("Cena"), QString::fromUtf8("Popis")});
+    fModel = new tModelPostrikovacu(VybranePostrikovace, this);
+    grPostrikovace->setModel(fModel);
     const int sirky[10] = {40, 110, 180, 32, 76, 60, 72, 104, 72, 220};
     for (int i = 0; i < 10; ++i) grPostrikovace->setColumnWidth(i, sirky[i]);
     grPostrikovace->verticalHeader()->hide();
@@ -349,8 +404,8 @@ TDbfZavlahyForm::TDbfZavlahyForm(tZavlahyDbPostrikovace& aKatalog, QWidget* pare
             [this](const QPoint& p) { pmPostrikovace->popup(grPostrikovace->viewport()->mapToGlobal(p)); });
     connect(bOk, &QPushButton::clicked, this, [this] { Ok(); });
     connect(bStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(grPostrikovace, &QTableWidget::itemSelectionChanged, this, [this] { UpravAkce(); });
-    connect(grPostrikovace, &QTableWidget::cellDoubleClicked, this, [this] {
+    connect(grPostrikovace->selectionModel(), &QItemSelectionModel::selectionChanged, this, [this] { UpravAkce(); });
+    connect(grPostrikovace, &QTableView::doubleClicked, this, [this] {
         if (Vybira) {
             if (bOk->isEnabled()) Ok();
         } else if (bUpravit->isEnabled()) {
@@ -372,6 +427,7 @@ void TDbfZavlahyForm::showEvent(QShowEvent* e) {
     setWindowTitle(Vybira ? OldCaption + QStringLiteral(" - ") + QString::fromUtf8("výběr postřikovače") : OldCaption);
     bOk->setVisible(Vybira);
     bStorno->setText(Vybira ? QStringLiteral("Storno") : QString::fromUtf8("Zavřít"));
+    fVyrobciPlatni = false;
     Obnov();
     TVzorBezPaneluForm::showEvent(e);
 }
@@ -392,7 +448,7 @@ bool TDbfZavlahyForm::eventFilter(QObject* o, QEvent* e) {
     if (o != eHledat || krok == 0) return TVzorBezPaneluForm::eventFilter(o, e);
     const int n = int(VybranePostrikovace.size());
     if (n > 0) {
-        const int r = grPostrikovace->currentRow();
+        const int r = grPostrikovace->currentIndex().row();
         grPostrikovace->selectRow(r < 0 ? 0 : std::clamp(r + krok, 0, n - 1));
     }
     grPostrikovace->setFocus();
@@ -412,48 +468,24 @@ int TDbfZavlahyForm::Vyber() {
 
 void TDbfZavlahyForm::Obnov() {
     tmObnovit->stop();
-    VybranePostrikovace = fKatalog.VyberSerazene(eVyrobce->currentText(), eHledat->text());
-    grPostrikovace->clearContents();
-    grPostrikovace->setRowCount(std::max(int(VybranePostrikovace.size()), 1));
-    const QLocale l;
-    for (int r = 0; r < int(VybranePostrikovace.size()); ++r) {
-        const tZavlahyDbPostrikovac& p = *VybranePostrikovace[size_t(r)];
-        const bool kruh = p.fTyp == tpPostrikovacKruh;
-        const QString bunky[10] = {QString::number(r + 1),
-                                   p.fVyrobce,
-                                   p.fModel,
-                                   QString(),
-                                   kruh
-                                       ? Rozsah(p.fPolomerOd, p.fPolomerDo, 'f', 1)
-                                       : l.toString(p.fSirka, 'f', 1) + QLatin1Char('x') + l.toString(p.fDelka, 'f', 1),
-                                   kruh ? Rozsah(p.fUhelOd, p.fUhelDo, 'g', 15) : QString(),
-                                   Rozsah(p.fTlakOd, p.fTlakDo, 'g', 15),
-                                   Rozsah(p.fPrutokOd, p.fPrutokDo, 'f', 2),
-                                   p.fCena < 0 ? QString() : l.toString(p.fCena, 'f', 2),
-                                   p.fPopis.section(QLatin1Char('\n'), 0, 0)};
-        for (int c = 0; c < 10; ++c) {
-            auto* i = new QTableWidgetItem(bunky[c]);
-            if (c == 3) i->setData(Qt::UserRole, kruh ? 0 : 1);
-            const bool vpravo = c == 0 || c == 7 || c == 8;
-            i->setTextAlignment(Qt::AlignVCenter | (vpravo   ? Qt::AlignRight
-                                                    : c == 3 ? Qt::AlignHCenter
-                                                             : Qt::AlignLeft));
-            grPostrikovace->setItem(r, c, i);
-        }
+    fModel->Obnov([this] { VybranePostrikovace = fKatalog.VyberSerazene(eVyrobce->currentText(), eHledat->text()); });
+    // The maker list, keeping what the user typed; made again only after a
+    // change, since only this window changes the catalogue while it is open.
+    if (!fVyrobciPlatni) {
+        const QString text = eVyrobce->currentText();
+        const QSignalBlocker b(eVyrobce);
+        eVyrobce->clear();
+        eVyrobce->addItems(fKatalog.DejVyrobce());
+        eVyrobce->setCurrentText(text);
+        fVyrobciPlatni = true;
     }
-    // The maker list, keeping what the user typed.
-    const QString text = eVyrobce->currentText();
-    const QSignalBlocker b(eVyrobce);
-    eVyrobce->clear();
-    eVyrobce->addItems(fKatalog.DejVyrobce());
-    eVyrobce->setCurrentText(text);
     UpravAkce();
 }
 
 tZavlahyDbPostrikovac* TDbfZavlahyForm::Vybrany() const {
-    const int r = grPostrikovace->currentRow();
-    const QList<QTableWidgetItem*> s = grPostrikovace->selectedItems();
-    if (r < 0 || s.isEmpty() || r >= int(VybranePostrikovace.size())) return nullptr;
+    const int r = grPostrikovace->currentIndex().row();
+    if (r < 0 || !grPostrikovace->selectionModel()->hasSelection() || r >= int(VybranePostrikovace.size()))
+        return nullptr;
     return VybranePostrikovace[size_t(r)];
 }
 
@@ -461,7 +493,7 @@ void TDbfZavlahyForm::VyberPolozku(const tZavlahyDbPostrikovac* p) {
     for (int r = 0; r < int(VybranePostrikovace.size()); ++r)
         if (VybranePostrikovace[size_t(r)] == p) {
             grPostrikovace->selectRow(r);
-            grPostrikovace->scrollToItem(grPostrikovace->item(r, 0), QAbstractItemView::PositionAtCenter);
+            grPostrikovace->scrollTo(fModel->index(r, 0), QAbstractItemView::PositionAtCenter);
             return;
         }
 }
@@ -486,6 +518,7 @@ void TDbfZavlahyForm::ZrusitFiltr() {
 }
 
 void TDbfZavlahyForm::Uloz() {
+    fVyrobciPlatni = false;  // every change is saved here
     try {
         fKatalog.Uloz(QString::fromLatin1(tZavlahyDbPostrikovace::kSoubor));
     } catch (const tQuvError& e) {
@@ -536,6 +569,9 @@ void TDbfZavlahyForm::Odstranit() {
                                "zůstanou nedotčeny.")
                                .arg(p->fVyrobce, p->fModel);
     if (AskYesNoCancel(otazka) != 1) return;
+    // the grid shows the entries themselves: it lets go of this one before
+    // it is freed, and before a failed save's message lets it draw
+    fModel->Obnov([&] { std::erase(VybranePostrikovace, p); });
     fKatalog.Odstran(p);
     Uloz();
     Obnov();

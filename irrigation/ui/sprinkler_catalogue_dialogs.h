@@ -19,11 +19,12 @@ class QMenu;
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 class QTimer;
 class QGroupBox;
 class tZavlahyDbPostrikovac;
 class tZavlahyDbPostrikovace;
+class tModelPostrikovacu;
 
 /// The number in the box, typed as an expression; an empty box gives -1
 /// (not given). A bad expression, or a number farther from zero than aMez
@@ -89,7 +90,7 @@ public:
     QComboBox* eVyrobce = nullptr;
     QLineEdit* eHledat = nullptr;
     QPushButton* bZrusitFiltr = nullptr;
-    QTableWidget* grPostrikovace = nullptr;
+    QTableView* grPostrikovace = nullptr;
     QPushButton *bPridat = nullptr, *bPridatKopii = nullptr, *bUpravit = nullptr, *bOdstranit = nullptr;
     /// What the buttons and the grid's pop-up menu run, with their shortcuts.
     QAction *aPridat = nullptr, *aPridatKopii = nullptr, *aUpravit = nullptr, *aOdstranit = nullptr;
@@ -115,6 +116,9 @@ private:
     void Ok();
 
     tZavlahyDbPostrikovace& fKatalog;
+    tModelPostrikovacu* fModel = nullptr;
+    /// The maker box lists the catalogue's makers as they are.
+    bool fVyrobciPlatni = false;
 };
 
 /// The main window's "Zavlažovací systémy..." (maintenance mode).

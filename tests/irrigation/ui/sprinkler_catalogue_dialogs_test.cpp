@@ -4,7 +4,7 @@
 // search box move the grid's selection by one entry within the entries and
 // focus the grid. The grid's pop-up menu holds the four changes and
 // "Zrušit filtr", enabled as their buttons, each doing what it says. The
-// grid shows a flow range with two decimals.
+// grid shows a flow range with two decimals, and lists many entries quickly.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -16,12 +16,13 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include "irrigation/sprinkler_catalogue.h"
 #include "irrigation/ui/sprinkler_catalogue_dialogs.h"
+#include "support/cpu_time.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_project_services.h"
 #include "support/fake_user_interaction.h"
@@ -50,8 +51,9 @@ struct KatalogZKlavesnice : ::testing::Test {
     void TearDown() override { FakeProjekt().Odinstaluj(); }
     QStringList Modely() const {
         QStringList m;
-        for (int r = 0; r < okno->grPostrikovace->rowCount(); ++r)
-            if (const QTableWidgetItem* i = okno->grPostrikovace->item(r, 2)) m << i->text();
+        const QAbstractItemModel* g = okno->grPostrikovace->model();
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (const QVariant t = g->index(r, 2).data(); t.isValid()) m << t.toString();
         return m;
     }
 };
@@ -88,8 +90,9 @@ TEST_F(KatalogZKlavesnice, ArrowsAndPagesInTheSearchBoxMoveTheGridsSelection) {
         okno->grPostrikovace->selectRow(c.od);
         okno->eHledat->setFocus();
         QTest::keyClick(okno->eHledat, c.klavesa);
-        EXPECT_EQ(okno->grPostrikovace->currentRow(), c.na) << c.od << " " << c.klavesa;
-        EXPECT_EQ(okno->grPostrikovace->selectedItems().size(), okno->grPostrikovace->columnCount());
+        EXPECT_EQ(okno->grPostrikovace->currentIndex().row(), c.na) << c.od << " " << c.klavesa;
+        EXPECT_EQ(okno->grPostrikovace->selectionModel()->selectedIndexes().size(),
+                  okno->grPostrikovace->model()->columnCount());
         EXPECT_EQ(QApplication::focusWidget(), okno->grPostrikovace);
     }
 }
@@ -114,7 +117,7 @@ TEST_F(KatalogZKlavesnice, TheGridsPopUpMenuRunsTheChangesAndClearsTheFilter) {
     EXPECT_EQ(povolene(), (QList<bool>{true, false, false, false, false}));  // no entry chosen, no filter
     // a right click on the second entry chooses it and opens the menu
     QWidget* plocha = okno->grPostrikovace->viewport();
-    const QPoint bod = okno->grPostrikovace->visualItemRect(okno->grPostrikovace->item(1, 2)).center();
+    const QPoint bod = okno->grPostrikovace->visualRect(okno->grPostrikovace->model()->index(1, 2)).center();
     QTest::mousePress(plocha, Qt::RightButton, {}, bod);
     QTest::mouseRelease(plocha, Qt::RightButton, {}, bod);
     QContextMenuEvent e(QContextMenuEvent::Mouse, bod, plocha->mapToGlobal(bod));
@@ -160,6 +163,27 @@ TEST_F(KatalogZKlavesnice, TheGridsPopUpMenuRunsTheChangesAndClearsTheFilter) {
     EXPECT_FALSE(okno->aFiltrZrusit->isEnabled());
 }
 
+// Each search made a copy of every listed cell and listed the makers again:
+// 0.7 to 1.4 s a search in 20,000 entries under the address checker.
+TEST(KatalogovaMrizka, SearchesInTwentyThousandEntriesTakeLittleTime) {
+    tZavlahyDbPostrikovace katalog;
+    for (int i = 0; i < 20000; ++i) {
+        auto p = std::make_unique<tZavlahyDbPostrikovac>();
+        p->fVyrobce = QString::fromUtf8("Výrobce %1").arg(i % 50);
+        p->fModel = QStringLiteral("Model %1").arg(i);
+        katalog.Pridej(std::move(p));
+    }
+    TDbfZavlahyForm okno(katalog);
+    const tCasProcesoru cas;
+    for (int i = 0; i < 20; ++i) {
+        okno.eHledat->setText(QString::number(i % 10));
+        okno.Obnov();
+    }
+    EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+    EXPECT_EQ(okno.grPostrikovace->model()->rowCount(), int(katalog.VyberSerazene({}, QStringLiteral("9")).size()));
+    EXPECT_EQ(okno.eVyrobce->count(), 50);
+}
+
 // The flow column showed three decimals ("0,250-1,500").
 TEST(KatalogovaMrizka, TheFlowColumnShowsTwoDecimals) {
     tZavlahyDbPostrikovace katalog;
@@ -170,7 +194,7 @@ TEST(KatalogovaMrizka, TheFlowColumnShowsTwoDecimals) {
     katalog.Pridej(std::move(p));
     TDbfZavlahyForm okno(katalog);
     const QLocale l;
-    EXPECT_EQ(okno.grPostrikovace->item(0, 7)->text(),
+    EXPECT_EQ(okno.grPostrikovace->model()->index(0, 7).data().toString(),
               l.toString(0.25, 'f', 2) + QLatin1Char('-') + l.toString(1.5, 'f', 2));
 }
 

@@ -12,7 +12,7 @@
 #include <QSet>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <cmath>
 
@@ -74,7 +74,7 @@ protected:
                 EXPECT_TRUE(k.Vybira);
                 QTest::keyClicks(k.eHledat, aHledat);
                 QTest::keyClick(k.eHledat, Qt::Key_Return);
-                ASSERT_GE(k.grPostrikovace->rowCount(), 1);
+                ASSERT_GE(k.grPostrikovace->model()->rowCount(), 1);
                 k.grPostrikovace->selectRow(0);
                 PriDialogu<TZavlahaPostrikovacForm>(
                     [aSekce](TZavlahaPostrikovacForm& d) {
@@ -188,20 +188,21 @@ TEST_F(IrrigationMainWindowTest, TheCatalogueWindowOpensFromTheDataMenu) {
             EXPECT_FALSE(k.Vybira);
             EXPECT_FALSE(k.bOk->isVisible());
             EXPECT_EQ(k.bStorno->text(), QString::fromUtf8("Zavřít"));
-            EXPECT_EQ(k.grPostrikovace->rowCount(), ZavlahyDb().Count());
+            const QAbstractItemModel* g = k.grPostrikovace->model();
+            EXPECT_EQ(g->rowCount(), ZavlahyDb().Count());
             // the "Typ" column pictures each entry's spray pattern, both kinds present
             QSet<int> typy;
-            for (int r = 0; r < k.grPostrikovace->rowCount(); ++r) {
-                EXPECT_TRUE(k.grPostrikovace->item(r, 3)->text().isEmpty());
-                typy << k.grPostrikovace->item(r, 3)->data(Qt::UserRole).toInt();
+            for (int r = 0; r < g->rowCount(); ++r) {
+                EXPECT_TRUE(g->index(r, 3).data().toString().isEmpty());
+                typy << g->index(r, 3).data(Qt::UserRole).toInt();
             }
             EXPECT_EQ(typy, (QSet<int>{0, 1}));
             k.grPostrikovace->selectRow(1);
             UlozSnimek(k, QStringLiteral("sprinkler_catalogue.png"));
             k.eVyrobce->setCurrentText(QString::fromUtf8("deštník"));
             QTest::keyClick(k.eHledat, Qt::Key_Return);
-            EXPECT_LT(k.grPostrikovace->rowCount(), ZavlahyDb().Count());
-            EXPECT_EQ(k.grPostrikovace->item(0, 1)->text(), QString::fromUtf8("Deštník"));
+            EXPECT_LT(g->rowCount(), ZavlahyDb().Count());
+            EXPECT_EQ(g->index(0, 1).data().toString(), QString::fromUtf8("Deštník"));
         },
         videno);
     A("aDatabankaZavlahy")->trigger();
