@@ -180,6 +180,12 @@ void tHromadnaZmenaTerenu::PripravHrany(const tPrvky& t) {
     fRadkyY0 = y0;
     fVyskaRadku = std::max((y1 - y0) / double(radku), 1e-9 * std::max(1.0, std::abs(y0)));
     for (const tHrana& h : hrany) {
+        // an edge whose points are not those of its ids is asked wherever
+        // its box meets the ray, whatever its reach
+        if (h.u->Bod1->IdPrvku() != h.u->b1 || h.u->Bod2->IdPrvku() != h.u->b2) {
+            fHranyCiziBody.push_back(h);
+            continue;
+        }
         const int r0 = Radek(h.y1), r1 = Radek(h.y2);
         if (r1 - r0 + 1 > 4 * kNejviceBunek) {
             fHranyMimo.push_back(h);
@@ -187,6 +193,11 @@ void tHromadnaZmenaTerenu::PripravHrany(const tPrvky& t) {
         }
         for (int r = r0; r <= r1; ++r) fRadky[size_t(r)].push_back(h);
     }
+    // by their right ends, so that a ray asks only those within reach (all
+    // of them finite then)
+    if (std::isfinite(fNejdelsiX))
+        for (auto& radek : fRadky)
+            std::sort(radek.begin(), radek.end(), [](const tHrana& a, const tHrana& b) { return a.x2 < b.x2; });
 }
 
 std::vector<tUseckaTerenu*> tHromadnaZmenaTerenu::UseckyNaPaprsku(const tPrvky& t, double x, double y) {
@@ -196,8 +207,24 @@ std::vector<tUseckaTerenu*> tHromadnaZmenaTerenu::UseckyNaPaprsku(const tPrvky& 
         if (t.NajdiPrvek(h.id) == h.u) r.push_back(h.u);
     // no edge with both points at finite heights holds a height that is not
     if (fRadky.empty() || !std::isfinite(y)) return r;
-    for (const tHrana& h : fRadky[size_t(Radek(y))])
-        if (h.y1 <= y && h.y2 >= y && !(h.x2 < x) && t.NajdiPrvek(h.id) == h.u) r.push_back(h.u);
+    const auto naPaprsku = [&](const tHrana& h) {
+        return h.y1 <= y && h.y2 >= y && !(h.x2 < x) && t.NajdiPrvek(h.id) == h.u;
+    };
+    for (const tHrana& h : fHranyCiziBody)
+        if (naPaprsku(h)) r.push_back(h.u);
+    const auto& radek = fRadky[size_t(Radek(y))];
+    if (!std::isfinite(x) || !std::isfinite(fNejdelsiX)) {
+        for (const tHrana& h : radek)
+            if (naPaprsku(h)) r.push_back(h.u);
+        return r;
+    }
+    // An edge that ends right of x by more than the longest edge's reach
+    // starts right of x too, so its faces lie beyond the place; the margin
+    // is far above the rounding of either difference.
+    const double dosah = fNejdelsiX * (1 + 1e-6) + 1e-6 * (1 + 2 * std::abs(x) + fNejdelsiX);
+    for (auto it = std::partition_point(radek.begin(), radek.end(), [&](const tHrana& h) { return h.x2 < x; });
+         it != radek.end() && it->x2 - x <= dosah; ++it)
+        if (naPaprsku(*it)) r.push_back(it->u);
     return r;
 }
 

@@ -43,7 +43,9 @@ public:
     std::vector<tUseckaTerenu*> UseckyMeziBody(const tPrvky& t, const std::vector<int32_t>& aBody);
     /// The edges still in the terrain that the ray from the place to the
     /// right meets by their boxes (their y range holds y, they end at x or
-    /// right of it), and those without both points, in no order.
+    /// right of it) no farther than the longest edge's reach from x, those
+    /// whose points are not those of their ids at any reach, and those
+    /// without both points, in no order.
     std::vector<tUseckaTerenu*> UseckyNaPaprsku(const tPrvky& t, double x, double y);
     /// The edge's place among the edges of the list when the change began;
     /// -1 for an edge it does not know.
@@ -89,9 +91,12 @@ private:
     double fNejdelsiX = 0;
     std::unordered_map<int32_t, std::vector<tHrana>> fHranyBodu;
     std::unordered_map<int32_t, int32_t> fPoradiHran;
-    /// By rows of the grid, the edges whose y range meets the row; the
-    /// edges without both points or over many rows in fHranyMimo.
+    /// By rows of the grid, the edges whose y range meets the row, by their
+    /// right ends; the edges without both points or over many rows in
+    /// fHranyMimo.
     std::vector<std::vector<tHrana>> fRadky;
     double fRadkyY0 = 0, fVyskaRadku = 1;
     std::vector<tHrana> fHranyMimo;
+    /// The edges whose points were not those of their ids.
+    std::vector<tHrana> fHranyCiziBody;
 };
