@@ -98,19 +98,24 @@ int tHromadnaZmenaTerenu::NejakyBodUvnitr(const tPrvky& t, const tBodTerenu* p, 
 bool tHromadnaZmenaTerenu::PridejDoMrizky(tTrojuhelnikTerenu* tr, int32_t id) {
     const auto& v = tr->Bodyp;
     if (!v[0] || !v[1] || !v[2]) return false;
-    if (fStran == 0 || !(PresahTrojuhelniku(v[0], v[1], v[2]) <= std::min(fSirka, fVyska))) {
+    const double presah = PresahTrojuhelniku(v[0], v[1], v[2]);
+    if (fStran == 0 || !(presah <= std::min(fSirka, fVyska))) {
         fTrojMimo.emplace_back(tr, id);
         return true;
     }
+    const double x0 = std::min({v[0]->X, v[1]->X, v[2]->X}), y0 = std::min({v[0]->Y, v[1]->Y, v[2]->Y});
+    const double x1 = std::max({v[0]->X, v[1]->X, v[2]->X}), y1 = std::max({v[0]->Y, v[1]->Y, v[2]->Y});
+    // grown by twice what the test admits beyond it, far above the rounding
+    // of the growing
+    const tTrojVMrizce e{tr, id, x0 - 2 * presah, y0 - 2 * presah, x1 + 2 * presah, y1 + 2 * presah};
     int c0, r0, c1, r1;
-    Bunky(std::min({v[0]->X, v[1]->X, v[2]->X}), std::min({v[0]->Y, v[1]->Y, v[2]->Y}),
-          std::max({v[0]->X, v[1]->X, v[2]->X}), std::max({v[0]->Y, v[1]->Y, v[2]->Y}), c0, r0, c1, r1);
+    Bunky(x0, y0, x1, y1, c0, r0, c1, r1);
     if ((c1 - c0 + 1) * (r1 - r0 + 1) > kNejviceBunek) {
         fTrojMimo.emplace_back(tr, id);
         return true;
     }
     for (int rr = r0; rr <= r1; ++rr)
-        for (int c = c0; c <= c1; ++c) fTroj[size_t(rr) * size_t(fStran) + size_t(c)].emplace_back(tr, id);
+        for (int c = c0; c <= c1; ++c) fTroj[size_t(rr) * size_t(fStran) + size_t(c)].push_back(e);
     return true;
 }
 
@@ -122,18 +127,22 @@ std::vector<tTrojuhelnikTerenu*> tHromadnaZmenaTerenu::TrojuhelnikyUMista(const 
         for (tObjektQv* o : t)
             if (tTrojuhelnikTerenu* tr = JakoTrojuhelnikTerenu(o)) PridejDoMrizky(tr, tr->IdPrvku());
     }
+    // (a freed triangle's memory and id may come back in a new one, which
+    // is then listed twice)
     std::vector<tTrojuhelnikTerenu*> r;
-    std::unordered_set<const tTrojuhelnikTerenu*> videne;
-    const auto pridej = [&](const std::pair<tTrojuhelnikTerenu*, int32_t>& e) {
-        if (t.NajdiPrvek(e.second) == e.first && videne.insert(e.first).second) r.push_back(e.first);
+    const auto pridej = [&](tTrojuhelnikTerenu* tr, int32_t id) {
+        if (t.NajdiPrvek(id) == tr && std::find(r.begin(), r.end(), tr) == r.end()) r.push_back(tr);
     };
-    for (const auto& e : fTrojMimo) pridej(e);
+    for (const auto& [tr, id] : fTrojMimo) pridej(tr, id);
     if (fStran > 0 && std::isfinite(x) && std::isfinite(y)) {
+        // only the triangles whose grown box holds the place can hold it:
+        // the others are not looked up
         int c0, r0, c1, r1;
         Bunky(x, y, x, y, c0, r0, c1, r1);
         for (int rr = r0; rr <= r1; ++rr)
             for (int c = c0; c <= c1; ++c)
-                for (const auto& e : fTroj[size_t(rr) * size_t(fStran) + size_t(c)]) pridej(e);
+                for (const tTrojVMrizce& e : fTroj[size_t(rr) * size_t(fStran) + size_t(c)])
+                    if (e.x0 <= x && x <= e.x1 && e.y0 <= y && y <= e.y1) pridej(e.tr, e.id);
     }
     return r;
 }

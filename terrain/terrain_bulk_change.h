@@ -35,8 +35,8 @@ public:
     /// places beyond the cells around its box).
     int NejakyBodUvnitr(const tPrvky& t, const tBodTerenu* p, const tBodTerenu* q, const tBodTerenu* r);
     /// The triangles still in the terrain that may hold the place: those
-    /// whose box holds it and those that may hold places beyond the cells
-    /// around their box, in no order.
+    /// whose box grown by what their test admits holds it and those that
+    /// may hold places beyond the cells around their box, in no order.
     std::vector<tTrojuhelnikTerenu*> TrojuhelnikyUMista(const tPrvky& t, double x, double y);
     /// The edges still in the terrain both of whose points are among the
     /// ids, each once, in the order of the terrain's list.
@@ -78,7 +78,14 @@ private:
     std::vector<std::vector<const tBodTerenu*>> fBody;
     std::vector<const tBodTerenu*> fBodyMimo;
     bool fTrojuhelniky = false;
-    std::vector<std::vector<std::pair<tTrojuhelnikTerenu*, int32_t>>> fTroj;
+    /// A triangle in the cells around its box, with its box grown beyond
+    /// every place its test admits.
+    struct tTrojVMrizce {
+        tTrojuhelnikTerenu* tr;
+        int32_t id;
+        double x0, y0, x1, y1;
+    };
+    std::vector<std::vector<tTrojVMrizce>> fTroj;
     std::vector<std::pair<tTrojuhelnikTerenu*, int32_t>> fTrojMimo;
     struct tHrana {
         tUseckaTerenu* u;
