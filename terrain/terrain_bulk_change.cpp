@@ -184,6 +184,22 @@ void tHromadnaZmenaTerenu::PripravHrany(const tPrvky& t) {
             hrany.push_back(h);
         }
     if (hrany.empty()) return;
+    // The least x the third point of either face of an edge can have: it is
+    // joined to both ends by edges the change knows, none reaching along x
+    // farther than the longest one at its end.
+    if (std::isfinite(fNejdelsiX)) {
+        std::unordered_map<int32_t, double> dosahBodu;
+        for (const auto& [id, v] : fHranyBodu) {
+            double d = 0;
+            for (const tHrana& e : v) d = std::max(d, std::abs(e.u->Bod1->X - e.u->Bod2->X));
+            dosahBodu.emplace(id, d);
+        }
+        for (tHrana& h : hrany) {
+            const double xa = h.u->Bod1->X, xb = h.u->Bod2->X;
+            h.x0 = std::max(xa - dosahBodu[h.u->b1] * (1 + 1e-9), xb - dosahBodu[h.u->b2] * (1 + 1e-9)) -
+                   1e-9 * (1 + std::abs(xa) + std::abs(xb));
+        }
+    }
     const size_t radku = size_t(std::clamp<double>(4 * std::ceil(std::sqrt(double(hrany.size()))), 1, 65536));
     fRadky.resize(radku);
     fRadkyY0 = y0;
@@ -228,12 +244,13 @@ std::vector<tUseckaTerenu*> tHromadnaZmenaTerenu::UseckyNaPaprsku(const tPrvky& 
         return r;
     }
     // An edge that ends right of x by more than the longest edge's reach
-    // starts right of x too, so its faces lie beyond the place; the margin
-    // is far above the rounding of either difference.
+    // starts right of x too, so its faces lie beyond the place, as they do
+    // when their third points cannot reach x; the margins are far above the
+    // rounding of either difference.
     const double dosah = fNejdelsiX * (1 + 1e-6) + 1e-6 * (1 + 2 * std::abs(x) + fNejdelsiX);
     for (auto it = std::partition_point(radek.begin(), radek.end(), [&](const tHrana& h) { return h.x2 < x; });
          it != radek.end() && it->x2 - x <= dosah; ++it)
-        if (naPaprsku(*it)) r.push_back(it->u);
+        if (!(it->x0 > x) && naPaprsku(*it)) r.push_back(it->u);
     return r;
 }
 

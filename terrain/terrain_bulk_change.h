@@ -5,6 +5,7 @@
 // by place, its edges by their points, and what the last closing of every
 // edge left, so that each element told asks its neighbourhood instead of
 // walking the whole terrain. Every answer is the one the walk would give.
+#include <cmath>
 #include <cstdint>
 #include <unordered_map>
 #include <utility>
@@ -43,7 +44,8 @@ public:
     std::vector<tUseckaTerenu*> UseckyMeziBody(const tPrvky& t, const std::vector<int32_t>& aBody);
     /// The edges still in the terrain that the ray from the place to the
     /// right meets by their boxes (their y range holds y, they end at x or
-    /// right of it) no farther than the longest edge's reach from x, those
+    /// right of it) no farther than the longest edge's reach from x, but
+    /// those whose faces' third points all lie right of x, those
     /// whose points are not those of their ids at any reach, and those
     /// without both points, in no order.
     std::vector<tUseckaTerenu*> UseckyNaPaprsku(const tPrvky& t, double x, double y);
@@ -92,6 +94,7 @@ private:
         int32_t id;
         int32_t poradi;
         double y1 = 0, y2 = 0, x2 = 0;  ///< the y range and the right end of its points
+        double x0 = -HUGE_VAL;          ///< no face's third point lies left of it
     };
     int Radek(double y) const;
     bool fHrany = false;
