@@ -290,6 +290,27 @@ TEST_F(TerrainCommandsTest, UndoAndRedoOfALargeImportTakeLittleTimeAndRedoGivesT
     EXPECT_EQ(PorusenaPravidla(*T), 0);
 }
 
+TEST_F(TerrainCommandsTest, RedoOfDeletingHalfOfALargeTerrainTakesLittleTime) {
+    // Half of 40,000 points, deleted, brought back and deleted again: each
+    // point that went again asked every edge of its row to its right, and
+    // the faces of every edge within the longest edge's reach.
+    Sit(*this, *T, 40000);
+    const size_t bodu = Prvky<tBodTerenu>(*T).size();
+    for (tBodTerenu* b : Prvky<tBodTerenu>(*T))
+        if (b->X < 170) P.Vyber.Add(b, false);
+    const size_t mazanych = size_t(P.Vyber.Count());
+    ASSERT_GT(mazanych, 19000u);
+    P.ZrusPrvky(fOkno.get(), &P.Vyber);
+    const std::string poSmazani = CelyStav(*T);
+    Zpet();
+    EXPECT_EQ(Prvky<tBodTerenu>(*T).size(), bodu);
+    const tCasProcesoru cas;
+    P.UndoProjektu().Redo(P.StavOkna(fOkno.get()));
+    EXPECT_LT(cas.Ms(), kCasVelkehoPripaduMs);
+    EXPECT_EQ(CelyStav(*T), poSmazani);
+    EXPECT_EQ(ZavriKazdouUsecku(*T), 0u);
+}
+
 namespace {
 
 /// Adds the elements of the ids to aVyber in list order; their places.
