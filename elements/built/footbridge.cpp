@@ -85,16 +85,15 @@ void tMustek::Put(tStream& s) const {
 void tMustek::Get(tStream& s) {
     tLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
-    // a size that is not a number or beyond any footbridge takes its default
+    // a value the dialog would not take (or not a number) takes its default
     const tMustek d(nullptr);
     Material->Get(s);
-    for (auto [p, b] : {std::pair{&SirkaMustku, d.SirkaMustku},
-                        {&TloustkaPrkna, d.TloustkaPrkna},
-                        {&VyskaOblouku, d.VyskaOblouku},
-                        {&SirkaPrkna, d.SirkaPrkna},
-                        {&SirkaMezery, d.SirkaMezery},
-                        {&VyskaZabradli, d.VyskaZabradli}})
-        *p = ReadSizeOr(s, b);
+    SirkaMustku = ReadInRangeOr(s, d.SirkaMustku, kNejuzsiMustek, kNejsirsiMustek);
+    TloustkaPrkna = ReadInRangeOr(s, d.TloustkaPrkna, kNejtenciMustek, kNejtlustsiMustek);
+    VyskaOblouku = ReadSizeOr(s, d.VyskaOblouku);
+    SirkaPrkna = ReadInRangeOr(s, d.SirkaPrkna, kNejuzsiPrkno, kNejsirsiPrkno);
+    SirkaMezery = ReadInRangeOr(s, d.SirkaMezery, 0, kNejsirsiMezera);
+    VyskaZabradli = ReadInRangeOr(s, d.VyskaZabradli, 0, kNejvetsiRozmerPrvku);
     if (v > 3361) RoztecZabradli = ReadSizeOr(s, d.RoztecZabradli);  // older files: the default spacing
     if (v > 3362) PrumerSloupkuZabradli = ReadSizeOr(s, d.PrumerSloupkuZabradli);
     // at most three rails a side, as the dialog offers

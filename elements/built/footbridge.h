@@ -13,6 +13,15 @@ class tMaterial;
 
 inline constexpr uint16_t kKodMustek = 37;
 
+/// What the footbridge dialog takes (metres): the whole width, the plank
+/// (segment) width, the gap and the thickness. A project's value outside
+/// takes the element's default, so the dialog never shows a value it would
+/// change on OK.
+inline constexpr double kNejuzsiMustek = 0.01, kNejsirsiMustek = 200;
+inline constexpr double kNejuzsiPrkno = 0.05, kNejsirsiPrkno = 2;
+inline constexpr double kNejsirsiMezera = 1;
+inline constexpr double kNejtenciMustek = 0.01, kNejtlustsiMustek = 10;
+
 /// One plank as the geometry builder hands it to a drawing step: the outer
 /// corners (left, right) at its A and B ends, the plank's inner corners, the
 /// inner edge points of the side boards, and the flags.

@@ -79,16 +79,19 @@ void tSchody::Put(tStream& s) const {
 
 void tSchody::Get(tStream& s) {
     tLomenice::Get(s);
-    // a size that is not a number or beyond any staircase takes its default
+    // a value the dialog would not take (or not a number) takes its default
     const tSchody v(nullptr);
     Material->Get(s);
-    SirkaSchoduNaZacatku = ReadSizeOr(s, v.SirkaSchoduNaZacatku);
+    SirkaSchoduNaZacatku = ReadInRangeOr(s, v.SirkaSchoduNaZacatku, kNejuzsiSchody, kNejsirsiSchody);
     // older files: as wide at the end as at the start
-    SirkaSchoduNaKonci = LoadedFileVersion() > 4020 ? ReadSizeOr(s, v.SirkaSchoduNaKonci) : SirkaSchoduNaZacatku;
-    TloustkaStupne = ReadSizeOr(s, v.TloustkaStupne);
-    DelkaKroku = ReadSizeOr(s, v.DelkaKroku);
-    PodestaPo = s.ReadByte();
-    VyskaZabradli = ReadSizeOr(s, v.VyskaZabradli);
+    SirkaSchoduNaKonci = LoadedFileVersion() > 4020
+                             ? ReadInRangeOr(s, v.SirkaSchoduNaKonci, kNejuzsiSchody, kNejsirsiSchody)
+                             : SirkaSchoduNaZacatku;
+    TloustkaStupne = ReadInRangeOr(s, v.TloustkaStupne, 0, kNejtlustsiStupen);
+    DelkaKroku = ReadInRangeOr(s, v.DelkaKroku, kNejkratsiKrokSchodu, kNejdelsiKrokSchodu);
+    const uint8_t podesta = s.ReadByte();
+    PodestaPo = podesta <= kNejviceStupnuDoPodesty ? podesta : v.PodestaPo;
+    VyskaZabradli = ReadInRangeOr(s, v.VyskaZabradli, 0, kNejvetsiRozmerPrvku);
     RoztecZabradli = ReadSizeOr(s, v.RoztecZabradli);
     PrumerSloupkuZabradli = ReadSizeOr(s, v.PrumerSloupkuZabradli);
     // at most three rails a side, as the dialog offers

@@ -13,6 +13,15 @@ class tMaterial;
 
 inline constexpr uint16_t kKodSchody = 38;
 
+/// What the stairs dialog takes (metres): the widths at the start and the
+/// end, the stride, the slab thickness and the steps between landings. A
+/// project's value outside takes the element's default, so the dialog never
+/// shows a value it would change on OK.
+inline constexpr double kNejuzsiSchody = 0.01, kNejsirsiSchody = 200;
+inline constexpr double kNejkratsiKrokSchodu = 0.1, kNejdelsiKrokSchodu = 3;
+inline constexpr double kNejtlustsiStupen = 10;
+inline constexpr uint8_t kNejviceStupnuDoPodesty = 100;
+
 /// The stair plan the geometry builder computes.
 struct tPlanSchodu {
     double L = 0;  ///< path length

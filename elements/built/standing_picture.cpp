@@ -13,6 +13,7 @@
 #include "canvas/texture_generation.h"
 #include "canvas/uni_canvas.h"
 #include "core/plane_geometry.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "elements/built/built_services.h"
 #include "elements/built/point_elements.h"
@@ -44,13 +45,16 @@ void tVlozenyObrazek3D::Put(tStream& s) const {
 
 void tVlozenyObrazek3D::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
-    Vyska = s.ReadDouble();
-    Sirka = s.ReadDouble();
+    // a size the dialog would not take (negative, not a number, beyond any
+    // element) takes the default, so the plan symbol and its envelope stay finite
+    const tVlozenyObrazek3D v(nullptr);
+    Vyska = ReadInRangeOr(s, v.Vyska, 0, kNejvetsiRozmerPrvku);
+    Sirka = ReadInRangeOr(s, v.Sirka, 0, kNejvetsiRozmerPrvku);
     ZachovatProporce = s.ReadBool();
     PotlacitPudorysPriTisku = s.ReadBool();
     OtacetKPozorovateli = s.ReadBool();
-    NezobrazovatPresOdklon = s.ReadDouble();
-    NadZemi = s.ReadDouble();
+    NezobrazovatPresOdklon = ReadInRangeOr(s, v.NezobrazovatPresOdklon, 0, kNejvetsiOdklonObrazku3D);
+    NadZemi = ReadSizeOr(s, v.NadZemi);
     ObrazekInterniId = s.ReadInt32();
     UvolniObrazek();
 }

@@ -12,6 +12,8 @@
 class tObrazek;
 
 inline constexpr uint16_t kKodVlozenyObrazek3D = 49;
+/// The largest viewing deviation (degrees) the picture's dialog takes.
+inline constexpr double kNejvetsiOdklonObrazku3D = 180;
 
 /// The list of built-in pictures as the 3D picture reads it: the file of the
 /// picture with an id. The program installs it with its pictures; without

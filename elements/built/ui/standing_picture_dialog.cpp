@@ -5,6 +5,7 @@
 #include <QImageReader>
 
 #include "core/number_format.h"
+#include "core/read_values.h"
 #include "core/ui/number_edits.h"
 #include "document/ui/element_dialogs.h"
 #include "elements/built/builtin_pictures.h"
@@ -22,13 +23,16 @@ QString Tri(double v) { return FormatFloatValue(QStringLiteral("%.3f"), v, UserN
 TVlozenyObrazek3DForm::TVlozenyObrazek3DForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QGridLayout* g = NovaMrizka();
     QFormLayout* r = NovaSkupina(g, "Rozměry obrázku [m]:", 0, 0);
-    eSirka = PridejRealne(r, "Šířka:", &tVlozenyObrazek3D::Sirka, kNezaporne);
-    eVyska = PridejRealne(r, "Výška:", &tVlozenyObrazek3D::Vyska, kNezaporne);
+    // sizes as a project keeps them: none beyond any element
+    constexpr tMez kVelikost{0, kNejvetsiRozmerPrvku};
+    eSirka = PridejRealne(r, "Šířka:", &tVlozenyObrazek3D::Sirka, kVelikost);
+    eVyska = PridejRealne(r, "Výška:", &tVlozenyObrazek3D::Vyska, kVelikost);
     ePuvodniSirka = PridejEditDoFormulare(r, "Původní šířka:");
     ePuvodniVyska = PridejEditDoFormulare(r, "Původní výška:");
     for (QLineEdit* e : {ePuvodniSirka, ePuvodniVyska}) e->setReadOnly(true);
     eZachovatProporce = PridejZaskrtnuti(r, "Zachovat původní proporce obrázku", &tVlozenyObrazek3D::ZachovatProporce);
-    eNadZemi = PridejRealne(r, "Nad terénem:", &tVlozenyObrazek3D::NadZemi);
+    eNadZemi =
+        PridejRealne(r, "Nad terénem:", &tVlozenyObrazek3D::NadZemi, {-kNejvetsiRozmerPrvku, kNejvetsiRozmerPrvku});
     frObrazek = new TfrVlozenyObrazekFrame(this);
     g->addWidget(frObrazek, 0, 1, 3, 1);
     QFormLayout* p = NovaSkupina(g, "V půdorysu:", 1, 0);
@@ -37,8 +41,9 @@ TVlozenyObrazek3DForm::TVlozenyObrazek3DForm(QWidget* parent) : tFormularVazanyc
     QFormLayout* d = NovaSkupina(g, "Ve 3D:", 2, 0);
     eOtacetKPozorovateli =
         PridejZaskrtnuti(d, "Otáčet obrázek směrem k pozorovateli", &tVlozenyObrazek3D::OtacetKPozorovateli);
-    eNezobrazovatPresOdklon = PridejRealne(d, "Nezobrazovat, pokud je odklon větší než [°]:",
-                                           &tVlozenyObrazek3D::NezobrazovatPresOdklon, {0, 180});
+    eNezobrazovatPresOdklon =
+        PridejRealne(d, "Nezobrazovat, pokud je odklon větší než [°]:", &tVlozenyObrazek3D::NezobrazovatPresOdklon,
+                     {0, kNejvetsiOdklonObrazku3D});
     NastavFormular("Obrázek v prostorovém zobrazení", 0, eSirka);
     frObrazek->Vybral = [this] { NactiPuvodniVelikost(true); };
     connect(eVyska, &QLineEdit::textEdited, this, [this] { Proporce(eVyska, eSirka, OrigVyskaM, OrigSirkaM); });

@@ -17,7 +17,6 @@ using namespace vazby_poli;
 namespace {
 
 const std::vector<const char*> kZabradli = {"- žádné -", "1 příčka", "2 příčky", "3 příčky"};
-constexpr int kNejviceStupnuDoPodesty = 100;
 
 /// Puts the edit of a form row beside a pair of up-down buttons that step
 /// its integer by one within 0 and aNejvice (an empty edit steps from 0).
@@ -83,15 +82,17 @@ template class TLavkaForm<tSchody>;
 TMustekForm::TMustekForm(QWidget* parent) : TLavkaForm(parent) {
     QGridLayout* g = NovaMrizka();
     QFormLayout* f = NovaSkupina(g, "Základní parametry:", 0, 0);
-    eSirkaMustku = PridejRealne(f, "Celková &šířka můstku:", &tMustek::SirkaMustku, {0.01, 200},
+    eSirkaMustku = PridejRealne(f, "Celková &šířka můstku:", &tMustek::SirkaMustku, {kNejuzsiMustek, kNejsirsiMustek},
                                 "Šířka můstku včetně případných postranic");
-    eSirkaPrkna = PridejRealne(f, "Šířka jednoho &segmentu (prkna):", &tMustek::SirkaPrkna, {0.05, 2},
-                               "U prkenného můstku zadejte šířku prkna, v ostatních případech šířku segmentu, po "
-                               "níž se bude můstek kreslit; doporučené hodnoty 0,2 - 0,5 m");
-    eSirkaMezery = PridejRealne(f, "Šířka &mezery mezi segmenty:", &tMustek::SirkaMezery, {0, 1},
+    eSirkaPrkna =
+        PridejRealne(f, "Šířka jednoho &segmentu (prkna):", &tMustek::SirkaPrkna, {kNejuzsiPrkno, kNejsirsiPrkno},
+                     "U prkenného můstku zadejte šířku prkna, v ostatních případech šířku segmentu, po "
+                     "níž se bude můstek kreslit; doporučené hodnoty 0,2 - 0,5 m");
+    eSirkaMezery = PridejRealne(f, "Šířka &mezery mezi segmenty:", &tMustek::SirkaMezery, {0, kNejsirsiMezera},
                                 "0 - segmenty přiléhají těsně k sobě, čísla větší než 0 slouží pro vytvoření "
                                 "mezery mezi jednotlivými prkny můstku");
-    eTloustkaPrkna = PridejRealne(f, "&Tloušťka můstku:", &tMustek::TloustkaPrkna, {0.01, 10});
+    eTloustkaPrkna =
+        PridejRealne(f, "&Tloušťka můstku:", &tMustek::TloustkaPrkna, {kNejtenciMustek, kNejtlustsiMustek});
     eVyskaOblouku = PridejRealne(f, "&Výška oblouku (japonský m.)", &tMustek::VyskaOblouku, {},
                                  "Výška oblouku může být kladná (oblouk nahoru), záporná (oblouk dolů) nebo 0 "
                                  "(rovný můstek)");
@@ -111,19 +112,22 @@ void TMustekForm::ZapisNavic(tMustek& m) {
 TSchodyForm::TSchodyForm(QWidget* parent) : TLavkaForm(parent) {
     QGridLayout* g = NovaMrizka();
     QFormLayout* f = NovaSkupina(g, "Základní parametry:", 0, 0);
-    eSirkaSchoduNaZacatku = PridejRealne(f, "Celková &šířka na začátku:", &tSchody::SirkaSchoduNaZacatku,
-                                         {0.01, 200}, "Šířka schodiště včetně případných postranic");
-    eSirkaSchoduNaKonci = PridejRealne(f, "Celková &šířka na konci:", &tSchody::SirkaSchoduNaKonci, {0.01, 200},
-                                       "Šířka schodiště včetně případných postranic");
+    eSirkaSchoduNaZacatku =
+        PridejRealne(f, "Celková &šířka na začátku:", &tSchody::SirkaSchoduNaZacatku, {kNejuzsiSchody, kNejsirsiSchody},
+                     "Šířka schodiště včetně případných postranic");
+    eSirkaSchoduNaKonci =
+        PridejRealne(f, "Celková &šířka na konci:", &tSchody::SirkaSchoduNaKonci, {kNejuzsiSchody, kNejsirsiSchody},
+                     "Šířka schodiště včetně případných postranic");
     // a typed interval outside the up-down range is clamped into it
     ePodestaPo0 = PridejCele(f, "Po kolika stupních dát pod&estu:", &tSchody::PodestaPo, {0, kNejviceStupnuDoPodesty},
                              "0 znamená, že podesty nebudou do schodiště vkládány vůbec. POZOR - pokud podesty "
                              "použijete, doporučujeme vyvýšit schodiště nad terén, nebo pod ním terén snížit, aby "
                              "se část schodiště nezobrazovala pod povrchem terénu.");
     std::tie(ePodestaPoNahoru, ePodestaPoDolu) = PridejNahoruDolu(f, ePodestaPo0, kNejviceStupnuDoPodesty);
-    eTloustkaStupne = PridejRealne(f, "&Tloušťka stupňů (0 = plné):", &tSchody::TloustkaStupne, {0, 10},
+    eTloustkaStupne = PridejRealne(f, "&Tloušťka stupňů (0 = plné):", &tSchody::TloustkaStupne, {0, kNejtlustsiStupen},
                                    "0 = plné stupně, jinak zadejte tloušťku stupně (např. prken apod.)");
-    eDelkaKroku = PridejRealne(f, "&Délka kroku (pro výpočty):", &tSchody::DelkaKroku, {0.1, 3},
+    eDelkaKroku = PridejRealne(f, "&Délka kroku (pro výpočty):", &tSchody::DelkaKroku,
+                               {kNejkratsiKrokSchodu, kNejdelsiKrokSchodu},
                                "Délka kroků se používá pro výpočet stupňů a určuje délku případných podest");
     eMaterial = PridejMaterial(f, "Materiál stupňů...", &tSchody::Material);
     PridejSpolecneSkupiny(

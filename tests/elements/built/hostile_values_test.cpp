@@ -26,6 +26,7 @@
 #include "elements/built/plant_arch.h"
 #include "elements/built/register_built_elements.h"
 #include "elements/built/stairs.h"
+#include "elements/built/standing_picture.h"
 #include "elements/built/water.h"
 #include "plantdb/project_plant_services.h"
 #include "support/hostile_values.h"
@@ -124,7 +125,17 @@ const std::vector<tNepratelskyPripad>& Pripady() {
              o->ZabradliVlevo = 1;
              return o;
          },
-         [](tObjektQv& e) { EXPECT_EQ(Jako<tSchody>(e).DelkaKroku, 1e-9); }},
+         [](tObjektQv& e) { EXPECT_EQ(Jako<tSchody>(e).DelkaKroku, 0.63); }},
+        {"stairs_90_km_of_the_shortest_steps_its_dialog_takes",
+         [](tProjekt* pr) {
+             auto* o = new tSchody(pr);
+             Cara(*o, {{0, 0}, {90000, 0}});
+             o->DelkaKroku = 0.1;
+             o->PodestaPo = 3;
+             o->SirkaPostranic = 0.1;
+             return o;
+         },
+         [](tObjektQv& e) { EXPECT_EQ(Jako<tSchody>(e).DelkaKroku, 0.1); }},
         {"stairs_90_km_of_centimetre_steps",
          [](tProjekt* pr) {
              auto* o = new tSchody(pr);
@@ -134,7 +145,47 @@ const std::vector<tNepratelskyPripad>& Pripady() {
              o->SirkaPostranic = 0.1;
              return o;
          },
-         [](tObjektQv& e) { EXPECT_EQ(Jako<tSchody>(e).DelkaKroku, 0.01); }},
+         [](tObjektQv& e) { EXPECT_EQ(Jako<tSchody>(e).DelkaKroku, 0.63); }},
+        {"stairs_beyond_what_its_dialog_takes",
+         [](tProjekt* pr) {
+             auto* o = new tSchody(pr);
+             o->SirkaSchoduNaZacatku = 90000;
+             o->SirkaSchoduNaKonci = 0.001;
+             o->DelkaKroku = 3.5;
+             o->TloustkaStupne = -0.1;
+             o->PodestaPo = 101;
+             o->VyskaZabradli = -1;
+             return o;
+         },
+         [](tObjektQv& e) {
+             const auto& s = Jako<tSchody>(e);
+             EXPECT_EQ(s.SirkaSchoduNaZacatku, 1.0);
+             EXPECT_EQ(s.SirkaSchoduNaKonci, 1.0);
+             EXPECT_EQ(s.DelkaKroku, 0.63);
+             EXPECT_EQ(s.TloustkaStupne, 0);
+             EXPECT_EQ(s.PodestaPo, 0);
+             EXPECT_EQ(s.VyskaZabradli, 0.7);
+         }},
+        {"stairs_at_the_limits_its_dialog_takes",
+         [](tProjekt* pr) {
+             auto* o = new tSchody(pr);
+             o->SirkaSchoduNaZacatku = 200;
+             o->SirkaSchoduNaKonci = 0.01;
+             o->DelkaKroku = 3;
+             o->TloustkaStupne = 10;
+             o->PodestaPo = 100;
+             o->VyskaZabradli = 0;
+             return o;
+         },
+         [](tObjektQv& e) {
+             const auto& s = Jako<tSchody>(e);
+             EXPECT_EQ(s.SirkaSchoduNaZacatku, 200);
+             EXPECT_EQ(s.SirkaSchoduNaKonci, 0.01);
+             EXPECT_EQ(s.DelkaKroku, 3);
+             EXPECT_EQ(s.TloustkaStupne, 10);
+             EXPECT_EQ(s.PodestaPo, 100);
+             EXPECT_EQ(s.VyskaZabradli, 0);
+         }},
         {"stairs_step_length_not_a_number",
          [](tProjekt* pr) {
              auto* o = new tSchody(pr);
@@ -186,6 +237,89 @@ const std::vector<tNepratelskyPripad>& Pripady() {
              return o;
          },
          [](tObjektQv& e) { EXPECT_EQ(Jako<tMustek>(e).RoztecZabradli, 1e-12); }},
+        {"footbridge_beyond_what_its_dialog_takes",
+         [](tProjekt* pr) {
+             auto* o = new tMustek(pr);
+             o->SirkaMustku = 90000;
+             o->SirkaPrkna = 0.01;
+             o->SirkaMezery = 2;
+             o->TloustkaPrkna = 0;
+             o->VyskaZabradli = -1;
+             return o;
+         },
+         [](tObjektQv& e) {
+             const auto& m = Jako<tMustek>(e);
+             EXPECT_EQ(m.SirkaMustku, 1.0);
+             EXPECT_EQ(m.SirkaPrkna, 0.2);
+             EXPECT_EQ(m.SirkaMezery, 0);
+             EXPECT_EQ(m.TloustkaPrkna, 0.05);
+             EXPECT_EQ(m.VyskaZabradli, 0.7);
+         }},
+        {"footbridge_at_the_limits_its_dialog_takes",
+         [](tProjekt* pr) {
+             auto* o = new tMustek(pr);
+             o->SirkaMustku = 200;
+             o->SirkaPrkna = 0.05;
+             o->SirkaMezery = 1;
+             o->TloustkaPrkna = 10;
+             o->VyskaZabradli = 0;
+             return o;
+         },
+         [](tObjektQv& e) {
+             const auto& m = Jako<tMustek>(e);
+             EXPECT_EQ(m.SirkaMustku, 200);
+             EXPECT_EQ(m.SirkaPrkna, 0.05);
+             EXPECT_EQ(m.SirkaMezery, 1);
+             EXPECT_EQ(m.TloustkaPrkna, 10);
+             EXPECT_EQ(m.VyskaZabradli, 0);
+         }},
+        {"standing_picture_sizes_not_a_number_1e30_and_negative",
+         [](tProjekt* pr) {
+             auto* o = new tVlozenyObrazek3D(pr);
+             o->Vyska = kNan;
+             o->Sirka = 1e30;
+             o->NadZemi = -1e30;
+             o->NezobrazovatPresOdklon = kNan;
+             return o;
+         },
+         [](tObjektQv& e) {
+             const auto& o = Jako<tVlozenyObrazek3D>(e);
+             EXPECT_EQ(o.Vyska, 0);
+             EXPECT_EQ(o.Sirka, 0);
+             EXPECT_EQ(o.NadZemi, 0);
+             EXPECT_EQ(o.NezobrazovatPresOdklon, 50);
+         }},
+        {"standing_picture_negative_and_past_a_half_turn",
+         [](tProjekt* pr) {
+             auto* o = new tVlozenyObrazek3D(pr);
+             o->Vyska = -2;
+             o->Sirka = -3;
+             o->NezobrazovatPresOdklon = 181;
+             o->OtacetKPozorovateli = false;
+             return o;
+         },
+         [](tObjektQv& e) {
+             const auto& o = Jako<tVlozenyObrazek3D>(e);
+             EXPECT_EQ(o.Vyska, 0);
+             EXPECT_EQ(o.Sirka, 0);
+             EXPECT_EQ(o.NezobrazovatPresOdklon, 50);
+         }},
+        {"standing_picture_90_km_wide_seen_from_every_side",
+         [](tProjekt* pr) {
+             auto* o = new tVlozenyObrazek3D(pr);
+             o->Vyska = 90000;
+             o->Sirka = 90000;
+             o->NadZemi = -90000;
+             o->NezobrazovatPresOdklon = 180;
+             return o;
+         },
+         [](tObjektQv& e) {
+             const auto& o = Jako<tVlozenyObrazek3D>(e);
+             EXPECT_EQ(o.Vyska, 90000);
+             EXPECT_EQ(o.Sirka, 90000);
+             EXPECT_EQ(o.NadZemi, -90000);
+             EXPECT_EQ(o.NezobrazovatPresOdklon, 180);
+         }},
         {"clothes_dryer_32767_wires_a_side",
          [](tProjekt* pr) {
              auto* o = new tSusak(pr);
