@@ -3,6 +3,7 @@
 #include <GL/gl.h>
 
 #include <QScopeGuard>
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>
@@ -184,4 +185,62 @@ void RoofSkeletonFace(tPlatno& Kde, tmglDynAxyz_D& plane, bool oboustranna, cons
     const auto zpet = qScopeGuard([] { glPopAttrib(); });
     if (oboustranna) glDisable(GL_CULL_FACE);
     DrawTessPolygon(Kde, plane, normal, nullptr, 0, false, nullptr, nullptr, nullptr);
+}
+
+bool JeJednoduchyObrys(int32_t n, const tBod3D* body) {
+    if (n < 3) return false;
+    // the ring's points by value (its records are packed)
+    std::vector<tBod> p(static_cast<size_t>(n));
+    for (int32_t i = 0; i < n; ++i) {
+        p[size_t(i)] = {body[i].x, body[i].y};
+        if (!std::isfinite(p[size_t(i)].xx) || !std::isfinite(p[size_t(i)].yy)) return false;
+    }
+    auto bod = [&](int32_t i) -> const tBod& { return p[size_t((i + n) % n)]; };
+    // the edges' x extents, sorted: only edges whose extents overlap can meet
+    struct tHrana {
+        double x0, x1, y0, y1;
+        int32_t i;
+    };
+    std::vector<tHrana> hrany(size_t(n), tHrana{});
+    double plocha2 = 0, rozmer = 0;
+    for (int32_t i = 0; i < n; ++i) {
+        const tBod &a = bod(i), &b = bod(i + 1);
+        plocha2 += a.xx * b.yy - b.xx * a.yy;
+        hrany[size_t(i)] = {std::min(a.xx, b.xx), std::max(a.xx, b.xx), std::min(a.yy, b.yy), std::max(a.yy, b.yy), i};
+        rozmer = std::max({rozmer, std::fabs(a.xx - p[0].xx), std::fabs(a.yy - p[0].yy)});
+    }
+    if (!(std::fabs(plocha2) > 1e-12 * rozmer * rozmer)) return false;  // all on one line (or in one point)
+    auto strana = [](const tBod& a, const tBod& b, const tBod& c) {
+        const double v = (b.xx - a.xx) * (c.yy - a.yy) - (b.yy - a.yy) * (c.xx - a.xx);
+        return (v > 0) - (v < 0);
+    };
+    auto naUsecce = [](const tBod& a, const tBod& b, const tBod& c) {  // c on the line through a, b
+        return std::min(a.xx, b.xx) <= c.xx && c.xx <= std::max(a.xx, b.xx) && std::min(a.yy, b.yy) <= c.yy &&
+               c.yy <= std::max(a.yy, b.yy);
+    };
+    // an edge that turns straight back along its predecessor meets it beyond their corner
+    for (int32_t i = 0; i < n; ++i) {
+        const tBod &a = bod(i - 1), &b = bod(i), &c = bod(i + 1);
+        if (strana(a, b, c) == 0 && (b.xx - a.xx) * (c.xx - b.xx) + (b.yy - a.yy) * (c.yy - b.yy) < 0) return false;
+    }
+    std::sort(hrany.begin(), hrany.end(), [](const tHrana& e, const tHrana& f) { return e.x0 < f.x0; });
+    constexpr int64_t kNejviceDvojic = 4000000;
+    int64_t dvojic = 0;
+    for (size_t k = 0; k < hrany.size(); ++k) {
+        const tHrana& e = hrany[k];
+        for (size_t m = k + 1; m < hrany.size() && hrany[m].x0 <= e.x1; ++m) {
+            const tHrana& f = hrany[m];
+            if (f.y0 > e.y1 || f.y1 < e.y0) continue;
+            const int32_t d = std::abs(e.i - f.i);
+            if (d == 1 || d == n - 1) continue;  // neighbours share their corner
+            if (++dvojic > kNejviceDvojic) return false;
+            const tBod &a = bod(e.i), &b = bod(e.i + 1), &c = bod(f.i), &dd = bod(f.i + 1);
+            const int s1 = strana(a, b, c), s2 = strana(a, b, dd), s3 = strana(c, dd, a), s4 = strana(c, dd, b);
+            if (s1 * s2 < 0 && s3 * s4 < 0) return false;  // they cross
+            if ((s1 == 0 && naUsecce(a, b, c)) || (s2 == 0 && naUsecce(a, b, dd)) || (s3 == 0 && naUsecce(c, dd, a)) ||
+                (s4 == 0 && naUsecce(c, dd, b)))
+                return false;  // a corner on another edge
+        }
+    }
+    return true;
 }

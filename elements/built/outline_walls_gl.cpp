@@ -151,7 +151,10 @@ void DrawOutlineWalls_GL(tPlatno& Kde, const tLomenice& Prvek, const tParametryZ
     bool oblouk = false;
     for (const tVrchol& v : cara.Vrcholy) oblouk = oblouk || v.zp != 0;
     uint8_t typ = p.TypVrsku;
-    if ((typ == 1 || typ == 2) && oblouk) typ = 0;  // roofs only over straight outlines
+    // roofs only over straight outlines that enclose an area without crossing
+    // themselves; another outline gets the flat top, which a self-crossing or
+    // flat one leaves out
+    if ((typ == 1 || typ == 2) && (oblouk || !JeJednoduchyObrys(n, r.data()))) typ = 0;
     switch (typ) {
         case 0:
             if (texVrsku) TexGenGround(1, 0, 1, 0);
