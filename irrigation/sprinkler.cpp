@@ -75,17 +75,21 @@ void tZavlahaPostrikovac::Get(tStream& s) {
     PrumerPotrubi = ReadSizeOr(s, vychozi.PrumerPotrubi);
     const uint8_t zavit = s.ReadByte();
     Zavit = zavit <= tzZavitVnejsi ? tZavlahyTypZavitu(zavit) : vychozi.Zavit;
+    for (auto [d, v] : std::initializer_list<std::pair<double*, double>>{{&Tlak, vychozi.Tlak},
+                                                                         {&Prutok, vychozi.Prutok},
+                                                                         {&Vysuv, vychozi.Vysuv},
+                                                                         {&Polomer, vychozi.Polomer},
+                                                                         {&PolomerOd, vychozi.PolomerOd},
+                                                                         {&PolomerDo, vychozi.PolomerDo}})
+        *d = ReadSizeOr(s, v);
+    // the angles as the dialog's limit check keeps them: the spray angle
+    // within a full turn either way, a model's limits at most a full circle
+    // (a negative one is no limit)
+    UhelPostrikovace = ReadInRangeOr(s, vychozi.UhelPostrikovace, -kPlnyUhelPostrikovace, kPlnyUhelPostrikovace);
+    UhelOd = ReadInRangeOr(s, vychozi.UhelOd, -kNejvetsiRozmerPrvku, kPlnyUhelPostrikovace);
+    UhelDo = ReadInRangeOr(s, vychozi.UhelDo, -kNejvetsiRozmerPrvku, kPlnyUhelPostrikovace);
     for (auto [d, v] :
-         std::initializer_list<std::pair<double*, double>>{{&Tlak, vychozi.Tlak},
-                                                           {&Prutok, vychozi.Prutok},
-                                                           {&Vysuv, vychozi.Vysuv},
-                                                           {&Polomer, vychozi.Polomer},
-                                                           {&PolomerOd, vychozi.PolomerOd},
-                                                           {&PolomerDo, vychozi.PolomerDo},
-                                                           {&UhelPostrikovace, vychozi.UhelPostrikovace},
-                                                           {&UhelOd, vychozi.UhelOd},
-                                                           {&UhelDo, vychozi.UhelDo},
-                                                           {&Sirka, vychozi.Sirka},
+         std::initializer_list<std::pair<double*, double>>{{&Sirka, vychozi.Sirka},
                                                            {&Delka, vychozi.Delka},
                                                            {&Cena, vychozi.Cena},
                                                            {&VelikostVPudoryse, vychozi.VelikostVPudoryse}})
@@ -117,6 +121,10 @@ void tZavlahaPostrikovac::Assign(const tObjektQv* source) {
 
 void tZavlahaPostrikovac::ZkontrolujDataPodleLimitu() {
     Omez(Polomer, PolomerOd, PolomerDo);
+    // a model's angle limits go no further than a full circle, as the
+    // catalogue keeps them, so the spray angle stays within a full turn
+    UhelOd = std::min(UhelOd, kPlnyUhelPostrikovace);
+    UhelDo = std::min(UhelDo, kPlnyUhelPostrikovace);
     UhelPostrikovace = std::fmod(UhelPostrikovace, 360.0);
     if (std::abs(UhelPostrikovace - 360) < 2 || std::abs(UhelPostrikovace) < 2) UhelPostrikovace = 360;
     Omez(UhelPostrikovace, UhelOd, UhelDo);

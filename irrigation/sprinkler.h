@@ -12,6 +12,9 @@
 #include "plantdb/label_position.h"
 
 inline constexpr uint16_t kKodZavlahaPostrikovac = 45;
+/// A full circle (degrees): a spray angle and a model's angle limits go no
+/// further, as the sprinkler catalogue keeps them.
+inline constexpr double kPlnyUhelPostrikovace = 360;
 
 class tZavlahaPostrikovac : public tZavlahaNapojovanyPrvek0, public ISekceZavlah {
 public:

@@ -35,6 +35,34 @@ const std::vector<tNepratelskyPripad>& PripadyZavlah() {
              EXPECT_EQ(o.Dosah, 1.5);
              EXPECT_EQ(o.VelikostVPudoryse, 0.6);
          }},
+        {"sprinkler_angles_beyond_a_full_circle",
+         [](tProjekt* pr) {
+             auto* o = new tZavlahaPostrikovac(pr);
+             o->UhelPostrikovace = 90000;
+             o->UhelOd = 720;
+             o->UhelDo = 90000;
+             return o;
+         },
+         [](tObjektQv& e) {
+             const auto& o = Jako<tZavlahaPostrikovac>(e);
+             EXPECT_EQ(o.UhelPostrikovace, 360);
+             EXPECT_EQ(o.UhelOd, 20);
+             EXPECT_EQ(o.UhelDo, 360);
+         }},
+        {"sprinkler_angles_its_limit_check_keeps",
+         [](tProjekt* pr) {
+             auto* o = new tZavlahaPostrikovac(pr);
+             o->UhelPostrikovace = -359;
+             o->UhelOd = -1;
+             o->UhelDo = 360;
+             return o;
+         },
+         [](tObjektQv& e) {
+             const auto& o = Jako<tZavlahaPostrikovac>(e);
+             EXPECT_EQ(o.UhelPostrikovace, -359);
+             EXPECT_EQ(o.UhelOd, -1);
+             EXPECT_EQ(o.UhelDo, 360);
+         }},
         {"sprinkler_rectangle_90_km_kept",
          [](tProjekt* pr) {
              auto* o = new tZavlahaPostrikovac(pr);

@@ -177,10 +177,19 @@ TEST(Postrikovac, LimitsOfRadiusAngleAndRectangle) {
         double polomerOd, polomerDo, uhelOd, uhelDo, polomer, uhel;
         double ocekavanyPolomer, ocekavanyUhel;
     } const pripady[] = {
-        {-1, 8, -1, -1, 3, 90, 8, 90},    {2, -1, -1, -1, 7, 90, 2, 90},    {-1, -1, -1, -1, 7, 90, 7, 90},
-        {-1, -1, -1, -1, 4, 359, 4, 360}, {-1, -1, -1, -1, 4, 1.5, 4, 360}, {-1, -1, -1, -1, 4, 361, 4, 360},
-        {-1, -1, -1, -1, 4, 725, 4, 5},   {-1, -1, -1, -1, 4, -90, 4, -90}, {-1, -1, 20, 360, 4, 725, 4, 20},
+        {-1, 8, -1, -1, 3, 90, 8, 90},
+        {2, -1, -1, -1, 7, 90, 2, 90},
+        {-1, -1, -1, -1, 7, 90, 7, 90},
+        {-1, -1, -1, -1, 4, 359, 4, 360},
+        {-1, -1, -1, -1, 4, 1.5, 4, 360},
+        {-1, -1, -1, -1, 4, 361, 4, 360},
+        {-1, -1, -1, -1, 4, 725, 4, 5},
+        {-1, -1, -1, -1, 4, -90, 4, -90},
+        {-1, -1, 20, 360, 4, 725, 4, 20},
         {-1, -1, 20, 360, 4, -90, 4, 20},
+        // a model's limits beyond a full circle are a full circle, as the catalogue keeps them
+        {-1, -1, 400, 500, 4, 90, 4, 360},
+        {-1, -1, -1, 720, 4, 90, 4, 360},
     };
     for (const auto& c : pripady) {
         tZavlahaPostrikovac p;
@@ -189,6 +198,8 @@ TEST(Postrikovac, LimitsOfRadiusAngleAndRectangle) {
         p.ZkontrolujDataPodleLimitu();
         EXPECT_DOUBLE_EQ(p.Polomer, c.ocekavanyPolomer) << c.polomer;
         EXPECT_DOUBLE_EQ(p.UhelPostrikovace, c.ocekavanyUhel) << c.uhel;
+        EXPECT_LE(p.UhelOd, 360) << c.uhelOd;
+        EXPECT_LE(p.UhelDo, 360) << c.uhelDo;
     }
     tZavlahaPostrikovac r;
     r.Typ = tpPostrikovacObdelnik;
