@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QLabel>
 #include <QPainter>
+#include <QStyle>
 #include <QWidget>
 #include <algorithm>
 
@@ -135,6 +136,14 @@ void DrawCellTextAligned(QPainter& painter, const QRect& rect, int alignment, co
     painter.setClipRect(rect, Qt::IntersectClip);
     painter.drawText(QPoint(x, top + metrics.ascent()), text);
     painter.restore();
+}
+
+int SirkaCislaVBunce(const QWidget& grid, const QString& text) {
+    // the text's advance, a margin either side as the cells leave one (the
+    // drawn cells at least 2 pixels, an item view's text its frame margin
+    // and one more), and the grid line
+    const int okraj = std::max(2, grid.style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, &grid) + 1);
+    return grid.fontMetrics().horizontalAdvance(text) + 2 * okraj + 2;
 }
 
 void ShrinkRect(QRect& rect, int d) { rect.adjust(d, d, -d, -d); }

@@ -55,6 +55,11 @@ void DrawColorSampleCell(QPainter& painter, const QRect& rect, const QColor& col
 /// centred but never left of left + 2, other values at the left edge.
 void DrawCellTextAligned(QPainter& painter, const QRect& rect, int alignment, const QString& text);
 
+/// The width (pixels) a cell of the grid needs to show the text whole in the
+/// grid's font, its margins included: a number column widens to it, so that
+/// a large value is never cut.
+int SirkaCislaVBunce(const QWidget& grid, const QString& text);
+
 /// Moves all four sides inwards by d.
 void ShrinkRect(QRect& rect, int d);
 

@@ -11,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QMenu>
 #include <QPainter>
 #include <QPixmap>
@@ -24,10 +23,12 @@
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <memory>
 
 #include "core/expression.h"
+#include "core/number_format.h"
 #include "core/number_input.h"
 #include "core/ui/grid_cell_delegate.h"
 #include "core/ui/grid_cells.h"
@@ -37,14 +38,22 @@
 
 namespace {
 
-QString Cislo(double v, char f = 'g', int p = 15) { return QLocale().toString(v, f, p); }
+/// The grid's column widths (pixels); the price column may widen.
+constexpr std::array<int, 10> kSirkySloupcuKatalogu = {32, 130, 130, 22, 76, 76, 50, 76, 50, 200};
+constexpr size_t kSloupecCeny = 8;
+
+/// A number of the grid in the program's number format ("%.2n": two
+/// decimals and thousands separated).
+QString Cislo(const char* format, double v) {
+    return FormatFloatValue(QString::fromLatin1(format), v, UserNumberFormat());
+}
 
 /// A range as the grid shows it: empty, one bound, or "od-do".
-QString Rozsah(double od, double dokud, char f, int p) {
+QString Rozsah(double od, double dokud, const char* format) {
     if (od < 0 && dokud < 0) return {};
-    if (od < 0) return Cislo(dokud, f, p);
-    if (dokud < 0 || dokud == od) return Cislo(od, f, p);
-    return Cislo(od, f, p) + QLatin1Char('-') + Cislo(dokud, f, p);
+    if (od < 0) return Cislo(format, dokud);
+    if (dokud < 0 || dokud == od) return Cislo(format, od);
+    return Cislo(format, od) + QLatin1Char('-') + Cislo(format, dokud);
 }
 
 /// The pictures of the two spray patterns in the grid's "Typ" column: a
@@ -73,7 +82,7 @@ const QList<QPixmap>& ObrazkyTypu(int aVelikost) {
     return obrazky;
 }
 
-void NastavCislo(QLineEdit* e, double v) { e->setText(v < 0 ? QString() : Cislo(v)); }
+void NastavCislo(QLineEdit* e, double v) { e->setText(v < 0 ? QString() : FloatToStr(v)); }
 
 QLineEdit* Edit(QWidget* rodic, int sirka = 70) {
     auto* e = new QLineEdit(rodic);
@@ -114,18 +123,17 @@ public:
         if (role == Qt::UserRole) return i.column() == 3 ? QVariant(kruh ? 0 : 1) : QVariant();
         if (role == Qt::TextAlignmentRole) return int(Qt::AlignVCenter | Zarovnani(i.column()));
         if (role != Qt::DisplayRole) return {};
-        const QLocale l;
         switch (i.column()) {
             case 0: return QString::number(i.row() + 1);
             case 1: return p.fVyrobce;
             case 2: return p.fModel;
             case 4:
-                return kruh ? Rozsah(p.fPolomerOd, p.fPolomerDo, 'f', 1)
-                            : l.toString(p.fSirka, 'f', 1) + QLatin1Char('x') + l.toString(p.fDelka, 'f', 1);
-            case 5: return kruh ? Rozsah(p.fUhelOd, p.fUhelDo, 'g', 15) : QString();
-            case 6: return Rozsah(p.fTlakOd, p.fTlakDo, 'g', 15);
-            case 7: return Rozsah(p.fPrutokOd, p.fPrutokDo, 'f', 2);
-            case 8: return p.fCena < 0 ? QString() : l.toString(p.fCena, 'f', 2);
+                return kruh ? Rozsah(p.fPolomerOd, p.fPolomerDo, "%.1n")
+                            : Cislo("%.1n", p.fSirka) + QLatin1Char('x') + Cislo("%.1n", p.fDelka);
+            case 5: return kruh ? Rozsah(p.fUhelOd, p.fUhelDo, "%n") : QString();
+            case 6: return Rozsah(p.fTlakOd, p.fTlakDo, "%n");
+            case 7: return Rozsah(p.fPrutokOd, p.fPrutokDo, "%.2n");
+            case 8: return p.fCena < 0 ? QString() : Cislo("%.2n", p.fCena);
             case 9: return p.fPopis.section(QLatin1Char('\n'), 0, 0);
             default: return QString();
         }
@@ -327,8 +335,10 @@ TDbfZavlahyForm::TDbfZavlahyForm(tZavlahyDbPostrikovace& aKatalog, QWidget* pare
     grPostrikovace->setObjectName(QStringLiteral("grPostrikovace"));
     fModel = new tModelPostrikovacu(VybranePostrikovace, this);
     grPostrikovace->setModel(fModel);
-    const int sirky[10] = {40, 110, 180, 32, 76, 60, 72, 104, 72, 220};
-    for (int i = 0; i < 10; ++i) grPostrikovace->setColumnWidth(i, sirky[i]);
+    // the type's picture column is narrower than a header's usual least width
+    grPostrikovace->horizontalHeader()->setMinimumSectionSize(
+        *std::min_element(kSirkySloupcuKatalogu.begin(), kSirkySloupcuKatalogu.end()));
+    for (int i = 0; i < 10; ++i) grPostrikovace->setColumnWidth(i, kSirkySloupcuKatalogu[size_t(i)]);
     grPostrikovace->verticalHeader()->hide();
     grPostrikovace->verticalHeader()->setDefaultSectionSize(20);
     grPostrikovace->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -469,6 +479,14 @@ int TDbfZavlahyForm::Vyber() {
 void TDbfZavlahyForm::Obnov() {
     tmObnovit->stop();
     fModel->Obnov([this] { VybranePostrikovace = fKatalog.VyberSerazene(eVyrobce->currentText(), eHledat->text()); });
+    // The price column widens for the highest price listed (a price of
+    // millions is wider than its usual room); the highest price has the
+    // most digits, so one text is measured, not every row's.
+    double nejvyssi = -1;
+    for (const tZavlahyDbPostrikovac* p : VybranePostrikovace) nejvyssi = std::max(nejvyssi, p->fCena);
+    grPostrikovace->setColumnWidth(
+        int(kSloupecCeny), std::max(kSirkySloupcuKatalogu[kSloupecCeny],
+                                    nejvyssi < 0 ? 0 : SirkaCislaVBunce(*grPostrikovace, Cislo("%.2n", nejvyssi))));
     // The maker list, keeping what the user typed; made again only after a
     // change, since only this window changes the catalogue while it is open.
     if (!fVyrobciPlatni) {

@@ -21,11 +21,13 @@
 #include <QTest>
 
 #include "irrigation/sprinkler_catalogue.h"
+#include "core/number_format.h"
 #include "irrigation/ui/sprinkler_catalogue_dialogs.h"
 #include "support/cpu_time.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_project_services.h"
 #include "support/fake_user_interaction.h"
+#include "support/locale_guard.h"
 
 namespace {
 
@@ -196,6 +198,59 @@ TEST(KatalogovaMrizka, TheFlowColumnShowsTwoDecimals) {
     const QLocale l;
     EXPECT_EQ(okno.grPostrikovace->model()->index(0, 7).data().toString(),
               l.toString(0.25, 'f', 2) + QLatin1Char('-') + l.toString(1.5, 'f', 2));
+}
+
+// The grid's columns were 40 to 220 pixels wide against the catalogue's own
+// widths, its angles and pressures came without decimals and its numbers in
+// a locale's own form rather than the program's; a price of millions was cut.
+TEST(KatalogovaMrizka, ColumnsAndNumbersAreTheCataloguesOwnAndAPriceOfMillionsIsWhole) {
+    const tLocaleGuard cesky(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    const QString tis = UserNumberFormat().thousandsSeparator;
+    tZavlahyDbPostrikovace katalog;
+    auto kruh = std::make_unique<tZavlahyDbPostrikovac>();
+    kruh->fVyrobce = QStringLiteral("Vodník");
+    kruh->fPolomerOd = 4, kruh->fPolomerDo = 12;
+    kruh->fUhelOd = 20, kruh->fUhelDo = 360;
+    kruh->fTlakOd = 2, kruh->fTlakDo = 4;
+    kruh->fPrutokOd = 0.25, kruh->fPrutokDo = 1.5;
+    kruh->fCena = 12.5;
+    katalog.Pridej(std::move(kruh));
+    auto obdelnik = std::make_unique<tZavlahyDbPostrikovac>();
+    obdelnik->fVyrobce = QStringLiteral("Zavlažovač");
+    obdelnik->fTyp = tpPostrikovacObdelnik;
+    obdelnik->fSirka = 4.5, obdelnik->fDelka = 15;
+    obdelnik->fTlakOd = 3, obdelnik->fTlakDo = -1;
+    katalog.Pridej(std::move(obdelnik));
+    TDbfZavlahyForm okno(katalog);
+    const int sirky[10] = {32, 130, 130, 22, 76, 76, 50, 76, 50, 200};
+    for (int c = 0; c < 10; ++c) EXPECT_EQ(okno.grPostrikovace->columnWidth(c), sirky[c]) << c;
+    struct {
+        int radek, sloupec;
+        QString text;
+    } const bunky[] = {
+        {0, 4, QStringLiteral("4,0-12,0")},
+        {0, 5, QStringLiteral("20,00-360,00")},
+        {0, 6, QStringLiteral("2,00-4,00")},
+        {0, 7, QStringLiteral("0,25-1,50")},
+        {0, 8, QStringLiteral("12,50")},
+        {1, 4, QStringLiteral("4,5x15,0")},
+        {1, 5, QString()},
+        {1, 6, QStringLiteral("3,00")},
+        {1, 8, QString()},
+    };
+    const QAbstractItemModel* m = okno.grPostrikovace->model();
+    for (const auto& b : bunky)
+        EXPECT_EQ(m->index(b.radek, b.sloupec).data().toString(), b.text) << b.radek << " " << b.sloupec;
+    // a price of thousands or millions widens its column to show it whole
+    katalog[0]->fCena = 1234.5;
+    okno.Obnov();
+    EXPECT_EQ(m->index(0, 8).data().toString(), QStringLiteral("1") + tis + QStringLiteral("234,50"));
+    katalog[0]->fCena = 987654321.5;
+    okno.Obnov();
+    const QString cena = m->index(0, 8).data().toString();
+    EXPECT_EQ(cena, QStringLiteral("987") + tis + QStringLiteral("654") + tis + QStringLiteral("321,50"));
+    EXPECT_GT(okno.grPostrikovace->columnWidth(8), okno.grPostrikovace->fontMetrics().horizontalAdvance(cena) + 4);
+    EXPECT_EQ(okno.grPostrikovace->columnWidth(7), sirky[7]);
 }
 
 }  // namespace
