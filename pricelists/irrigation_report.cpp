@@ -25,6 +25,18 @@ constexpr tSloupec kPopisSouctu{0, 20, 0};
 /// The width of a cell's text (Bunka's font), with a little air to the next column.
 double SirkaTextuMm(const tSestava& s, const QString& t, bool tucne) { return s.SirkaTextuMm(t, Px(12), tucne) + 0.5; }
 
+/// The width of a column of numbers right-aligned at its right edge: at
+/// least aNejmene, its widest text, and its footer sum clear of "Celkem:" at
+/// the left of the footer when the column starts at aX.
+double SirkaSloupceCisel(const tSestava& s, double aNejmene, double aX, const std::vector<QString>& aRadky,
+                         const QString& aSoucet, const QString& aPopisSouctu) {
+    double w = aNejmene;
+    for (const QString& t : aRadky) w = std::max(w, SirkaTextuMm(s, t, false));
+    const double soucet = SirkaTextuMm(s, aSoucet, true);
+    w = std::max(w, soucet);
+    return aPopisSouctu.isEmpty() ? w : std::max(w, SirkaTextuMm(s, aPopisSouctu, true) + 1 + soucet - aX);
+}
+
 QString Cislo(const char* format, double v) {
     return FormatFloatValue(QString::fromLatin1(format), v, UserNumberFormat());
 }
@@ -97,8 +109,10 @@ tSestava SestavaZavlah(const tSouhrnyZavlah& S, const tOznaceniZavlah* o) {
     int64_t kusu = 0;
     double cena = 0;
     std::vector<std::pair<QString, QString>> ceny;  // a row's price and total, empty without a price
+    std::vector<QString> pocty;
     for (int i = 0; i < S.Postrikovace.Count(); ++i) {
         const tZavlahySouhrnPostrikovac& r = S.Postrikovace[i];
+        pocty.push_back(QString::number(r.Pocet()));
         if (r.Cena > 0) {
             ceny.emplace_back(Cislo("%.2n", r.Cena), Cislo("%.2n", r.Cena * r.Pocet()));
             cena += r.Cena * r.Pocet();
@@ -116,9 +130,12 @@ tSestava SestavaZavlah(const tSouhrnyZavlah& S, const tOznaceniZavlah* o) {
     wCelkem = std::max(wCelkem, SirkaTextuMm(s, soucet, true));
     for (const auto& [c, celkem] : ceny)
         wCena = std::max(wCena, SirkaTextuMm(s, c, false)), wCelkem = std::max(wCelkem, SirkaTextuMm(s, celkem, false));
-    const tSloupec bPocet{10, 14, 2}, bSekce{27, 24, 0}, bVyrobce{53, 26, 0};
+    // The count as wide as its largest number too; the texts after it move along.
+    const QString hCelkemPopis = T("Celkem:", "Celkom:"), soucetKusu = QString::number(kusu);
+    const double wPocet = SirkaSloupceCisel(s, 14, 10, pocty, soucetKusu, hCelkemPopis), posun = wPocet - 14;
+    const tSloupec bPocet{10, wPocet, 2}, bSekce{27 + posun, 24, 0}, bVyrobce{53 + posun, 26, 0};
     const tSloupec bCelkem{kSirka - wCelkem, wCelkem, 2}, bCena{bCelkem.X - 2 - wCena, wCena, 2};
-    const tSloupec bModel{81, std::max(bCena.X - 81, 0.0), 0};
+    const tSloupec bModel{81 + posun, std::max(bCena.X - 81 - posun, 0.0), 0};
     Hlavicka(s, {{bPocet, U("Počet")},
                  {bSekce, T("Sekce", "Sekcia")},
                  {bVyrobce, T("Výrobce", "Výrobca")},
@@ -143,8 +160,8 @@ tSestava SestavaZavlah(const tSouhrnyZavlah& S, const tOznaceniZavlah* o) {
     tPasSestavy f1;
     f1.Vyska = 6;
     f1.Cara(0, 0.5, kSirka, 0.5);
-    Bunka(f1, kPopisSouctu, T("Celkem:", "Celkom:"), true);
-    Bunka(f1, bPocet, QString::number(kusu), true);
+    Bunka(f1, kPopisSouctu, hCelkemPopis, true);
+    Bunka(f1, bPocet, soucetKusu, true);
     Bunka(f1, bCelkem, soucet, true);
     s.Telo.push_back(f1);
 
@@ -175,32 +192,48 @@ tSestava SestavaZavlah(const tSouhrnyZavlah& S, const tOznaceniZavlah* o) {
 
     // sections (Czech in either language)
     Nadpis(s, U("Sekce"));
-    const tSloupec sPrutok{10, 30, 2}, sSekce{44, 40, 0}, sPocet{86, 34, 2}, sDelka{122, 34, 2};
+    double prutok = 0, delkaSekci = 0;
+    int64_t postrikovacu = 0;
+    std::vector<QString> prutoky, pocetPostrikovacu, delky;
+    for (int i = 0; i < S.Sekce.Count(); ++i) {
+        const tZavlahySouhrnJednaSekce& r = S.Sekce[i];
+        prutoky.push_back(Cislo("%.3n", r.PrutokCelkem()));
+        pocetPostrikovacu.push_back(QString::number(r.PocetPostrikovacuCelkem()));
+        delky.push_back(Cislo("%.1n", r.DelkaPotrubi()));
+        prutok += r.PrutokCelkem(), delkaSekci += r.DelkaPotrubi(), postrikovacu += r.PocetPostrikovacuCelkem();
+    }
+    const QString sumaPrutoku = Cislo("%.3n", prutok), sumaPostrikovacu = QString::number(postrikovacu),
+                  sumaDelek = Cislo("%.1n", delkaSekci), celkem = U("Celkem:");
+    // The numbers as wide as their largest values; the section's name takes
+    // what is left of its usual room when they need more.
+    const double wPrutok = SirkaSloupceCisel(s, 30, 10, prutoky, sumaPrutoku, celkem);
+    const double wPocetSekci = SirkaSloupceCisel(s, 34, 0, pocetPostrikovacu, sumaPostrikovacu, {});
+    const double wDelka = SirkaSloupceCisel(s, 34, 0, delky, sumaDelek, {});
+    const double wSekce = std::clamp(kSirka - (14 + wPrutok + 4 + wPocetSekci + wDelka), 10.0, 40.0);
+    const tSloupec sPrutok{10, wPrutok, 2}, sSekce{sPrutok.X + wPrutok + 4, wSekce, 0};
+    const tSloupec sPocet{sSekce.X + wSekce + 2, wPocetSekci, 2}, sDelka{sPocet.X + wPocetSekci + 2, wDelka, 2};
     Hlavicka(s, {{sPrutok, U("Průtok [m³/hod.]")},
                  {sSekce, U("Sekce")},
                  {sPocet, U("Počet postřikovačů")},
                  {sDelka, U("Délka potrubí [m]")}});
-    double prutok = 0, delkaSekci = 0;
-    int64_t postrikovacu = 0;
     for (int i = 0; i < S.Sekce.Count(); ++i) {
         const tZavlahySouhrnJednaSekce& r = S.Sekce[i];
         tPasSestavy pas;
         pas.Vyska = 5;
         BarvaSekce(pas, o, r.Sekce);
-        Bunka(pas, sPrutok, Cislo("%.3n", r.PrutokCelkem()));
+        Bunka(pas, sPrutok, prutoky[size_t(i)]);
         Bunka(pas, sSekce, r.Sekce);
-        Bunka(pas, sPocet, QString::number(r.PocetPostrikovacuCelkem()));
-        Bunka(pas, sDelka, Cislo("%.1n", r.DelkaPotrubi()));
-        prutok += r.PrutokCelkem(), delkaSekci += r.DelkaPotrubi(), postrikovacu += r.PocetPostrikovacuCelkem();
+        Bunka(pas, sPocet, pocetPostrikovacu[size_t(i)]);
+        Bunka(pas, sDelka, delky[size_t(i)]);
         s.Telo.push_back(pas);
     }
     tPasSestavy f3;
     f3.Vyska = 6;
     f3.Cara(0, 0.5, kSirka, 0.5);
-    Bunka(f3, kPopisSouctu, U("Celkem:"), true);
-    Bunka(f3, sPrutok, Cislo("%.3n", prutok), true);
-    Bunka(f3, sPocet, QString::number(postrikovacu), true);
-    Bunka(f3, sDelka, Cislo("%.1n", delkaSekci), true);
+    Bunka(f3, kPopisSouctu, celkem, true);
+    Bunka(f3, sPrutok, sumaPrutoku, true);
+    Bunka(f3, sPocet, sumaPostrikovacu, true);
+    Bunka(f3, sDelka, sumaDelek, true);
     s.Telo.push_back(f3);
     return s;
 }

@@ -37,8 +37,24 @@ QTableWidget* Mrizka(QWidget* rodic, const QStringList& hlavicky, const std::vec
     g->setEditTriggers(QAbstractItemView::NoEditTriggers);
     g->verticalHeader()->setDefaultSectionSize(20);
     const double dpi = g->logicalDpiX() / 96.0;
-    for (size_t i = 0; i < sirky.size(); ++i) g->setColumnWidth(int(i), int(sirky[i] * dpi));
+    for (size_t i = 0; i < sirky.size(); ++i) {
+        g->setColumnWidth(int(i), int(sirky[i] * dpi));
+        g->horizontalHeaderItem(int(i))->setData(Qt::UserRole, int(sirky[i] * dpi));
+    }
     return g;
+}
+
+/// Every column of numbers (right-aligned) as wide as its widest number, at
+/// least its own width: a price of millions or a flow of thousands of
+/// cubic metres is shown whole.
+void SirkySloupcuCisel(QTableWidget* g) {
+    for (int c = 0; c < g->columnCount(); ++c) {
+        int w = g->horizontalHeaderItem(c)->data(Qt::UserRole).toInt();
+        for (int r = 0; r < g->rowCount(); ++r)
+            if (const QTableWidgetItem* it = g->item(r, c); it && (it->textAlignment() & Qt::AlignRight))
+                w = std::max(w, SirkaCislaVBunce(*g, it->text()));
+        g->setColumnWidth(c, w);
+    }
 }
 
 void Bunka(QTableWidget* g, int r, int c, const QString& t, bool vpravo = false) {
@@ -63,6 +79,7 @@ void Radky(QTableWidget* g, int n, F vypln) {
         Bunka(g, i, 0, QString::number(i + 1), true);
         vypln(i);
     }
+    SirkySloupcuCisel(g);
 }
 
 /// The item role of a section's flow as a share of the largest flow.

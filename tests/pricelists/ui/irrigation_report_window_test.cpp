@@ -2,11 +2,13 @@
 // without a price), a pipe, the section colours; the grids by section and
 // merged, the sections' flows over bars of their share of the largest, an
 // empty project, and the printed report's sections and totals, with prices
-// of millions whole and apart from each other.
+// of millions, counts of billions and flows of trillions whole and apart
+// from each other, in the grids too.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFontMetricsF>
 #include <QImage>
 #include <QPainter>
@@ -158,6 +160,23 @@ std::vector<std::vector<tTextNaStrance>> TextyPasu(const tSestava& s) {
     return pasy;
 }
 
+/// Every text of the first page fits its box and stands apart from the
+/// others of its band; the texts, for what must be among them.
+QStringList TextyCeleAOdSebe(const tSestava& s) {
+    QStringList texty;
+    for (const auto& pas : TextyPasu(s))
+        for (size_t i = 0; i < pas.size(); ++i) {
+            texty << pas[i].text;
+            EXPECT_TRUE(pas[i].vejde) << pas[i].text.toStdString();
+            for (size_t j = 0; j < i; ++j)
+                EXPECT_TRUE(pas[i].od >= pas[j].dokud || pas[j].od >= pas[i].dokud)
+                    << pas[i].text.toStdString() << " over " << pas[j].text.toStdString();
+        }
+    return texty;
+}
+
+QString N(const char* f, double v) { return FormatFloatValue(QString::fromLatin1(f), v, UserNumberFormat()); }
+
 }  // namespace
 
 // A price over a million was wider than its column: "1 234 567,89" lost its
@@ -168,17 +187,7 @@ TEST_F(OknoZavlah, PricesOverAMillionStayWholeAndApartInTheReport) {
     TrZavlahyRep w;
     w.Nastav(&pr);
     const tSestava s = SestavaZavlah(w.Souhrny, &pr.OznaceniZavlah);
-    const QString cena = FormatFloatValue(QStringLiteral("%.2n"), 1234567.89, UserNumberFormat());
-    bool videno = false;
-    for (const auto& pas : TextyPasu(s))
-        for (size_t i = 0; i < pas.size(); ++i) {
-            videno = videno || pas[i].text == cena;
-            EXPECT_TRUE(pas[i].vejde) << pas[i].text.toStdString();
-            for (size_t j = 0; j < i; ++j)
-                EXPECT_TRUE(pas[i].od >= pas[j].dokud || pas[j].od >= pas[i].dokud)
-                    << pas[i].text.toStdString() << " over " << pas[j].text.toStdString();
-        }
-    EXPECT_TRUE(videno);
+    EXPECT_TRUE(TextyCeleAOdSebe(s).contains(N("%.2n", 1234567.89)));
     QImage strana(1240, 1754, QImage::Format_RGB32);
     strana.fill(Qt::white);
     {
@@ -186,6 +195,40 @@ TEST_F(OknoZavlah, PricesOverAMillionStayWholeAndApartInTheReport) {
         s.KresliStranku(p, 0, strana.width() / s.SirkaStrankyMm);
     }
     UlozSnimek(strana, QStringLiteral("irrigation_report_million_prices.png"));
+}
+
+// The count of the sprinklers and the flow and count of the sections were cut
+// in their columns (14, 30 and 34 mm) once they grew past some digits, and
+// their sums ran into "Celkem:".
+TEST(SestavaZavlah, LargeCountsAndFlowsStayWholeAndApart) {
+    tSouhrnyZavlah S;
+    S.Postrikovace.Pridej(QStringLiteral("C"), QStringLiteral("Vodník"), QStringLiteral("RX-9"), 12.5);
+    // a count no project reaches by adding sprinklers one by one in a test
+    const_cast<tZavlahySouhrnPostrikovac&>(S.Postrikovace[0]).Pripocitej(1999999999);
+    for (int i = 0; i < 3; ++i) S.Sekce.PridejPostrikovac(QStringLiteral("C"), 1e13);
+    S.Sekce.PridejPotrubi(QStringLiteral("C"), 9e7);
+    const QStringList texty = TextyCeleAOdSebe(SestavaZavlah(S, nullptr));
+    for (const QString& t : {QStringLiteral("2000000000"), N("%.3n", 3e13), N("%.1n", 9e7)})
+        EXPECT_TRUE(texty.contains(t)) << t.toStdString();
+}
+
+// The number columns of the window's grids (the prices 60 and 80 pixels
+// wide) cut a price of millions; they widen to their largest number and
+// keep their own widths otherwise.
+TEST_F(OknoZavlah, TheGridsNumberColumnsWidenToTheirLargestNumber) {
+    TrZavlahyRep w;
+    w.Nastav(&pr);
+    const double dpi = w.grPostrikovace->logicalDpiX() / 96.0;
+    const int sirky[8] = {32, 40, 80, 50, 80, 120, 60, 80};
+    for (int c = 0; c < 8; ++c) EXPECT_EQ(w.grPostrikovace->columnWidth(c), int(sirky[c] * dpi)) << c;
+    for (int i = 0; i < 3; ++i) Postrikovac("C", "RX-9", 987654321.5, 2, 30 + i);
+    w.Nastav(&pr);
+    const QFontMetrics fm = w.grPostrikovace->fontMetrics();
+    for (const auto& [c, t] : {std::pair{6, N("%.2n", 987654321.5)}, {7, N("%.2n", 3 * 987654321.5)}}) {
+        EXPECT_GT(w.grPostrikovace->columnWidth(c), fm.horizontalAdvance(t) + 4) << t.toStdString();
+        EXPECT_GT(w.grPostrikovace->columnWidth(c), int(sirky[c] * dpi)) << c;
+    }
+    EXPECT_EQ(w.grPostrikovace->columnWidth(5), int(sirky[5] * dpi));
 }
 
 TEST(OknoZavlahPrazdne, AProjectWithoutIrrigationShowsEmptyTables) {
