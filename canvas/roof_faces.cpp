@@ -188,13 +188,18 @@ void RoofSkeletonFace(tPlatno& Kde, tmglDynAxyz_D& plane, bool oboustranna, cons
 }
 
 bool JeJednoduchyObrys(int32_t n, const tBod3D* body) {
-    if (n < 3) return false;
-    // the ring's points by value (its records are packed)
-    std::vector<tBod> p(static_cast<size_t>(n));
+    // the ring's points by value (its records are packed), a point equal to
+    // the one before it (and a last equal to the first) left out
+    std::vector<tBod> p;
+    p.reserve(size_t(std::max(n, 0)));
     for (int32_t i = 0; i < n; ++i) {
-        p[size_t(i)] = {body[i].x, body[i].y};
-        if (!std::isfinite(p[size_t(i)].xx) || !std::isfinite(p[size_t(i)].yy)) return false;
+        const tBod b{body[i].x, body[i].y};
+        if (!std::isfinite(b.xx) || !std::isfinite(b.yy)) return false;
+        if (p.empty() || !(b == p.back())) p.push_back(b);
     }
+    while (p.size() > 1 && p.front() == p.back()) p.pop_back();
+    n = int32_t(p.size());
+    if (n < 3) return false;
     auto bod = [&](int32_t i) -> const tBod& { return p[size_t((i + n) % n)]; };
     // the edges' x extents, sorted: only edges whose extents overlap can meet
     struct tHrana {

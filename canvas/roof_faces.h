@@ -49,11 +49,11 @@ using tRoofPlaneCallback =
 void SkeletonRoofFaces(tPlatno& Kde, int32_t n, const tBod3D* body, double zaklad, double sklon,
                        const tRoofPlaneCallback& faceCallback, bool oboustranna, bool mapovatTexturu);
 
-/// Whether a roof can stand over the closed plan ring of n points: it
-/// encloses an area, and no two of its edges meet but neighbours at their
-/// shared corner (no crossing, no touching, no edge folding back on the
-/// last). A ring too large to check within a fixed number of edge pairs
-/// counts as not simple.
+/// Whether a roof or a floor can stand over the closed plan ring of n
+/// points: it encloses an area, and no two of its edges meet but neighbours
+/// at their shared corner (no crossing, no touching, no edge folding back on
+/// the last; a point repeated in a row counts once). A ring too large to
+/// check within a fixed number of edge pairs counts as not simple.
 bool JeJednoduchyObrys(int32_t n, const tBod3D* body);
 
 /// A face callback for TriangulatePolygon3D: the fan in OpenGL axes, seen

@@ -8,6 +8,7 @@
 #include "canvas/gl_colour_modes.h"
 #include "canvas/gl_drawing_routines.h"
 #include "canvas/material.h"
+#include "canvas/roof_faces.h"
 #include "canvas/opacity_guard.h"
 #include "canvas/point_buffers.h"
 #include "canvas/tessellation.h"
@@ -178,6 +179,12 @@ void KresliPodlahu_GL(tPlatno& Kde, const tLomenice& Prvek, const tMaterial& Mat
     obrys.StdHodnota = aZaklad;
     WalkPolyline(nullptr, &obrys, 0, Prvek.X, Prvek.Y, Prvek.Uhel, l.PocetVrcholu(), l.Vrcholy.data(), l.tCary, 0,
                  false, true, UsekDoBufferu, 0.0009);
+    // a floor only under an outline that encloses an area without crossing
+    // itself, as the roof: the tessellator would cut every crossing of a
+    // hostile outline's edges (a zigzag of 20000 edges: for minutes)
+    std::vector<tBod3D> rovina;
+    for (int32_t i = 0; i < obrys.PocetBodu(); ++i) rovina.push_back({obrys.Body()[i].X, obrys.Body()[i].Z});
+    if (!JeJednoduchyObrys(int32_t(rovina.size()), rovina.data())) return;
     if (!Kde.Dratene3D_obrysy) {
         Material.mglPriprav(Kde);
         TexGenGround(1, 0, 1, 0);

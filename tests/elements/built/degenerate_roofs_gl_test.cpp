@@ -210,6 +210,20 @@ TEST_P(DegenerateRoofsGl, AGazeboWithAndWithoutWallsStaysWithinItsOutline) {
     }
 }
 
+// The check of a large outline gives up after a fixed number of edge pairs:
+// a zigzag of 20000 vertices crossing itself everywhere is drawn, walls
+// without a roof, within the limit.
+TEST_F(DegenerateRoofsGl, AZigzagOfTwentyThousandCrossingEdgesEndsWithinTheLimit) {
+    std::vector<tBod> body;
+    for (int i = 0; i < 20000; ++i) body.push_back({(i % 2) * 10.0, (i * 7919 % 20000) * 0.001});
+    tStavba b;
+    NastavObrys(b, body);
+    b.TypStrechy = 1;
+    Kresli2D(b, "zigzag");
+    const tRozsah r = Kresli3D(b, "zigzag");
+    JeVObrysu(r, body, 0, b.Vyska, 0, "zigzag");
+}
+
 INSTANTIATE_TEST_SUITE_P(Outlines, DegenerateRoofsGl, testing::Range<size_t>(0, Obrysy().size()),
                          [](const testing::TestParamInfo<size_t>& i) { return std::string(Obrysy()[i.param].nazev); });
 
