@@ -33,6 +33,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QProcess>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstring>
@@ -757,7 +758,8 @@ BENCHMARK(BM_BarePainterWholePlan)->Arg(100000)->Arg(1000000)->Unit(benchmark::k
 /// with each redraw, in the same run, its baselines: the primitives that the
 /// elements in view drew (recorded once) drawn with bare painter calls
 /// ("bare_ms", "ratio_bare"), and the same view of the plan without rows
-/// ("plain_ms", "ratio_plain").
+/// ("plain_ms", "ratio_plain"); with the counts of the recorded segments,
+/// of those with an end near the view, and of the ellipses.
 void BM_RedrawLargePlanRows(benchmark::State& state) {
     const int n = int(state.range(0));
     tProjekt& P = OtevrenyPlan(n, true);
@@ -814,6 +816,15 @@ void BM_RedrawLargePlanRows(benchmark::State& state) {
     state.counters["ratio_bare"] = T[0] / T[1];
     state.counters["ratio_plain"] = T[0] / T[2];
     state.counters["rows_in_view"] = rad;
+    // What the painter is given: its thin segments cost about the same
+    // whatever their length, so their count is what the redraw costs.
+    const QRectF blizko = QRectF(v.img.rect()).adjusted(-3, -3, 3, 3);
+    state.counters["lines"] = double(cv.fCary.size());
+    state.counters["lines_near_view"] = double(std::count_if(cv.fCary.begin(), cv.fCary.end(), [&](const QLineF& c) {
+        return blizko.contains(c.p1()) || blizko.contains(c.p2());
+    }));
+    state.counters["ellipses"] = double(std::count_if(
+        cv.fZaznamy.begin(), cv.fZaznamy.end(), [](const auto& z) { return z.Druh == tSberPrimitiv::tDruh::Elipsa; }));
 }
 BENCHMARK(BM_RedrawLargePlanRows)->Arg(1000000)->Unit(benchmark::kMillisecond)->UseManualTime()->MinTime(2);
 
