@@ -155,7 +155,9 @@ std::unique_ptr<tProjekt> OtevriPlan(const QString& soubor) {
 /// The opened plan of n elements (with rows: its variant with row
 /// plantings), kept for the drawing benchmarks.
 tProjekt& OtevrenyPlan(int n, bool aRady = false) {
-    static std::map<std::pair<int, bool>, std::unique_ptr<tProjekt>> plany;
+    // kept to the end of the process and never freed: freed among the
+    // statics, a project would outlive the texture catalogue it asks
+    static auto& plany = *new std::map<std::pair<int, bool>, std::unique_ptr<tProjekt>>;
     auto& p = plany[{n, aRady}];
     if (!p) p = OtevriPlan(SouborPlanu(n, aRady));
     return *p;
