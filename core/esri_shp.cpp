@@ -298,8 +298,11 @@ void tEsriShp::ZapisDoSouboru(const QString& aSoubor, const QStringList& aSeznam
         }
         presunute << kam;
     }
-    // A table of an earlier set of that name would now describe other shapes.
-    for (const QString& pripona : {QStringLiteral(".dbf"), QStringLiteral(".cpg")}) {
+    // A table or a spatial index of an earlier set of that name would now
+    // describe other shapes: a GIS program that finds an index made for the
+    // old records filters the new ones through it and shows the wrong ones.
+    for (const QString& pripona : {QStringLiteral(".dbf"), QStringLiteral(".cpg"), QStringLiteral(".qix"),
+                                   QStringLiteral(".sbn"), QStringLiteral(".sbx")}) {
         const QString stary = slozka.filePath(zaklad + pripona);
         if (!presunute.contains(stary)) QFile::remove(stary);
     }

@@ -293,3 +293,48 @@ TEST(EsriShp, GdalReadsOursAndWeReadGdals) {
     EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(0)),
               (QStringList{QStringLiteral("NAZEV\tLípa srdčitá"), QStringLiteral("VYSKA\t12.5")}));
 }
+
+// A set exported again under the same name: a spatial index that a GIS
+// program made for the earlier records goes with them. GDAL filters by a
+// ".qix" it finds, and one left from the two points of the first export hid
+// every shape of the second from a view around them.
+TEST(EsriShp, ASetWrittenAgainLeavesNoIndexOfTheEarlierOne) {
+    QTemporaryDir d;
+    const QString soubor = d.filePath(QStringLiteral("body.shp"));
+    tEsriShp prvni;
+    prvni.Pridej(Bod(1, 1), true);
+    prvni.Pridej(Bod(2, 2), true);
+    prvni.ZapisDoSouboru(soubor, {});
+    const QString ogrinfo = Ogrinfo();
+    const auto spust = [&](const QStringList& aArgumenty) {
+        QProcess p;
+        p.start(ogrinfo, aArgumenty);
+        EXPECT_TRUE(p.waitForFinished(60000));
+        return QString::fromUtf8(p.readAllStandardOutput());
+    };
+    if (!ogrinfo.isEmpty()) {
+        spust({soubor, QStringLiteral("-sql"), QStringLiteral("CREATE SPATIAL INDEX ON body")});
+        ASSERT_TRUE(QFile::exists(d.filePath(QStringLiteral("body.qix"))));
+    }
+    for (const char* pripona : {".sbn", ".sbx"}) {  // the other program's index, in its own format
+        QFile f(d.filePath(QStringLiteral("body") + QLatin1String(pripona)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(100, 0));
+    }
+
+    tEsriShp druha;
+    druha.Pridej(Bod(1001, 1001), true);
+    druha.Pridej(Bod(1002, 1002), true);
+    druha.Pridej(Bod(1, 1), true);
+    druha.ZapisDoSouboru(soubor, {});
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files),
+              (QStringList{QStringLiteral("body.prj"), QStringLiteral("body.shp"), QStringLiteral("body.shx")}));
+    if (ogrinfo.isEmpty()) GTEST_SKIP() << "GDAL (ogrinfo from gdal-bin) is not installed: the view is not checked";
+    const auto vOkne = [&](const char* x0, const char* y0, const char* x1, const char* y1) {
+        return int(spust({QStringLiteral("-ro"), QStringLiteral("-al"), QStringLiteral("-q"), QStringLiteral("-spat"),
+                          QLatin1String(x0), QLatin1String(y0), QLatin1String(x1), QLatin1String(y1), soubor})
+                       .count(QStringLiteral("POINT (")));
+    };
+    EXPECT_EQ(vOkne("1000", "1000", "1003", "1003"), 2);
+    EXPECT_EQ(vOkne("0", "0", "3", "3"), 1);
+}
