@@ -66,6 +66,14 @@ QString TextZDbf(const char* aText, qsizetype aDelka, int32_t aKodovani) {
     return aKodovani == tEsriShp::kodUtf8 ? QString::fromUtf8(aText, aDelka) : Windows1250ToString(aText, aDelka);
 }
 
+/// Appends a text of the table; one of plain ASCII is the same in every coding and goes in without a copy between.
+void PridejTextZDbf(QString& aCil, const char* aText, qsizetype aDelka, int32_t aKodovani) {
+    if (JeAscii(aText, aDelka))
+        aCil += QLatin1StringView(aText, aDelka);
+    else
+        aCil += TextZDbf(aText, aDelka, aKodovani);
+}
+
 /// A value the table marks as none, as the table library itself tells it.
 bool JeNull(char aTyp, const char* t) {
     switch (aTyp) {
@@ -339,7 +347,7 @@ bool tEsriShp::OtevriDbf() {
     for (int c = 0; c < DBFGetFieldCount(h); ++c) {
         char nazev[12] = {};
         DBFGetFieldInfo(h, c, nazev, nullptr, nullptr);
-        fDbfNazvy << QString::fromLatin1(nazev);
+        fDbfNazvy << QByteArray(nazev);
         fDbfTypy.push_back(DBFGetNativeFieldType(h, c));
     }
     fDbfChybaPriOtevirani = false;
@@ -362,14 +370,12 @@ QStringList tEsriShp::DejAtributyTvaru(const tEsriObject* aTvar) {
         while (konec > t && uchar(konec[-1]) <= ' ') --konec;
         if (t == konec) continue;
         const qsizetype n = qsizetype(konec - t);
+        const QByteArray& nazev = fDbfNazvy[c];
         QString r;
-        r.reserve(fDbfNazvy[c].size() + 1 + n);
-        r += fDbfNazvy[c];
+        r.reserve(nazev.size() + 1 + n);
+        PridejTextZDbf(r, nazev.constData(), nazev.size(), fDbfKodovani);
         r += QLatin1Char('\t');
-        if (JeAscii(t, n))
-            r += QLatin1StringView(t, n);  // the same in every coding, without a copy between
-        else
-            r += TextZDbf(t, n, fDbfKodovani);
+        PridejTextZDbf(r, t, n, fDbfKodovani);
         cil << r;
     }
     return cil;

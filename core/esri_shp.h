@@ -97,7 +97,7 @@ private:
     tEsriExport* fEsriExport = nullptr;
     QString fNactenoZeSouboru;
     void* fDbf = nullptr;  // the open table (shapelib's handle)
-    QStringList fDbfNazvy;       // the columns' names, read once when the table opens
+    QList<QByteArray> fDbfNazvy;  // the columns' names as stored, in the table's coding like its values
     std::vector<char> fDbfTypy;  // and their kinds (C, N, F, D, L ...)
     bool fDbfChybaPriOtevirani = false;
     int32_t fDbfKodovani = kodCp1250;

@@ -338,3 +338,45 @@ TEST(EsriShp, ASetWrittenAgainLeavesNoIndexOfTheEarlierOne) {
     EXPECT_EQ(vOkne("1000", "1000", "1003", "1003"), 2);
     EXPECT_EQ(vOkne("0", "0", "3", "3"), 1);
 }
+
+// Column names of a table from a Czech GIS program come in the table's own
+// coding, as its values do: "NÁZEV" written in Windows-1250 or in UTF-8 is
+// shown as "NÁZEV" in the element information, not as its bytes taken for
+// Latin-1 letters (the UTF-8 one as "NÃ\u0081ZEV", and "VÝŠKA" of
+// Windows-1250 as "VÝ\u008aKA").
+TEST(EsriShp, ColumnNamesReadInTheTablesCoding) {
+    struct tPripad {
+        int32_t kodovani;
+        QByteArray nazev1, nazev2;  // the names' bytes in that coding
+    } pripady[] = {{tEsriShp::kodCp1250, "N\xC1ZEV", "V\xDD\x8AKA"},
+                   {tEsriShp::kodUtf8, "N\xC3\x81ZEV", "V\xC3\x9D\xC5\xA0KA"}};
+    for (const tPripad& p : pripady) {
+        SCOPED_TRACE(p.kodovani);
+        QTemporaryDir d;
+        tEsriShp s;
+        s.SetDbfKodovani(p.kodovani);
+        auto bod = Bod(1, 1);
+        bod->PridejPolozkuTabulkyProExport(QStringLiteral("A"), QStringLiteral("Lípa srdčitá"));
+        bod->PridejPolozkuTabulkyProExport(QStringLiteral("B"), 12);
+        s.Pridej(std::move(bod), true);
+        const QString soubor = d.filePath(QStringLiteral("body.shp"));
+        s.ZapisDoSouboru(soubor, {QStringLiteral("A"), QStringLiteral("B")});
+        QFile dbf(d.filePath(QStringLiteral("body.dbf")));
+        ASSERT_TRUE(dbf.open(QIODevice::ReadWrite));
+        QByteArray t = dbf.readAll();
+        ASSERT_EQ(t.mid(32, 2), QByteArray("A\0", 2));  // the first column's descriptor
+        ASSERT_EQ(t.mid(64, 2), QByteArray("B\0", 2));
+        t.replace(32, p.nazev1.size(), p.nazev1);
+        t.replace(64, p.nazev2.size(), p.nazev2);
+        dbf.seek(0);
+        dbf.write(t);
+        dbf.close();
+
+        tEsriShp r;
+        r.NactiZeSouboru(soubor);
+        r.SetDbfKodovani(p.kodovani);
+        ASSERT_EQ(r.Count(), 1);
+        EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(0)),
+                  (QStringList{QStringLiteral("NÁZEV\tLípa srdčitá"), QStringLiteral("VÝŠKA\t12")}));
+    }
+}
