@@ -291,6 +291,12 @@ void TVlozenyPodkladShpForm::aNajitSouborExecute() {
         return;
     }
     ZobrazExtremy();
+    // Records of other kinds are passed over when reading: an underlay of
+    // such a file alone would show nothing, and the user would not know why.
+    if (TmpEsri->Count() == 0)
+        ShowWarning(QStringLiteral("V souboru není žádný tvar, který by podklad mohl zobrazit (typ souboru: %1). "
+                                   "Zobrazit lze body, čáry, polygony, čáry s výškou a body s výškou.")
+                        .arg(tEsriShp::DejNazevTypuTvaru(TmpEsri->ShapeType)));
     ePoznamkaKPodkladu->setFocus();
     ePoznamkaKPodkladu->selectAll();
 }

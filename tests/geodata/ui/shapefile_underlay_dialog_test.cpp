@@ -6,13 +6,17 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
+#include <QtEndian>
 
 #include "document/project.h"
 #include "geodata/cadastral_parcel.h"
 #include "core/jtsk_conversion.h"
 #include "geodata/ui/shapefile_underlay_dialog.h"
+#include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "support/locale_guard.h"
 
@@ -145,4 +149,63 @@ TEST_F(ShapefileUnderlayDialog, DifferentShiftsStayEmptyUntilOneIsTyped) {
     EXPECT_EQ(b->PosunY, 6);
     EXPECT_EQ(a->Soubor, QStringLiteral("/a.shp"));
     EXPECT_EQ(b->Soubor, QStringLiteral("/b.shp"));
+}
+
+namespace {
+/// A main file of one record of the shape type: a point's 20 bytes of
+/// content, with its height and measure after them for PointZ.
+QByteArray SouborJednohoTvaru(int32_t aTyp) {
+    const int32_t obsah = aTyp == 11 ? 36 : 20;
+    QByteArray b(100 + 8 + obsah, 0);
+    qToBigEndian<int32_t>(9994, b.data());
+    qToBigEndian<int32_t>(int32_t(b.size() / 2), b.data() + 24);
+    qToLittleEndian<int32_t>(1000, b.data() + 28);
+    qToLittleEndian<int32_t>(aTyp, b.data() + 32);
+    qToBigEndian<int32_t>(1, b.data() + 100);
+    qToBigEndian<int32_t>(obsah / 2, b.data() + 104);
+    qToLittleEndian<int32_t>(aTyp, b.data() + 108);
+    qToLittleEndian<double>(5, b.data() + 112);
+    qToLittleEndian<double>(7, b.data() + 120);
+    return b;
+}
+}  // namespace
+
+// A file from another GIS program whose shapes are of a kind the underlay
+// does not draw (here the points with height of a survey, PointZ) gave an
+// underlay that showed nothing, without a word: the choice says so now. A
+// file with points drawn says nothing.
+TEST_F(ShapefileUnderlayDialog, AFileWithNothingToDrawIsSaidWhenChosen) {
+    QTemporaryDir slozka;
+    struct tPripad {
+        int32_t typ;
+        bool varovani;
+    };
+    for (const tPripad& c : {tPripad{11, true}, tPripad{1, false}}) {
+        SCOPED_TRACE(c.typ);
+        FakeUser().Reset();
+        const QString soubor = slozka.filePath(QStringLiteral("typ%1.shp").arg(c.typ));
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(SouborJednohoTvaru(c.typ));
+        f.close();
+        TVlozenyPodkladShpForm d;
+        d.Nastav1(Podklad(0, 0), nullptr, false);
+        QObject casovace;
+        bool videno = false;
+        PriDialoguSouboru(casovace, soubor, videno);
+        d.aNajitSoubor->trigger();
+        ASSERT_TRUE(videno);
+        EXPECT_EQ(d.eSoubor->text(), soubor);
+        EXPECT_EQ(d.eShapeType->text(), tEsriShp::DejNazevTypuTvaru(c.typ));
+        EXPECT_TRUE(FakeUser().fErrors.isEmpty());
+        if (!c.varovani) {
+            EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join(QLatin1Char('\n')).toStdString();
+            continue;
+        }
+        ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+        EXPECT_EQ(FakeUser().fWarnings[0],
+                  QStringLiteral("V souboru není žádný tvar, který by podklad mohl zobrazit (typ souboru: "
+                                 "neznámý typ - Unknown (11)). Zobrazit lze body, čáry, polygony, čáry s výškou "
+                                 "a body s výškou."));
+    }
 }
