@@ -7,7 +7,9 @@
 #include <QtEndian>
 #include <shapefil.h>
 
+#include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 #include "core/code_pages.h"
 #include "core/gps_text.h"
@@ -19,6 +21,52 @@ const QString kKonecSouboru = QStringLiteral("Během načítání dat z formátu
 void PisBE(char* c, int32_t v) { qToBigEndian(v, c); }
 
 DBFHandle Dbf(void* h) { return static_cast<DBFHandle>(h); }
+
+// The file calls the table library writes a table through: the C library's
+// streams, as its own calls are, but watched. The library does not look at
+// what its last writes, the seek back to its header and the closing give,
+// and a disk that filled up at the table's end left a cut table that passed
+// for a whole one. Any failure, also one the stream only marks, fails the
+// table, and the table reaches the disk before it counts as written.
+thread_local bool gZapisTabulkySelhal = false;
+
+FILE* Proud(SAFile f) { return reinterpret_cast<FILE*>(f); }
+
+SAHooks HlidanaSouborovaVolani() {
+    SAHooks h;
+    SASetupDefaultHooks(&h);  // the messages and the number reading stay the library's
+    h.FOpen = [](const char* aJmeno, const char* aPristup) {
+        return reinterpret_cast<SAFile>(fopen(aJmeno, aPristup));
+    };
+    h.FRead = [](void* p, SAOffset aVelikost, SAOffset aPocet, SAFile f) {
+        return SAOffset(fread(p, aVelikost, aPocet, Proud(f)));
+    };
+    h.FWrite = [](void* p, SAOffset aVelikost, SAOffset aPocet, SAFile f) {
+        const SAOffset n = fwrite(p, aVelikost, aPocet, Proud(f));
+        if (n != aPocet) gZapisTabulkySelhal = true;
+        return n;
+    };
+    h.FSeek = [](SAFile f, SAOffset aKam, int aOdkud) {
+        const int r = fseek(Proud(f), long(aKam), aOdkud);
+        if (r != 0) gZapisTabulkySelhal = true;
+        return SAOffset(r);
+    };
+    h.FTell = [](SAFile f) { return SAOffset(ftell(Proud(f))); };
+    h.FFlush = [](SAFile f) {
+        const int r = fflush(Proud(f));
+        if (r != 0) gZapisTabulkySelhal = true;
+        return r;
+    };
+    h.FClose = [](SAFile f) {
+        FILE* p = Proud(f);
+        if (fflush(p) != 0 || ferror(p) || fsync(fileno(p)) != 0) gZapisTabulkySelhal = true;
+        const int r = fclose(p);
+        if (r != 0) gZapisTabulkySelhal = true;
+        return r;
+    };
+    h.Remove = [](const char* aJmeno) { return ::remove(aJmeno); };
+    return h;
+}
 
 /// The code of a value kind as the table's messages name it.
 int KodDruhu(const QVariant& v) {
@@ -229,7 +277,9 @@ bool tEsriShp::ExportujDbf(const QString& aSoubor, const QStringList& aSeznamVla
     }
     if (sloupce.empty()) return false;
     const QByteArray jmeno = QFile::encodeName(aSoubor);
-    DBFHandle h = DBFCreateEx(jmeno.constData(), fDbfKodovani == kodUtf8 ? "UTF-8" : "LDID/200");
+    gZapisTabulkySelhal = false;
+    SAHooks volani = HlidanaSouborovaVolani();
+    DBFHandle h = DBFCreateLL(jmeno.constData(), fDbfKodovani == kodUtf8 ? "UTF-8" : "LDID/200", &volani);
     if (!h) RaiseError(QStringLiteral("Soubor \"%1\" nelze vytvořit.").arg(aSoubor));
     bool ok = true;
     for (const tSloupec& s : sloupce) {
@@ -272,6 +322,7 @@ bool tEsriShp::ExportujDbf(const QString& aSoubor, const QStringList& aSeznamVla
         }
     }
     DBFClose(h);
+    if (gZapisTabulkySelhal) ok = false;
     if (!ok) RaiseError(QStringLiteral("Do souboru \"%1\" se nepodařilo zapsat.").arg(aSoubor));
     return true;
 }

@@ -8,10 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "core/esri_display.h"
 #include "core/esri_shp.h"
@@ -378,5 +381,70 @@ TEST(EsriShp, ColumnNamesReadInTheTablesCoding) {
         ASSERT_EQ(r.Count(), 1);
         EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(0)),
                   (QStringList{QStringLiteral("NÁZEV\tLípa srdčitá"), QStringLiteral("VÝŠKA\t12")}));
+    }
+}
+
+namespace {
+/// The largest file the process may write while it lives, as a disk with
+/// that much room left: a write beyond it fails (EFBIG) instead of ending
+/// the process.
+class tMistoNaDisku {
+public:
+    explicit tMistoNaDisku(rlim_t aBajtu) {
+        fSignal = std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &fPuvodni);
+        rlimit r = fPuvodni;
+        r.rlim_cur = aBajtu;
+        setrlimit(RLIMIT_FSIZE, &r);
+    }
+    ~tMistoNaDisku() {
+        setrlimit(RLIMIT_FSIZE, &fPuvodni);
+        std::signal(SIGXFSZ, fSignal);
+    }
+    tMistoNaDisku(const tMistoNaDisku&) = delete;
+    tMistoNaDisku& operator=(const tMistoNaDisku&) = delete;
+
+private:
+    rlimit fPuvodni{};
+    void (*fSignal)(int) = nullptr;
+};
+}  // namespace
+
+// A disk that fills up while the attribute table is written fails the
+// export and leaves no set behind, also when only the table's last bytes
+// find no room: those were written when the table closed, and their failure
+// passed unseen, so a table cut by a byte to some 300 bytes (of 201 066)
+// was reported as written.
+TEST(EsriShp, ADiskThatFillsUpWhileTheTableIsWrittenLeavesNoSet) {
+    tEsriShp s;
+    for (int i = 0; i < 1000; ++i) {
+        auto b = Bod(i, i);
+        b->PridejPolozkuTabulkyProExport(QStringLiteral("Vrstva"), QString(200, QLatin1Char('a')));
+        s.Pridej(std::move(b), true);
+    }
+    qint64 cela = 0;
+    {
+        QTemporaryDir d;
+        s.ZapisDoSouboru(d.filePath(QStringLiteral("body.shp")), {QStringLiteral("Vrstva")});
+        cela = QFileInfo(d.filePath(QStringLiteral("body.dbf"))).size();
+        ASSERT_GT(cela, 200000);
+        ASSERT_LT(QFileInfo(d.filePath(QStringLiteral("body.shp"))).size(), cela / 2);  // only the table is cut
+    }
+    for (const qint64 misto : {cela / 2, cela - 1}) {
+        SCOPED_TRACE(misto);
+        QTemporaryDir d;
+        QString chyba;
+        {
+            const tMistoNaDisku disk{rlim_t(misto)};
+            try {
+                s.ZapisDoSouboru(d.filePath(QStringLiteral("body.shp")), {QStringLiteral("Vrstva")});
+            } catch (const tQuvError& e) {
+                chyba = QString::fromUtf8(e.what());
+            }
+        }
+        EXPECT_TRUE(chyba.startsWith(QStringLiteral("Do souboru \""))) << chyba.toStdString();
+        EXPECT_TRUE(chyba.endsWith(QStringLiteral("body.dbf\" se nepodařilo zapsat."))) << chyba.toStdString();
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot),
+                  QStringList());
     }
 }
