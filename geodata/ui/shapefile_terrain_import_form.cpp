@@ -90,6 +90,18 @@ void TImportTerenuZShpForm::ZobrazStatistiku() {
     };
     obrazek(eObsahujeBody, PoskytujeBody);
     obrazek(eObsahujeUsecky, PoskytujeUsecky);
+    // A kind the underlay has none of cannot be imported: its choice would do nothing.
+    const auto volba = [](QCheckBox* c, bool aPoskytuje, const QString& aProcNe) {
+        c->setEnabled(aPoskytuje);
+        c->setToolTip(aPoskytuje ? QString() : aProcNe);
+    };
+    const bool vybrany = VybranyPodklad() != nullptr;
+    volba(eImportovatBody, PoskytujeBody,
+          vybrany ? QStringLiteral("Vybraný podklad neobsahuje žádné body s výškou.")
+                  : QStringLiteral("Není vybrán žádný podklad."));
+    volba(eImportovatUsecky, PoskytujeUsecky,
+          vybrany ? QStringLiteral("Vybraný podklad neobsahuje žádné čáry s výškou.")
+                  : QStringLiteral("Není vybrán žádný podklad."));
 }
 
 void TImportTerenuZShpForm::aImportovatExecute() {
