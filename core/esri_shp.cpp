@@ -68,6 +68,16 @@ SAHooks HlidanaSouborovaVolani() {
     return h;
 }
 
+/// Why a file could not be written, as the user reads it.
+QString PricinaChyby(QFileDevice::FileError aChyba) {
+    switch (aChyba) {
+        case QFileDevice::ResourceError: return QStringLiteral("na disku není dost místa");
+        case QFileDevice::PermissionsError: return QStringLiteral("přístup byl odepřen");
+        case QFileDevice::OpenError: return QStringLiteral("soubor nelze vytvořit");
+        default: return QStringLiteral("zápis se nezdařil");
+    }
+}
+
 /// The code of a value kind as the table's messages name it.
 int KodDruhu(const QVariant& v) {
     switch (v.typeId()) {
@@ -252,7 +262,9 @@ void tEsriShp::Put(QByteArray& aMain, QByteArray& aIndex, QByteArray* aPrj) cons
     if (aPrj) *aPrj = PouzitJtsk ? ProjekceJtskWkt() : ProjekceWgsWkt();
 }
 
-bool tEsriShp::ExportujDbf(const QString& aSoubor, const QStringList& aSeznamVlastnosti) const {
+bool tEsriShp::ExportujDbf(const QString& aSoubor, const QStringList& aSeznamVlastnosti,
+                           const QString& aNazevVeZpravach) const {
+    const QString& nazevVeZpravach = aNazevVeZpravach.isEmpty() ? aSoubor : aNazevVeZpravach;
     struct tSloupec {
         QString nazev;
         int druh = 0;
@@ -280,7 +292,7 @@ bool tEsriShp::ExportujDbf(const QString& aSoubor, const QStringList& aSeznamVla
     gZapisTabulkySelhal = false;
     SAHooks volani = HlidanaSouborovaVolani();
     DBFHandle h = DBFCreateLL(jmeno.constData(), fDbfKodovani == kodUtf8 ? "UTF-8" : "LDID/200", &volani);
-    if (!h) RaiseError(QStringLiteral("Soubor \"%1\" nelze vytvořit.").arg(aSoubor));
+    if (!h) RaiseError(QStringLiteral("Soubor \"%1\" nelze vytvořit.").arg(nazevVeZpravach));
     bool ok = true;
     for (const tSloupec& s : sloupce) {
         const QByteArray n = s.nazev.toLatin1();
@@ -323,7 +335,7 @@ bool tEsriShp::ExportujDbf(const QString& aSoubor, const QStringList& aSeznamVla
     }
     DBFClose(h);
     if (gZapisTabulkySelhal) ok = false;
-    if (!ok) RaiseError(QStringLiteral("Do souboru \"%1\" se nepodařilo zapsat.").arg(aSoubor));
+    if (!ok) RaiseError(QStringLiteral("Do souboru \"%1\" se nepodařilo zapsat.").arg(nazevVeZpravach));
     return true;
 }
 
@@ -332,22 +344,26 @@ void tEsriShp::ZapisDoSouboru(const QString& aSoubor, const QStringList& aSeznam
     const QString zaklad = cil.completeBaseName();
     // The set is made in a folder of its own beside the target and moved in
     // place only when every file is complete: a failure leaves nothing behind.
+    const QDir slozka = cil.absoluteDir();
+    // The messages name the user's files, not the scratch folder's.
+    const auto nazev = [&](const QString& aPripona) { return slozka.filePath(zaklad + aPripona); };
     QTemporaryDir docasna(cil.absolutePath() + QStringLiteral("/.shp-XXXXXX"));
     if (!docasna.isValid())
-        RaiseError(QStringLiteral("Soubor \"%1\" nelze vytvořit: %2").arg(aSoubor, docasna.errorString()));
+        RaiseError(QStringLiteral("Soubor \"%1\" nelze vytvořit: do složky \"%2\" nelze zapisovat.")
+                       .arg(aSoubor, cil.absolutePath()));
     QByteArray shp, shx, prj;
     Put(shp, shx, &prj);
     const auto zapis = [&](const QString& aPripona, const QByteArray& aObsah) {
         QFile f(docasna.filePath(zaklad + aPripona));
         if (!f.open(QIODevice::WriteOnly) || f.write(aObsah) != aObsah.size() || !f.flush())
-            RaiseError(QStringLiteral("Soubor \"%1\" nelze zapsat: %2").arg(f.fileName(), f.errorString()));
+            RaiseError(QStringLiteral("Soubor \"%1\" nelze zapsat: %2.").arg(nazev(aPripona), PricinaChyby(f.error())));
     };
     zapis(QStringLiteral(".shp"), shp);
     zapis(QStringLiteral(".shx"), shx);
     zapis(QStringLiteral(".prj"), prj);
-    ExportujDbf(docasna.filePath(zaklad + QStringLiteral(".dbf")), aSeznamVlastnostiProDbf);
+    ExportujDbf(docasna.filePath(zaklad + QStringLiteral(".dbf")), aSeznamVlastnostiProDbf,
+                nazev(QStringLiteral(".dbf")));
     QStringList presunute;
-    const QDir slozka = cil.absoluteDir();
     for (const QString& soubor : QDir(docasna.path()).entryList(QDir::Files)) {
         const QString kam = slozka.filePath(soubor);
         QFile::remove(kam);

@@ -89,7 +89,9 @@ public:
 
 private:
     /// Writes the table into aSoubor; false when no listed name makes a column.
-    bool ExportujDbf(const QString& aSoubor, const QStringList& aSeznamVlastnosti) const;
+    /// A failure names aNazevVeZpravach (the file the user will have), else aSoubor.
+    bool ExportujDbf(const QString& aSoubor, const QStringList& aSeznamVlastnosti,
+                     const QString& aNazevVeZpravach = {}) const;
     bool OtevriDbf();
     void PripravCaryCache();
 

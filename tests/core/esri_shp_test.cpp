@@ -442,9 +442,32 @@ TEST(EsriShp, ADiskThatFillsUpWhileTheTableIsWrittenLeavesNoSet) {
                 chyba = QString::fromUtf8(e.what());
             }
         }
-        EXPECT_TRUE(chyba.startsWith(QStringLiteral("Do souboru \""))) << chyba.toStdString();
-        EXPECT_TRUE(chyba.endsWith(QStringLiteral("body.dbf\" se nepodařilo zapsat."))) << chyba.toStdString();
+        EXPECT_EQ(
+            chyba,
+            QStringLiteral("Do souboru \"%1\" se nepodařilo zapsat.").arg(d.filePath(QStringLiteral("body.dbf"))));
         EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot),
                   QStringList());
     }
+}
+
+// A disk that fills up while the main file is written: the message is
+// Czech and names the user's file (it named the hidden scratch folder's file
+// and gave the system's English cause, "File too large").
+TEST(EsriShp, ADiskFullForTheMainFileIsToldInCzechWithTheUsersFile) {
+    tEsriShp s;
+    for (int i = 0; i < 1000; ++i) s.Pridej(Bod(i, i), true);
+    QTemporaryDir d;
+    const QString soubor = d.filePath(QStringLiteral("body.shp"));
+    QString chyba;
+    {
+        const tMistoNaDisku disk{10000};  // the main file takes 28 100 bytes
+        try {
+            s.ZapisDoSouboru(soubor, {});
+        } catch (const tQuvError& e) {
+            chyba = QString::fromUtf8(e.what());
+        }
+    }
+    EXPECT_EQ(chyba, QStringLiteral("Soubor \"%1\" nelze zapsat: zápis se nezdařil.").arg(soubor));
+    EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot),
+              QStringList());
 }
