@@ -2,8 +2,9 @@
 // list offers only the new views from the plan; moving the first up or the
 // last down does nothing; sorting by name is kept after reopening; the view
 // selected when closing is selected when reopening; saving the current
-// camera makes a new view at the camera's place; deleting asks first and goes into the undo
-// history. The batch export composes its names from the project, the view,
+// camera makes a new view at the camera's place; deleting, editing a view and
+// taking over the current camera ask first where they should and go into the
+// undo history. The batch export composes its names from the project, the view,
 // the month and the age, warns when months would overwrite each other, and
 // exports every ticked view for every ticked month, stopping when the file
 // name is not given and restoring the month in every case.
@@ -139,6 +140,47 @@ TEST_F(SavedViewsWindow, DeletingAsksAndKeepsAnUndoStep) {
     EXPECT_EQ(FakeUser().fQuestions.last(), QString::fromUtf8("Opravdu chcete odstranit pohled \"Terasa\"?"));
     fProjekt.UndoProjektu().Undo(fProjekt.StavPudorysu());
     EXPECT_EQ(SeznamUlozenychPohledu(fProjekt.VsechnyPrvky).size(), 1u);
+}
+
+// Each change of a view made in the window is one step of the history: the
+// edit of its properties (here its name) and the camera taken over from the
+// 3D window both come back with undo.
+TEST_F(SavedViewsWindow, EditingAViewAndTakingTheCurrentCameraAreUndone) {
+    {
+        auto* v = Pridej<tPohledPerspektiva>("Terasa");
+        v->DataPohledu.StredX = 3;
+        v->Changed(tTypZmeny::chVlastnosti, 0, 0);  // the arrow goes to the camera
+    }
+    const auto pohled = [this] {
+        const auto v = SeznamUlozenychPohledu(fProjekt.VsechnyPrvky);
+        EXPECT_EQ(v.size(), 1u);
+        return v.empty() ? nullptr : dynamic_cast<tPohledPerspektiva*>(v.front());
+    };
+    const auto zpet = [this] { fProjekt.UndoProjektu().Undo(fProjekt.StavPudorysu()); };
+    {
+        TPohledyForm d;
+        d.Nastav(&fProjekt, nullptr, tTypOkna::toPerspektiva);
+        tParPerspektiva0Obj kamera;
+        kamera.StredX = 40;
+        d.NastavAktPersp(kamera);
+        d.Grid->selectRow(0);
+        d.fUpravit = [](tUlozenyPohled& v) {
+            v.Jmeno = QStringLiteral("Branka");
+            return true;
+        };
+        d.aUpravit->trigger();
+        FakeUser().fAnswers = {1};  // Yes
+        d.aZmenit->trigger();
+    }
+    ASSERT_NE(pohled(), nullptr);
+    EXPECT_EQ(pohled()->DataPohledu.StredX, 40);
+    zpet();
+    ASSERT_NE(pohled(), nullptr);
+    EXPECT_EQ(pohled()->DataPohledu.StredX, 3);
+    EXPECT_EQ(pohled()->Jmeno, QStringLiteral("Branka"));
+    zpet();
+    ASSERT_NE(pohled(), nullptr);
+    EXPECT_EQ(pohled()->Jmeno, QStringLiteral("Terasa"));
 }
 
 TEST(BatchViewExport, FileNamesAreComposedFromTheChosenParts) {

@@ -21,6 +21,7 @@
 #include <utility>
 
 #include "document/project.h"
+#include "document/undo_step.h"
 #include "document/ui/element_dialog_base.h"
 #include "document/view_settings.h"
 #include "platform/errors.h"
@@ -375,6 +376,12 @@ void TPohledyForm::aZobrazitExecute() {
 void TPohledyForm::aUpravitExecute() {
     tUlozenyPohled* v = VybranyPohled();
     if (!v || !pProjekt) return;
+    // the views live in the plan's list whichever window asked; the edit is
+    // one step of the history, as an edit of the arrow in the plan is
+    tUndoKrok krok(*pProjekt, nullptr);
+    tPrvky zaloha(&pProjekt->VsechnyPrvky);
+    zaloha.Add(v, false);
+    krok.Zaloha(zaloha);
     bool ok = false;
     if (fUpravit) {
         ok = fUpravit(*v);
@@ -384,6 +391,7 @@ void TPohledyForm::aUpravitExecute() {
         ok = OtevriDialogPrvku(pProjekt, pOkno, v->WhoAmI(nullptr, pProjekt), vyber, false, nullptr, this) == 1;
     }
     if (!ok) return;
+    krok.Potvrd();
     Zmenil = true;
     NaplnGrid();
     NahledObnovit = true;
@@ -417,6 +425,10 @@ void TPohledyForm::aZmenitExecute() {
             "Opravdu chcete změnit označený pohled - nastavit mu parametry podle aktuálního zobrazení?")) != 1)
         return;
     pProjekt->Deselect(pOkno);
+    tUndoKrok krok(*pProjekt, nullptr);
+    tPrvky zaloha(&pProjekt->VsechnyPrvky);
+    zaloha.Add(v, false);
+    krok.Zaloha(zaloha);
     if (a) {
         a->u1 = a->DataPohledu.Nadhled();
         a->DataPohledu.Assign(&AktAxonObj);
@@ -424,6 +436,7 @@ void TPohledyForm::aZmenitExecute() {
         p->DataPohledu.Assign(&AktPerspObj);
     }
     v->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    krok.Potvrd();
     pProjekt->SetZmeneno(true);
     Zmenil = true;
     NahledObnovit = true;
