@@ -17,10 +17,13 @@
 #include <QScopeGuard>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "core/text_utils.h"
+#include "core/ui/progress_message_form.h"
 #include "document/project.h"
 #include "platform/exception_boundary.h"
+#include "platform/sliced_jobs.h"
 #include "view3d/saved_views.h"
 
 QString NazevMesiceExportu(int aMesic, bool aPridatCislo) {
@@ -239,10 +242,24 @@ void THromadnyExportPohleduForm::aExportovatExecute() {
     const tSlozeniNazvu slozeni = Slozeni();
     const QString stari = Pr->Vykres.Realna ? FormatYears(Pr->Vykres.Stari) : QString();
     tZadaniExportuObrazku zadani;
+    // Many views in many months take minutes: after a moment the window with
+    // "Přerušit" shows, and a stop ends the batch between two pictures, each
+    // written whole. The timers that save or change the project wait.
+    const tSlicedJob uloha;
+    const int celkem = eExProgress->maximum();
+    const auto text = [celkem](int k) {
+        return QString::fromUtf8("Probíhá export pohledů, prosím počkejte (%1 z %2)...").arg(k).arg(celkem);
+    };
+    std::optional<tPrubehSOknemPozdeji> okno;
+    iPrubehPrace* prubeh = fPrubeh;
+    if (!prubeh) prubeh = &okno.emplace(text(1));
     bool prvni = true;
+    int k = 0;
     for (int mesic : mesice) {
         Pr->Vykres.AktMesic = int16_t(mesic);
         for (tUlozenyPohled* v : oznacene) {
+            prubeh->NastavText(text(++k));
+            if (!prubeh->Pokracovat(int(int64_t(k - 1) * 1000 / celkem))) return;
             repaint();
             eExPohled->setText(v->Jmeno);
             zadani.Soubor = info.Cesta + SlozNazevSouboru(slozeni, v->Jmeno, mesic, stari);

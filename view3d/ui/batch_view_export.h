@@ -2,7 +2,8 @@
 // "Hromadný export pohledů": exports any number of saved 3D views for any
 // set of months in one run, the file names composed from the project, the
 // view, the month and the planting age, the name, the folder and the size
-// asked for only once.
+// asked for only once. After a moment the program's window with "Přerušit"
+// shows how far the batch is, and a stop ends it between two pictures.
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -17,6 +18,7 @@ class QListWidget;
 class QProgressBar;
 class QPushButton;
 class QWidget;
+class iPrubehPrace;
 class tProjekt;
 class tUlozenyPohled;
 
@@ -73,6 +75,9 @@ public:
     QPushButton* bExportovat = nullptr;
     /// The tests answer the file and size dialogs here.
     tDialogyExportuObrazku fDialogy;
+    /// The export's progress, asked before each picture whether to go on;
+    /// nil: the program's window with "Přerušit" (the tests stop it here).
+    iPrubehPrace* fPrubeh = nullptr;
 
 private:
     void PopisyMesicu();
