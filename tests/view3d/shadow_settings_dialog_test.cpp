@@ -3,7 +3,8 @@
 // time solar noon stands at 12:00; a click on the day bar sets the time (a
 // right click to quarter hours); a change ticks the shadows on; OK writes the
 // settings and the date into the project, the animation button also starts
-// the animation; the project's GPS position fills and locks the site.
+// the animation; the project's GPS position fills and locks the site, west
+// and south with their signs, so that the dialog's sun is the 3D views' sun.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -12,6 +13,7 @@
 #include <QTest>
 
 #include "document/project.h"
+#include "document/project_sun.h"
 #include "view3d/ui/shadow_settings_dialog.h"
 #include "support/dialog_test_steps.h"
 
@@ -87,6 +89,39 @@ TEST_F(ShadowSettings, TheProjectsGpsPositionFillsAndLocksTheSite) {
     EXPECT_EQ(d.xDelkaMin->value(), 25);
     EXPECT_FALSE(d.xSirkaSt->isEnabled());
     EXPECT_TRUE(d.lPoloha->isVisible());
+}
+
+// West of Greenwich and south of the equator the project's GPS position
+// has negative degrees and minutes: the dialog's sun (its altitude and its
+// times) is the one the 3D views draw, and OK keeps the site's sign in the
+// settings, which serve once the GPS position is cleared.
+TEST_F(ShadowSettings, AGpsPositionWestOrSouthGivesTheSunOfThe3DViews) {
+    const struct {
+        double Sirka, Delka;
+        int SirkaSt, SirkaMin, DelkaSt, DelkaMin;
+    } pripady[] = {
+        {50.0755, 14.4378, 50, 5, 14, 26},         // Praha
+        {40.4168, -3.7038, 40, 25, -3, -42},       // Madrid
+        {-34.6037, -58.3816, -34, -36, -58, -23},  // Buenos Aires
+        {-33.9999, 18.4241, -34, 0, 18, 25},       // Kapské Město: the minutes round to a whole degree
+    };
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.Sirka);
+        pr.Vykres.GpsPoziceSirka = c.Sirka, pr.Vykres.GpsPoziceDelka = c.Delka;
+        pr.Stiny.Akt = true;
+        TStinyForm f;
+        f.Nastav(&pr);
+        f.show();
+        ASSERT_TRUE(f.Spocitano);
+        tSlunce s;
+        PrepocitejPolohuSlunce(pr.Vykres, pr.Stiny, s);
+        EXPECT_NEAR(f.ver, s.VerUhel, 0.2 / 180 * M_PI);  // within the minutes' rounding
+        f.aOkExecute();
+        EXPECT_EQ(pr.Stiny.ZSirka.Stupne, c.SirkaSt);
+        EXPECT_EQ(pr.Stiny.ZSirka.Minuty, c.SirkaMin);
+        EXPECT_EQ(pr.Stiny.ZDelka.Stupne, c.DelkaSt);
+        EXPECT_EQ(pr.Stiny.ZDelka.Minuty, c.DelkaMin);
+    }
 }
 
 TEST_F(ShadowSettings, APolarDayLeavesTheTwilightTimesEmpty) {

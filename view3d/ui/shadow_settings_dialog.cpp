@@ -61,9 +61,10 @@ TStinyForm::TStinyForm(QWidget* aRodic) : TVzorBezPaneluOkForm(aRodic) {
     auto* gPoloha = new QGroupBox(U("Zeměpisná poloha stanoviště:"), pHlavni);
     auto* gp = new QGridLayout(gPoloha);
     xDelkaSt = Cislo(gPoloha, -180, 180, "Stupně. Kladná hodnota - východní délka, záporná hodnota - západní délka");
-    xDelkaMin = Cislo(gPoloha, 0, 59, "Minuty");
+    // the site is degrees + minutes / 60: west and south take negative minutes too
+    xDelkaMin = Cislo(gPoloha, -59, 59, "Minuty");
     xSirkaSt = Cislo(gPoloha, -90, 90, "Stupně");
-    xSirkaMin = Cislo(gPoloha, 0, 59, "Minuty");
+    xSirkaMin = Cislo(gPoloha, -59, 59, "Minuty");
     auto* lDelka = new QLabel(U("Zeměpisná dé&lka:"), gPoloha);
     lDelka->setBuddy(xDelkaSt);
     auto* lSirka = new QLabel(U("Zeměpisná šíř&ka:"), gPoloha);
@@ -168,9 +169,11 @@ void TStinyForm::Nastav(tProjekt* aProjekt) {
     eLetniCas->button(std::clamp<int>(Pom.LetniCas, 0, 2))->setChecked(true);
     xHodiny->setValue(Pom.Cas.Hodiny), xMinuty->setValue(Pom.Cas.Minuty);
     if (v.JeGpsPoziceZadana()) {
+        // whole degrees and the rest in minutes, both with the position's
+        // sign; minutes that round to 60 make a whole degree
         auto stupne = [](double x, QSpinBox* st, QSpinBox* mi) {
-            const int s = int(std::trunc(x));
-            st->setValue(s), mi->setValue(int(std::lround(std::fabs(x - s) * 60)));
+            const long minuty = std::lround(x * 60);
+            st->setValue(int(minuty / 60)), mi->setValue(int(minuty % 60));
         };
         stupne(v.GpsPoziceSirka, xSirkaSt, xSirkaMin);
         stupne(v.GpsPoziceDelka, xDelkaSt, xDelkaMin);
