@@ -2,9 +2,9 @@
 // list offers only the new views from the plan; moving the first up or the
 // last down does nothing; sorting by name is kept after reopening; the view
 // selected when closing is selected when reopening; saving the current
-// camera makes a new view at the camera's place; deleting, editing a view and
-// taking over the current camera ask first where they should and go into the
-// undo history. The batch export composes its names from the project, the view,
+// camera makes a new view at the camera's place; deleting, editing a view,
+// taking over the current camera, moving and sorting ask first where they
+// should and go into the undo history. The batch export composes its names from the project, the view,
 // the month and the age, warns when months would overwrite each other, and
 // exports every ticked view for every ticked month, stopping when the file
 // name is not given and restoring the month in every case.
@@ -181,6 +181,37 @@ TEST_F(SavedViewsWindow, EditingAViewAndTakingTheCurrentCameraAreUndone) {
     zpet();
     ASSERT_NE(pohled(), nullptr);
     EXPECT_EQ(pohled()->Jmeno, QStringLiteral("Terasa"));
+}
+
+// Moving a view and sorting by name are steps of the history too: undo
+// brings back the order the user had made.
+TEST_F(SavedViewsWindow, MovingAndSortingAreUndoneStepByStep) {
+    Pridej<tPohledPerspektiva>("Terasa");
+    Pridej<tPohledAxonometrie>("Branka");
+    Pridej<tPohledPerspektiva>("altán");
+    const auto poradi = [this] {
+        TPohledyForm d;
+        d.Nastav(&fProjekt, nullptr, tTypOkna::toPudorys);
+        QStringList s;
+        for (const tUlozenyPohled* v : d.SeznamPohledu()) s << v->Jmeno;
+        return s.join(QLatin1Char(' '));
+    };
+    {
+        TPohledyForm d;
+        d.Nastav(&fProjekt, nullptr, tTypOkna::toPudorys);
+        d.Grid->selectRow(0);
+        d.aPosunExecute(+1);
+        d.aSeraditAbecedneExecute();
+        d.GridRowMoved(2, 0);
+    }
+    EXPECT_EQ(poradi(), QString::fromUtf8("Terasa altán Branka"));
+    const auto zpet = [this] { fProjekt.UndoProjektu().Undo(fProjekt.StavPudorysu()); };
+    zpet();
+    EXPECT_EQ(poradi(), QString::fromUtf8("altán Branka Terasa"));
+    zpet();
+    EXPECT_EQ(poradi(), QString::fromUtf8("Branka Terasa altán"));
+    zpet();
+    EXPECT_EQ(poradi(), QString::fromUtf8("Terasa Branka altán"));
 }
 
 TEST(BatchViewExport, FileNamesAreComposedFromTheChosenParts) {

@@ -54,6 +54,17 @@ QPushButton* Tlacitko(QWidget* aRodic, QAction* aAkce) {
     return b;
 }
 
+/// A step of the history for a change of the views (on the plan's list,
+/// where the views live whichever window asked), their copies backed up.
+struct tKrokPohledu {
+    tKrokPohledu(tProjekt& aProjekt, const std::vector<tUlozenyPohled*>& aPohledy) : Krok(aProjekt, nullptr) {
+        tPrvky zaloha(&aProjekt.VsechnyPrvky);
+        for (tUlozenyPohled* v : aPohledy) zaloha.Add(v, false);
+        Krok.Zaloha(zaloha);
+    }
+    tUndoKrok Krok;
+};
+
 }  // namespace
 
 TPohledyForm::TPohledyForm(QWidget* parent) : QDialog(parent) {
@@ -378,10 +389,7 @@ void TPohledyForm::aUpravitExecute() {
     if (!v || !pProjekt) return;
     // the views live in the plan's list whichever window asked; the edit is
     // one step of the history, as an edit of the arrow in the plan is
-    tUndoKrok krok(*pProjekt, nullptr);
-    tPrvky zaloha(&pProjekt->VsechnyPrvky);
-    zaloha.Add(v, false);
-    krok.Zaloha(zaloha);
+    tKrokPohledu krok(*pProjekt, {v});
     bool ok = false;
     if (fUpravit) {
         ok = fUpravit(*v);
@@ -391,7 +399,7 @@ void TPohledyForm::aUpravitExecute() {
         ok = OtevriDialogPrvku(pProjekt, pOkno, v->WhoAmI(nullptr, pProjekt), vyber, false, nullptr, this) == 1;
     }
     if (!ok) return;
-    krok.Potvrd();
+    krok.Krok.Potvrd();
     Zmenil = true;
     NaplnGrid();
     NahledObnovit = true;
@@ -425,10 +433,7 @@ void TPohledyForm::aZmenitExecute() {
             "Opravdu chcete změnit označený pohled - nastavit mu parametry podle aktuálního zobrazení?")) != 1)
         return;
     pProjekt->Deselect(pOkno);
-    tUndoKrok krok(*pProjekt, nullptr);
-    tPrvky zaloha(&pProjekt->VsechnyPrvky);
-    zaloha.Add(v, false);
-    krok.Zaloha(zaloha);
+    tKrokPohledu krok(*pProjekt, {v});
     if (a) {
         a->u1 = a->DataPohledu.Nadhled();
         a->DataPohledu.Assign(&AktAxonObj);
@@ -436,7 +441,7 @@ void TPohledyForm::aZmenitExecute() {
         p->DataPohledu.Assign(&AktPerspObj);
     }
     v->Changed(tTypZmeny::chVlastnosti, 0, 0);
-    krok.Potvrd();
+    krok.Krok.Potvrd();
     pProjekt->SetZmeneno(true);
     Zmenil = true;
     NahledObnovit = true;
@@ -477,7 +482,10 @@ void TPohledyForm::aNovyAktualniExecute(bool aPerspektiva) {
 void TPohledyForm::aPosunExecute(int aSmer) {
     tUlozenyPohled* v = VybranyPohled();
     const int r = int(std::find(fSeznamPohledu.begin(), fSeznamPohledu.end(), v) - fSeznamPohledu.begin());
-    if (!v || !PosunPohled(fSeznamPohledu, r, aSmer)) return;
+    if (!v || !pProjekt) return;
+    tKrokPohledu krok(*pProjekt, fSeznamPohledu);
+    if (!PosunPohled(fSeznamPohledu, r, aSmer)) return;
+    krok.Krok.Potvrd();
     Zmenil = true;
     if (pProjekt) pProjekt->SetZmeneno(true);
     NaplnGrid();
@@ -487,8 +495,11 @@ void TPohledyForm::aPosunExecute(int aSmer) {
 
 void TPohledyForm::GridRowMoved(int aOdkud, int aKam) {
     if (aOdkud < 0 || aOdkud >= int(fSeznamPohledu.size())) return;
+    if (!pProjekt) return;
     tUlozenyPohled* v = fSeznamPohledu[size_t(aOdkud)];
+    tKrokPohledu krok(*pProjekt, fSeznamPohledu);
     if (!PresunPohled(fSeznamPohledu, aOdkud, aKam)) return;
+    krok.Krok.Potvrd();
     Zmenil = true;
     if (pProjekt) pProjekt->SetZmeneno(true);
     NaplnGrid();
@@ -497,9 +508,11 @@ void TPohledyForm::GridRowMoved(int aOdkud, int aKam) {
 }
 
 void TPohledyForm::aSeraditAbecedneExecute() {
-    if (fSeznamPohledu.empty()) return;
+    if (fSeznamPohledu.empty() || !pProjekt) return;
     tUlozenyPohled* v = VybranyPohled();
+    tKrokPohledu krok(*pProjekt, fSeznamPohledu);
     SeradPohledyAbecedne(fSeznamPohledu);
+    krok.Krok.Potvrd();
     Zmenil = true;
     if (pProjekt) pProjekt->SetZmeneno(true);
     NaplnGrid();
