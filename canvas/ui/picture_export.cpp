@@ -42,6 +42,9 @@ tVysledekExportuObrazku ZeptejSeNaObrazek(QWidget* aRodic, tZadaniExportuObrazku
         soubor += QLatin1Char('.') + pripona;
     }
     aZadani.Pripona = pripona;
+    // the folder chosen holds the following pictures also when this one's
+    // size is not given
+    if (aZadani.PtatSoubor) aInfo.Cesta = QFileInfo(soubor).absolutePath() + QLatin1Char('/');
     if (aZadani.PtatVelikost || !aInfo.Nastaveno) {
         const int sirka = aInfo.Nastaveno ? aInfo.SizeX : aZadani.Sirka;
         const int vyska = aInfo.Nastaveno ? aInfo.SizeY : aZadani.Vyska;

@@ -1,7 +1,8 @@
 // The batch export of saved views renders every ticked view for every ticked
 // month into whole pictures of the chosen size, the months' own ground
 // colours in them; a stop asked for part-way ends it between two pictures:
-// the pictures before stay whole, none after is made, the month is back.
+// the pictures before stay whole, none after is made, the month is back. A
+// picture whose size is not given is skipped, the others go where asked.
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
@@ -10,6 +11,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QSpinBox>
+#include <vector>
 #include <QTemporaryDir>
 
 #include "canvas/gl_context.h"
@@ -66,20 +68,22 @@ protected:
         for (uint16_t k : {kKodPohledPerspektiva, kKodPohledAxonometrie, kKodPohledVTisku})
             RegisterElementFactory(k, nullptr);
     }
-    /// January and July of both views into aSlozka, 160 x 120 PNG pictures.
-    void Exportuj(const QString& aSlozka, iPrubehPrace* aPrubeh) {
+    /// Both views in the months (none: the current one) into aSlozka, 160 x
+    /// 120 PNG pictures; the size is not given for the first aBezVelikosti.
+    void Exportuj(const QString& aSlozka, iPrubehPrace* aPrubeh, std::vector<int> aMesice = {1, 7},
+                  int aBezVelikosti = 0) {
         THromadnyExportPohleduForm d;
         d.Nastav(&pr);
         for (int i = 0; i < d.ePohledy->count(); ++i) d.ePohledy->item(i)->setCheckState(Qt::Checked);
-        d.eMesic[0]->setChecked(true);
-        d.eMesic[6]->setChecked(true);
+        for (int m : aMesice) d.eMesic[size_t(m - 1)]->setChecked(true);
         d.ePridatMesic->setChecked(true);
         d.fDialogy.Soubor = [&](QString& s) {
             // the proposed name, in the chosen folder, as PNG
             s = aSlozka + QLatin1Char('/') + QFileInfo(s).fileName() + QStringLiteral(".png");
             return true;
         };
-        d.fDialogy.Rozmer = [](TRozmerObrazkuForm& r) {
+        d.fDialogy.Rozmer = [&aBezVelikosti](TRozmerObrazkuForm& r) {
+            if (aBezVelikosti-- > 0) return false;
             r.xSirka->setValue(160);
             r.xVyska->setValue(120);
             return true;
@@ -119,6 +123,20 @@ TEST_F(BatchViewExport3D, EveryViewOfEveryMonthIsAWholePictureAndAStopEndsBetwee
     EXPECT_EQ(zastav.Hlaseni, 3);
     ASSERT_EQ(pred.size(), 2) << pred.join(QLatin1Char(' ')).toStdString();
     for (const QString& jmeno : pred) EXPECT_EQ(QImage(zastaveno.filePath(jmeno)).size(), QSize(160, 120));
+}
+
+// The size of the first picture not given skips it; the folder chosen for
+// it holds the others, not the project's folder.
+TEST_F(BatchViewExport3D, APictureWithoutItsSizeSkippedKeepsTheChosenFolder) {
+    const tLocaleGuard cesky{QLocale(QLocale::Czech)};
+    const QTemporaryDir projekt, zvolena;
+    pr.NazevSouboru = projekt.filePath(QStringLiteral("zahrada.prj"));
+    Exportuj(zvolena.path(), nullptr, {}, 1);
+    EXPECT_TRUE(QDir(projekt.path()).entryList(QDir::Files).isEmpty());
+    const QStringList soubory = QDir(zvolena.path()).entryList(QDir::Files);
+    ASSERT_EQ(soubory.size(), 1);
+    EXPECT_EQ(soubory[0], QString::fromUtf8("zahrada - Sever, 05 květen.png"));
+    EXPECT_EQ(QImage(zvolena.filePath(soubory[0])).size(), QSize(160, 120));
 }
 
 }  // namespace batch_view_export_gl_test
