@@ -11,6 +11,7 @@
 #include <QImage>
 #include <QListWidget>
 #include <QSpinBox>
+#include <QThread>
 #include <vector>
 #include <QTemporaryDir>
 
@@ -20,6 +21,7 @@
 #include "document/project.h"
 #include "support/dialog_test_steps.h"
 #include "support/locale_guard.h"
+#include "support/progress_window_steps.h"
 #include "view3d/saved_views.h"
 #include "view3d/ui/batch_view_export.h"
 #include "view3d/view3d_scene.h"
@@ -82,7 +84,8 @@ protected:
             s = aSlozka + QLatin1Char('/') + QFileInfo(s).fileName() + QStringLiteral(".png");
             return true;
         };
-        d.fDialogy.Rozmer = [&aBezVelikosti](TRozmerObrazkuForm& r) {
+        d.fDialogy.Rozmer = [this, &aBezVelikosti](TRozmerObrazkuForm& r) {
+            QThread::msleep(fVDialoguMs);
             if (aBezVelikosti-- > 0) return false;
             r.xSirka->setValue(160);
             r.xVyska->setValue(120);
@@ -95,6 +98,8 @@ protected:
     }
     tProjekt pr;
     tGlOffscreenSurface fPovrch;
+    /// The user's time in the size dialog.
+    unsigned long fVDialoguMs = 0;
 };
 
 bool Blizko(QRgb a, QRgb b) {
@@ -137,6 +142,21 @@ TEST_F(BatchViewExport3D, APictureWithoutItsSizeSkippedKeepsTheChosenFolder) {
     ASSERT_EQ(soubory.size(), 1);
     EXPECT_EQ(soubory[0], QString::fromUtf8("zahrada - Sever, 05 květen.png"));
     EXPECT_EQ(QImage(zvolena.filePath(soubory[0])).size(), QSize(160, 120));
+}
+
+// The user's own stop: the program's window with "Přerušit" shows once the
+// batch has gone on for a moment, and its button ends the batch.
+TEST_F(BatchViewExport3D, TheProgressWindowsStopEndsTheBatch) {
+    const tLocaleGuard cesky{QLocale(QLocale::Czech)};
+    const QTemporaryDir slozka;
+    fVDialoguMs = 500;  // the window shows at the second picture, however fast they are
+    tKlikNaPrerusit klik;
+    klik.Spust([](THlaseniOPrubehuForm& f) { UlozSnimek(f, QStringLiteral("florvane_batch_view_export_stop.png")); });
+    Exportuj(slozka.path(), nullptr, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12});
+    EXPECT_TRUE(klik.Videno);
+    const QStringList soubory = QDir(slozka.path()).entryList(QDir::Files);
+    EXPECT_LT(soubory.size(), 24);
+    for (const QString& jmeno : soubory) EXPECT_EQ(QImage(slozka.filePath(jmeno)).size(), QSize(160, 120));
 }
 
 }  // namespace batch_view_export_gl_test
