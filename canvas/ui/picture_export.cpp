@@ -52,7 +52,15 @@ tVysledekExportuObrazku ZeptejSeNaObrazek(QWidget* aRodic, tZadaniExportuObrazku
         rozmer.Nastav(sirka, vyska, soubor, aZadani.Popis, !aZadani.Rozvrzeni, aZadani.Rozvrzeni, aInfo);
         if (aDialogy.Rozmer ? !aDialogy.Rozmer(rozmer) : rozmer.exec() != QDialog::Accepted)
             return tVysledekExportuObrazku::Preskoceno;
+        const QFileInfo navrzeny(soubor);
         rozmer.Precti(aInfo, soubor);
+        // The name as typed in the dialog: an emptied one keeps the proposed
+        // file, a bare name lies in the proposed folder (not in the program's
+        // working folder), and one without a picture format takes the chosen one.
+        if (soubor.isEmpty()) soubor = navrzeny.filePath();
+        if (QFileInfo(soubor).isRelative()) soubor = navrzeny.absoluteDir().filePath(soubor);
+        if (!ZnamaPripona(QFileInfo(soubor).suffix().toLower())) soubor += QLatin1Char('.') + pripona;
+        aZadani.Pripona = QFileInfo(soubor).suffix().toLower();
     }
     aInfo.Cesta = QFileInfo(soubor).absolutePath() + QLatin1Char('/');
     if (aZadani.PtatPrepsani && QFileInfo::exists(soubor) &&

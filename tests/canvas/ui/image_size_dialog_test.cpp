@@ -1,8 +1,9 @@
 // The image size dialog of the picture export: the other side follows in
 // proportion, the memory estimate follows the size and the colour options,
 // the options enabled by the file's format, the remembered ones filled in,
-// and what OK reads back.
+// and what OK reads back, the file name typed in it kept in the chosen folder.
 #include <QCheckBox>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QLocale>
@@ -13,6 +14,7 @@
 
 #include "canvas/exported_picture.h"
 #include "canvas/ui/image_size_dialog.h"
+#include "canvas/ui/picture_export.h"
 
 namespace {
 
@@ -100,6 +102,44 @@ TEST(RozmerObrazku, TheFormatEnablesItsOptionsAndTheRecordFillsThem) {
     d.Precti(zpet, soubor);
     EXPECT_FALSE(zpet.Cernobily);
     EXPECT_TRUE(zpet.BezPozadi);
+}
+
+// The file name edited in the size dialog: an emptied name keeps the
+// proposed file, a bare name goes into the proposed folder, not into the
+// program's working folder, and a name without a picture format takes the
+// format chosen; the next pictures go to that folder.
+TEST(RozmerObrazku, TheFileNameTypedInTheDialogStaysInTheChosenFolder) {
+    const QString slozka = QStringLiteral("/home/zahradnik/Obrazky");
+    const struct {
+        const char* napsano;
+        QString soubor;
+    } pripady[] = {
+        {"", slozka + QStringLiteral("/zahrada - Jih.png")},
+        {"  ", slozka + QStringLiteral("/zahrada - Jih.png")},
+        {"terasa", slozka + QStringLiteral("/terasa.png")},
+        {"terasa.bmp", slozka + QStringLiteral("/terasa.bmp")},
+        {"jine/terasa", slozka + QStringLiteral("/jine/terasa.png")},
+        {"/tmp/terasa", QStringLiteral("/tmp/terasa.png")},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.napsano);
+        tZadaniExportuObrazku z;
+        z.Soubor = slozka + QStringLiteral("/zahrada - Jih");
+        z.PtatSoubor = false;
+        z.Pripona = QStringLiteral("png");
+        z.Sirka = 320, z.Vyska = 200;
+        tExportovanyObrazekInfo info;
+        tDialogyExportuObrazku dialogy;
+        dialogy.Rozmer = [&p](TRozmerObrazkuForm& d) {
+            d.eSoubor->setText(QString::fromUtf8(p.napsano));
+            return true;
+        };
+        QString soubor;
+        ASSERT_EQ(ZeptejSeNaObrazek(nullptr, z, info, soubor, dialogy), tVysledekExportuObrazku::Ulozeno);
+        EXPECT_EQ(soubor, p.soubor);
+        EXPECT_EQ(info.Cesta, QFileInfo(p.soubor).absolutePath() + QLatin1Char('/'));
+        EXPECT_EQ(z.Pripona, QFileInfo(p.soubor).suffix());
+    }
 }
 
 }  // namespace
