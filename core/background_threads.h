@@ -24,3 +24,13 @@ inline void PustPrednost(std::thread& aVlakno) {
     (void)aVlakno;
 #endif
 }
+
+/// Whether the program may run on two processors at least. On one, a
+/// thread that works beside the calling one only takes turns with it (and
+/// costs its start and its switches): the calling thread then does that
+/// work itself.
+inline bool DvaProcesory() {
+    cpu_set_t procesory;
+    CPU_ZERO(&procesory);
+    return sched_getaffinity(0, sizeof(procesory), &procesory) == 0 && CPU_COUNT(&procesory) >= 2;
+}

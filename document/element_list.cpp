@@ -16,6 +16,7 @@
 #include <unordered_set>
 #include <utility>
 
+#include "core/background_threads.h"
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "document/element_kind_interface.h"
@@ -776,6 +777,22 @@ void tPrvky::PoPulkach(size_t aPocet, const std::function<void(size_t aOd, size_
     if (aPocet < kPrevodNaDvaOd) {
         aProjdi(0, aPocet, false);
         return;
+    }
+    if (!DvaProcesory()) {
+        // the halves one after the other, each with its own tallies, and
+        // the second also when the first fails, as beside each other
+        std::exception_ptr chybaPrvni;
+        try {
+            aProjdi(0, aPocet / 2, false);
+        } catch (...) {
+            chybaPrvni = std::current_exception();
+        }
+        if (!chybaPrvni) return aProjdi(aPocet / 2, aPocet, true);
+        try {
+            aProjdi(aPocet / 2, aPocet, true);
+        } catch (...) {
+        }
+        std::rethrow_exception(chybaPrvni);
     }
     // A walk over a large plan waits for each element to come from memory
     // far more than it works on it: two halves at once take about half the

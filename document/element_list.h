@@ -294,7 +294,8 @@ public:
                             const std::function<void(tObjektQv*, bool aDruha)>& aKazdy = {});
     static constexpr size_t kPrevodNaDvaOd = 32768;
     /// aProjdi over [0, aPocet): of kPrevodNaDvaOd or more in two halves at
-    /// once, the second (aDruha) on a thread of its own, which reads with
+    /// once (one after the other where the program has one processor only),
+    /// the second (aDruha) on a thread of its own, which reads with
     /// the calling thread's file version and refuses the main thread's
     /// services when the calling thread does; in one call otherwise. A
     /// failure of either half is thrown once both have ended.

@@ -1,11 +1,10 @@
 #include "document/element_list_second_reader.h"
 
-#include <sched.h>
-
 #include <condition_variable>
 #include <functional>
 #include <mutex>
 
+#include "core/background_threads.h"
 #include "core/file_version.h"
 #include "document/element_kind_interface.h"
 #include "document/element_list.h"
@@ -19,13 +18,6 @@ namespace {
 std::atomic<bool> sPovoleno{true};
 std::atomic<int64_t> sOdBajtu{tDruhyCtenarSeznamu::kOdBajtu};
 std::atomic<bool> sCekat{false};
-
-/// Whether the program may run on two processors at least.
-bool DvaProcesory() {
-    cpu_set_t procesory;
-    CPU_ZERO(&procesory);
-    return sched_getaffinity(0, sizeof(procesory), &procesory) == 0 && CPU_COUNT(&procesory) >= 2;
-}
 
 /// The threads started for second readers so far.
 std::atomic<int64_t> sZalozenychVlaken{0};

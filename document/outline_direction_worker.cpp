@@ -27,7 +27,8 @@ void Otoc(const std::vector<tLomenice*>& aDavka) noexcept {
 }  // namespace
 
 tSmeryObrysuVedleCteni::tSmeryObrysuVedleCteni(bool aVelke) {
-    if (!aVelke) return;
+    // (on one processor the worker would only take the reading's turns)
+    if (!aVelke || !DvaProcesory()) return;
     try {
         fDavka.reserve(kDavka);
         fVlakno = std::thread([this] { Pracuj(); });

@@ -9,9 +9,9 @@
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <functional>
-#include <sched.h>
 #include <thread>
 
+#include "core/background_threads.h"
 #include "core/mapped_file_stream.h"
 #include "core/stream.h"
 #include "document/element_list_second_reader.h"
@@ -19,12 +19,6 @@
 #include "support/test_elements.h"
 
 namespace {
-
-bool DvaProcesory() {
-    cpu_set_t procesory;
-    CPU_ZERO(&procesory);
-    return sched_getaffinity(0, sizeof(procesory), &procesory) == 0 && CPU_COUNT(&procesory) >= 2;
-}
 
 QByteArray SKodem(uint16_t kod, const tObjektQv& p) {
     tMemoryStream s;

@@ -11,7 +11,7 @@
 // made ahead for many additions lies beyond the elements and keeps the list
 // and its id index in place while they are added; removals, additions and id
 // changes during a change of many elements give every answer that they give
-// outside one.
+// outside one; on one processor the halves run on the calling thread.
 #include <gtest/gtest.h>
 
 #include <QScopeGuard>
@@ -19,8 +19,11 @@
 #include <cstring>
 #include <memory>
 #include <random>
+#include <stdexcept>
 #include <string>
+#include <thread>
 
+#include "core/background_threads.h"
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "document/layers.h"
@@ -29,6 +32,7 @@
 #include "support/cpu_time.h"
 #include "support/fake_user_interaction.h"
 #include "support/hostile_values.h"
+#include "support/one_processor.h"
 #include "support/test_elements.h"
 
 namespace {
@@ -805,6 +809,44 @@ TEST_F(ElementList, TheWalkAfterAReadDoesEveryStepInBothHalves) {
         EXPECT_EQ(spatne, 0u);
         EXPECT_EQ(r.Neplatne, chybi);
         EXPECT_EQ(r.Vybrane, vybrane);
+    }
+}
+
+// On one processor the halves of a large walk run one after the other on
+// the calling thread (a thread beside it would only take turns with it),
+// each once over its own range; a failure of the first half still lets the
+// second run and is the one thrown, as when the halves run at once.
+TEST(ElementListHalves, OnOneProcessorTheCallingThreadWalksBothHalves) {
+    const tJedenProcesor jeden;
+    ASSERT_TRUE(jeden.Plati());
+    ASSERT_FALSE(DvaProcesory());
+
+    const size_t n = tPrvky::kPrevodNaDvaOd + 3;
+    for (const bool prvniSelze : {false, true}) {
+        SCOPED_TRACE(prvniSelze ? "the first half fails" : "no failure");
+        struct tVolani {
+            size_t od, po;
+            bool druha;
+            std::thread::id vlakno;
+        };
+        std::vector<tVolani> volani;
+        const auto projdi = [&](size_t aOd, size_t aPo, bool aDruha) {
+            volani.push_back({aOd, aPo, aDruha, std::this_thread::get_id()});
+            if (prvniSelze && !aDruha) throw std::runtime_error("first");
+        };
+        if (prvniSelze)
+            EXPECT_THROW(tPrvky::PoPulkach(n, projdi), std::runtime_error);
+        else
+            tPrvky::PoPulkach(n, projdi);
+        ASSERT_EQ(volani.size(), 2u);
+        std::sort(volani.begin(), volani.end(), [](const tVolani& a, const tVolani& b) { return a.od < b.od; });
+        EXPECT_EQ(volani[0].od, 0u);
+        EXPECT_EQ(volani[0].po, n / 2);
+        EXPECT_FALSE(volani[0].druha);
+        EXPECT_EQ(volani[1].od, n / 2);
+        EXPECT_EQ(volani[1].po, n);
+        EXPECT_TRUE(volani[1].druha);
+        for (const tVolani& v : volani) EXPECT_EQ(v.vlakno, std::this_thread::get_id());
     }
 }
 

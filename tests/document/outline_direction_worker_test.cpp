@@ -3,17 +3,20 @@
 // closed outline counter-clockwise when Dokonci returns, with a worker and
 // without one; an open line is left as it was given; and a list read for an
 // opening with enough bytes after it to start the worker turns all of its
-// outlines before it returns, as the read without a worker does.
+// outlines before it returns, as the read without a worker does; on one
+// processor no worker starts and each outline is turned as it is given.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <memory>
 #include <vector>
 
+#include "core/background_threads.h"
 #include "core/stream.h"
 #include "document/element_list.h"
 #include "document/element_memory_ahead.h"
 #include "document/outline_direction_worker.h"
+#include "support/one_processor.h"
 #include "support/test_elements.h"
 
 namespace {
@@ -42,7 +45,7 @@ TEST(OutlineDirectionWorker, EveryElementGivenIsTurnedByTheEnd) {
             for (const auto& p : prvky) otevrene.push_back(DruhyVrcholX(*p));
             {
                 tSmeryObrysuVedleCteni smery(sWorkerem);
-                EXPECT_EQ(smery.SWorkerem(), sWorkerem);
+                EXPECT_EQ(smery.SWorkerem(), sWorkerem && DvaProcesory());  // on one processor the reading turns them
                 for (const auto& p : prvky) smery.Pridej(p.get());
                 smery.Dokonci();
             }
@@ -53,6 +56,20 @@ TEST(OutlineDirectionWorker, EveryElementGivenIsTurnedByTheEnd) {
                     EXPECT_GE(prvky[i]->SpocitejPlochu(), 0) << sWorkerem << " " << n << " " << i;
             }
         }
+}
+
+// On one processor the worker would only take the reading's turns: none is
+// started, and each outline given is turned at once, while its lines are
+// still in the cache.
+TEST(OutlineDirectionWorker, OnOneProcessorTheReadingTurnsEachOutlineAsGiven) {
+    const tJedenProcesor jeden;
+    ASSERT_TRUE(jeden.Plati());
+    tSmeryObrysuVedleCteni smery(true);
+    EXPECT_FALSE(smery.SWorkerem());
+    auto l = CtverecKeCteni(true);
+    ASSERT_LT(l->SpocitejPlochu(), 0);
+    smery.Pridej(l.get());
+    EXPECT_GE(l->SpocitejPlochu(), 0);
 }
 
 TEST(OutlineDirectionWorker, AListReadForAnOpeningTurnsEveryOutlineBeforeItReturns) {
