@@ -644,14 +644,13 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
     if (!tPametPrvku::Povoleno() || aBajtu < kOdBajtu) return;
     fBehy = ZacniBehy();
     const size_t bloku = size_t(std::min<int64_t>(aBajtu * kBlokuNaBajt, kNejvicBajtu) / int64_t(tPametPrvku::kBlok));
-    size_t naZacatku = 0, vzatoPred = 0;
+    size_t vzatoPred = 0;
     {
         tPrazdne& p = Prazdne();
         std::lock_guard<std::mutex> l(p.zamek);
         p.nejvic += bloku;
         p.bloky.reserve(p.nejvic);
         ++p.pripravujicich;
-        naZacatku = p.bloky.size();
         vzatoPred = p.vzatoZMapy;
     }
     fBloku = bloku;
@@ -673,7 +672,7 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
     PoprosOVelkeStranky(haldaOd, haldaDo);
 #endif
     try {
-        fVlakno = std::thread([this, bloku, naZacatku, vzatoPred, haldaOd, haldaDo] {
+        fVlakno = std::thread([this, bloku, vzatoPred, haldaOd, haldaDo] {
             tPrazdne& p = Prazdne();
             size_t pripraveno = 0;
             // the blocks made ready and those the reading took itself of
@@ -686,12 +685,15 @@ tBlokyPredem::tBlokyPredem(int64_t aBajtu) {
                     // the blocks first, no further ahead of the reading
                     // than a few; the heap's pages while they wait
                     std::unique_lock<std::mutex> l(p.zamek);
-                    // (the blocks kept from projects before count as ready:
-                    // they are taken first, and until they run short no
-                    // new one is needed)
+                    // (the blocks kept from projects before count as ready,
+                    // with their pages or left to the system: they are
+                    // taken first, and until they run short no new one is
+                    // needed; made beside them, each would be cleared for
+                    // nothing, the reading's processor the one that waits
+                    // where it has no other)
                     const auto muze = [&] {
                         return fKonec.load(std::memory_order_relaxed) ||
-                               (hotovo() < bloku && p.bloky.size() + p.uvolnene.size() < naZacatku + kNejvicPredem);
+                               (hotovo() < bloku && p.bloky.size() + p.uvolnene.size() < kNejvicPredem);
                     };
                     if (!muze() && halda >= haldaDo) {
                         if (hotovo() >= bloku) return;

@@ -5,7 +5,8 @@
 // thread reads, a worker maps blocks, many at a time in huge pages, touches
 // their pages and leaves them among the kept empty blocks, where the reading's
 // new blocks are taken from (tPametPrvku), a few blocks ahead of what the
-// reading has taken. While it is that far ahead, it makes present the pages
+// reading has taken once the empty blocks kept from before (a closed
+// project's) run short. While it is that far ahead, it makes present the pages
 // of the heap's free top, where the elements' parts (points, texts) and the
 // list's arrays come from during the read. What the reading leaves goes back
 // to the system when it ends. Meanwhile the thread that made it (the
@@ -35,7 +36,8 @@ public:
     /// The blocks at most for a byte of the records: elements take more
     /// room in memory than in the file (about 1.1 times in a mixed plan).
     static constexpr int64_t kBlokuNaBajt = 2;
-    /// Blocks made ready and not taken yet, at most.
+    /// Blocks ready and not taken yet (kept from before or made), at most:
+    /// the worker makes a block only while fewer are left.
     static constexpr size_t kNejvicPredem = 4;
     /// Blocks the worker maps at once (their pages it asks for a block at a
     /// time, as the reading takes them): each mapping waits for the address

@@ -3,8 +3,9 @@
 // back (the last one of a size stays); objects too large for a block, and
 // those taken while the blocks were off, come from the heap and go back
 // there whatever the switch says when they are freed. Blocks made ready
-// ahead of a large read, a few at a time as it takes them, are the ones its
-// objects take; what it leaves goes back but the usual kept empty blocks,
+// ahead of a large read, a few at a time as it takes them and only once
+// the blocks kept from before run short, are the ones its objects take;
+// what it leaves goes back but the usual kept empty blocks,
 // and the heap memory it takes meanwhile keeps what is written there.
 // Empty blocks beyond the usual kept ones stay too, their pages present,
 // and the next objects take them before any new one is mapped. A
@@ -188,10 +189,12 @@ TEST(ElementMemory, EmptyBlocksBeyondTheKeptOnesStayPresentAndAreTakenBeforeNewO
 TEST(ElementMemory, BlocksMadeReadyAheadAreTakenAndTheRestGoesBack) {
     tZapnuteBloky zapnute;
     constexpr size_t kVelikost = 3990;  // the size of the first test, empty now
-    // the blocks kept from before count as ready: taken away first, so that
-    // the worker has to make its own (given back at the end)
+    // the blocks kept from before count as ready, with their pages or left
+    // to the system: taken away first, so that the worker has to make its
+    // own (given back at the end)
     std::vector<void*> drzene;
-    while (tPametPrvku::Stav().Uvolnenych > 0) drzene.push_back(tPametPrvku::Vezmi(3940));
+    while (tPametPrvku::Stav().Uvolnenych > 0 || tPametPrvku::Stav().Prazdnych > 0)
+        drzene.push_back(tPametPrvku::Vezmi(3940));
     const int64_t prazdnychPred = tPametPrvku::Stav().Prazdnych;
     const int64_t predem = int64_t(tBlokyPredem::kNejvicPredem);
     const auto pockejNa = [](int64_t aPrazdnych) {
@@ -230,6 +233,54 @@ TEST(ElementMemory, BlocksMadeReadyAheadAreTakenAndTheRestGoesBack) {
     const int64_t pred = tPametPrvku::Stav().Bloku;
     { const tBlokyPredem bloky(tBlokyPredem::kOdBajtu - 1); }
     EXPECT_EQ(tPametPrvku::Stav().Bloku, pred);
+    for (void* k : drzene) tPametPrvku::Vrat(k, 3940);
+}
+
+// A large read that finds empty blocks kept from before (a project closed
+// before it opened) takes them before the worker makes any: one made beside
+// them would be cleared for nothing. Only when fewer than a few are left
+// does the worker make more.
+TEST(ElementMemory, BlocksKeptFromBeforeAreTakenBeforeTheWorkerMakesAny) {
+    tZapnuteBloky zapnute;
+    constexpr size_t kVelikost = 3904;  // a size no element has
+    const auto blok = [](void* k) { return reinterpret_cast<uintptr_t>(k) / tPametPrvku::kBlok; };
+    // what is left to the system taken away: only blocks with their pages kept
+    std::vector<void*> drzene;
+    while (tPametPrvku::Stav().Uvolnenych > 0) drzene.push_back(tPametPrvku::Vezmi(3940));
+    // eight blocks of the size filled and emptied again: kept
+    const auto naplnBloky = [&](std::vector<void*>& aKusy, size_t aBloku) {
+        std::set<uintptr_t> bloky;
+        if (!aKusy.empty()) bloky.insert(blok(aKusy.back()));
+        while (bloky.size() <= aBloku) {
+            aKusy.push_back(tPametPrvku::Vezmi(kVelikost));
+            bloky.insert(blok(aKusy.back()));
+        }
+    };
+    {
+        std::vector<void*> kusy;
+        naplnBloky(kusy, 8);
+        for (void* k : kusy) tPametPrvku::Vrat(k, kVelikost);
+    }
+    const int64_t prazdnych = tPametPrvku::Stav().Prazdnych;
+    const int64_t predem = int64_t(tBlokyPredem::kNejvicPredem);
+    ASSERT_GE(prazdnych, predem + 2);
+    const int64_t bloku = tPametPrvku::Stav().Bloku;
+    std::vector<void*> kusy;
+    {
+        const tBlokyPredem bloky(24 << 20);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(tPametPrvku::Stav().Bloku, bloku) << "made beside the kept ones";
+        // the reading takes kept ones till a few are left: still none made
+        naplnBloky(kusy, size_t(prazdnych - predem) - 1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        EXPECT_EQ(tPametPrvku::Stav().Bloku, bloku) << "made while a few were still kept";
+        // fewer than a few left: then the worker makes them
+        naplnBloky(kusy, 2);
+        for (int i = 0; i < 5000 && tPametPrvku::Stav().Prazdnych < predem; ++i)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_GT(tPametPrvku::Stav().Bloku, bloku);
+    }
+    for (void* k : kusy) tPametPrvku::Vrat(k, kVelikost);
     for (void* k : drzene) tPametPrvku::Vrat(k, 3940);
 }
 
