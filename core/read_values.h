@@ -5,6 +5,7 @@
 // every vertex, so the checks are inline and only the error is out of line.
 #include <cmath>
 #include <cstdint>
+#include <optional>
 
 class tStream;
 
@@ -39,6 +40,28 @@ double ReadSizeOr(R& s, double fallback, double limit = kNejvetsiRozmerPrvku) {
     return FiniteOr(s.ReadDouble(), fallback, limit);
 }
 
+/// As ReadSizeOr, the fallback asked of aFallback() only when it is needed.
+template <class R, class F>
+double ReadSizeOrElse(R& s, F&& aFallback, double limit = kNejvetsiRozmerPrvku) {
+    const double v = s.ReadDouble();
+    return std::isfinite(v) && std::fabs(v) <= limit ? v : aFallback();
+}
+
+/// The element of a kind with its defaults, made only when a value read
+/// needs its default: making an element costs far more than reading one.
+template <class T>
+class tVychoziPrvek {
+public:
+    const T& operator*() {
+        if (!fPrvek) fPrvek.emplace(nullptr);
+        return *fPrvek;
+    }
+    const T* operator->() { return &**this; }
+
+private:
+    std::optional<T> fPrvek;
+};
+
 /// A value read from the stream that a dialog takes only within lo..hi: one
 /// outside (or not a number) takes the fallback, so the dialog never shows a
 /// value it would refuse on OK.
@@ -50,3 +73,10 @@ double ReadInRangeOr(R& s, double fallback, double lo, double hi) {
 
 /// A count read from the stream (Int32): one outside lo..hi takes the fallback.
 int32_t ReadCountOr(tStream& s, int32_t fallback, int32_t lo, int32_t hi);
+
+/// As ReadInRangeOr, the fallback asked of aFallback() only when it is needed.
+template <class R, class F>
+double ReadInRangeOrElse(R& s, F&& aFallback, double lo, double hi) {
+    const double v = s.ReadDouble();
+    return v >= lo && v <= hi ? v : aFallback();  // false also for a value that is not a number
+}

@@ -95,13 +95,13 @@ void tKamen::Get(tStream& s) {
     const uint16_t v = LoadedFileVersion();
     // a height that is not a number or beyond any stone, or a value past its
     // track bar in the dialog, takes the default
-    const tKamen d(nullptr);
-    const auto vMezich = [](auto v, int lo, int hi, auto vychozi) { return v >= lo && v <= hi ? v : vychozi; };
-    Vyska = ReadSizeOr(s, d.Vyska);
-    RndBase = vMezich(s.ReadInt16(), -500, 500, d.RndBase);
-    RndRozsah = vMezich(s.ReadInt16(), 0, 5000, d.RndRozsah);
+    tVychoziPrvek<tKamen> d;
+    const auto vMezich = [](auto v, int lo, int hi, auto vychozi) { return v >= lo && v <= hi ? v : vychozi(); };
+    Vyska = ReadSizeOrElse(s, [&] { return d->Vyska; });
+    RndBase = vMezich(s.ReadInt16(), -500, 500, [&] { return d->RndBase; });
+    RndRozsah = vMezich(s.ReadInt16(), 0, 5000, [&] { return d->RndRozsah; });
     RndSeed = s.ReadInt32();
-    Vyhlazeni = vMezich(s.ReadByte(), 0, 100, d.Vyhlazeni);
+    Vyhlazeni = vMezich(s.ReadByte(), 0, 100, [&] { return d->Vyhlazeni; });
     ProfilHorni = s.ReadByte();
     ProfilDolni = s.ReadByte();
     RelUmisteniStredu = s.ReadInt16();

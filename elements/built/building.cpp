@@ -81,9 +81,9 @@ void tStavba::Get(tStream& s) {
     tLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
     // a size that is not a number or beyond any building takes its default
-    const tStavba d(nullptr);
-    Vyska = ReadSizeOr(s, d.Vyska);
-    SklonStrechy = ReadSizeOr(s, d.SklonStrechy);
+    tVychoziPrvek<tStavba> d;
+    Vyska = ReadSizeOrElse(s, [&] { return d->Vyska; });
+    SklonStrechy = ReadSizeOrElse(s, [&] { return d->SklonStrechy; });
     TypStrechy = s.ReadByte();
     if (v > 328) {
         MaterialStrechy->Get(s);
@@ -92,8 +92,8 @@ void tStavba::Get(tStream& s) {
         MaterialStrechy->SetBarva(s.ReadByte(), 0, 0);
         MaterialSten->SetBarva(s.ReadByte(), 0, 0);
     }
-    PresahStrechy = v > 278 ? ReadSizeOr(s, d.PresahStrechy) : 0.3;
-    TloustkaStrechy = v >= 4531 ? ReadSizeOr(s, d.TloustkaStrechy) : 0;
+    PresahStrechy = v > 278 ? ReadSizeOrElse(s, [&] { return d->PresahStrechy; }) : 0.3;
+    TloustkaStrechy = v >= 4531 ? ReadSizeOrElse(s, [&] { return d->TloustkaStrechy; }) : 0;
     if (v >= 3511) ObjektyNaZdi->Get(s);
     if (v >= 3523) MaterialPodbiti->Get(s);
     if (v >= 4662) MaterialPodlahy->Get(s);

@@ -36,14 +36,18 @@ void tPraporek::Put(tStream& s) const {
 void tPraporek::Get(tStream& s) {
     tPrvekPudorysu::Get(s);
     // a size that is not a number or one the dialog does not take reads as the default
-    const tPraporek v(nullptr);
-    VyskaTyce = ReadInRangeOr(s, v.VyskaTyce, 0, 100);
-    PrumerTyce = ReadInRangeOr(s, v.PrumerTyce, 0, 2);
-    VyskaPraporku = ReadInRangeOr(s, v.VyskaPraporku, 0, 100);
-    SirkaPraporku = ReadInRangeOr(s, v.SirkaPraporku, 0, 100);
+    tVychoziPrvek<tPraporek> v;
+    VyskaTyce = ReadInRangeOrElse(
+        s, [&] { return v->VyskaTyce; }, 0, 100);
+    PrumerTyce = ReadInRangeOrElse(
+        s, [&] { return v->PrumerTyce; }, 0, 2);
+    VyskaPraporku = ReadInRangeOrElse(
+        s, [&] { return v->VyskaPraporku; }, 0, 100);
+    SirkaPraporku = ReadInRangeOrElse(
+        s, [&] { return v->SirkaPraporku; }, 0, 100);
     MaterialTyce->Get(s);
     MaterialPraporku->Get(s);
-    NadZemi = ReadSizeOr(s, v.NadZemi);
+    NadZemi = ReadSizeOrElse(s, [&] { return v->NadZemi; });
 }
 
 void tPraporek::Assign(const tObjektQv* source) {

@@ -54,13 +54,13 @@ void tAltan::Get(tStream& s) {
     tLomenice::Get(s);
     const uint16_t v = LoadedFileVersion();
     // a size that is not a number or beyond any gazebo takes its default
-    const tAltan d(nullptr);
-    Vyska = ReadSizeOr(s, d.Vyska);
-    VyskaSten = ReadSizeOr(s, d.VyskaSten);
+    tVychoziPrvek<tAltan> d;
+    Vyska = ReadSizeOrElse(s, [&] { return d->Vyska; });
+    VyskaSten = ReadSizeOrElse(s, [&] { return d->VyskaSten; });
     MaterialSten->Get(s);
     MaterialStrechy->Get(s);
     MaterialPodlahy->Get(s);
-    PresahStrechy = v > 278 ? ReadSizeOr(s, d.PresahStrechy) : 0.3;
+    PresahStrechy = v > 278 ? ReadSizeOrElse(s, [&] { return d->PresahStrechy; }) : 0.3;
     if (v >= 4033) ObjektyNaZdi->Get(s);
 }
 

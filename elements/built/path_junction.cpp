@@ -42,14 +42,15 @@ void tKrizovatka::Put(tStream& s) const {
 void tKrizovatka::Get(tStream& s) {
     tLomenice::Get(s);
     // a reach or height that is not a number or beyond any garden takes its default
-    const tKrizovatka d(nullptr);
-    Dosah = ReadSizeOr(s, d.Dosah);
+    tVychoziPrvek<tKrizovatka> d;
+    Dosah = ReadSizeOrElse(s, [&] { return d->Dosah; });
     Uhel = 0;
     Cesty.clear();
     Cesty = ReadSeznamPripojeni(s);
     Material->Get(s);
     if (LoadedFileVersion() > 3352) Srafovani->Get(s);  // older files: no hatching
-    Vyska = LoadedFileVersion() > 4012 ? ReadSizeOr(s, d.Vyska) : 0;  // older files: at terrain level
+    Vyska =
+        LoadedFileVersion() > 4012 ? ReadSizeOrElse(s, [&] { return d->Vyska; }) : 0;  // older files: at terrain level
 }
 
 void tKrizovatka::ImportZeStareVerze_Get(tStream& s, tImportInfo& ii) {

@@ -143,7 +143,8 @@ void tBazen::Put(tStream& s) const {
 
 void tBazen::Get(tStream& s) {
     tLomenice::Get(s);
-    SirkaOkraje = ReadSizeOr(s, tBazen(nullptr).SirkaOkraje);  // one that is not a number takes the default
+    SirkaOkraje =
+        ReadSizeOrElse(s, [] { return tBazen(nullptr).SirkaOkraje; });  // one that is not a number takes the default
     MaterialOkraje->Get(s);
     if (LoadedFileVersion() >= 3392) MaterialPlochy->Get(s);  // older files: the default water
 }
@@ -220,10 +221,10 @@ void tKasna::Put(tStream& s) const {
 void tKasna::Get(tStream& s) {
     tLomenice::Get(s);
     // a size that is not a number or beyond any fountain takes its default
-    const tKasna d(nullptr);
-    Vyska = ReadSizeOr(s, d.Vyska);
-    SirkaOkraje = ReadSizeOr(s, d.SirkaOkraje);
-    OdKraje = ReadSizeOr(s, d.OdKraje);
+    tVychoziPrvek<tKasna> d;
+    Vyska = ReadSizeOrElse(s, [&] { return d->Vyska; });
+    SirkaOkraje = ReadSizeOrElse(s, [&] { return d->SirkaOkraje; });
+    OdKraje = ReadSizeOrElse(s, [&] { return d->OdKraje; });
     if (LoadedFileVersion() >= 3392) {  // older files: the default materials
         MaterialSten->Get(s);
         MaterialHladiny->Get(s);
