@@ -58,13 +58,16 @@ struct tProstrediVelkehoPlanu {
         InstalujPopisnePrvky();
         InstalujStavebniPrvky();
         InstalujPrvkyRostlin();
-        InstalujRostlinneSluzbyProjektu(nullptr);
         Slozka = qEnvironmentVariableIsSet("FLORVANE_BENCH_PLAN_FOLDER") ? qEnvironmentVariable("FLORVANE_BENCH_PLAN_FOLDER")
                                                                       : fDocasna.path();
         const QString cesta = Slozka + QLatin1Char('/') + aBanka;
         ZapisBankuDvouRostlin(cesta);
         Sluzby.fBanka = std::make_unique<tDreviny>(cesta);
         InstalujSluzbyRostlin(&Sluzby);
+        // the plans' table of plants writes each plant's record from the bank
+        // and finds it there again on opening (without it every plant came
+        // back as a record of no size, and the plans drew no crowns or hedges)
+        InstalujRostlinneSluzbyProjektu(Sluzby.fBanka.get());
     }
     QTemporaryDir fDocasna;  // of this process alone
     QString Slozka;
