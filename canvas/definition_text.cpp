@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 
 #include "core/code_pages.h"
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 
@@ -29,10 +30,10 @@ namespace {
 QByteArray ReadWholeFile(const QString& fileName) {
     QFile f(fileName);
     if (!f.open(QIODevice::ReadOnly))
-        RaiseError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(fileName, f.errorString()));
+        RaiseError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(fileName, PricinaChybySouboru(f)));
     QByteArray bytes = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        RaiseError(QStringLiteral("Soubor %1 nelze přečíst: %2").arg(fileName, f.errorString()));
+        RaiseError(QStringLiteral("Soubor %1 nelze přečíst: %2").arg(fileName, PricinaChybySouboru(f)));
     return bytes;
 }
 

@@ -19,6 +19,7 @@
 #include "core/plane_geometry.h"
 #include "core/raster_memory_limit.h"
 #include "core/stream.h"
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 
 namespace {
@@ -168,7 +169,7 @@ tObrazek::tObrazek(const QString& aSoubor, bool aPremultiply, double, double, bo
     Nacti(
         [&aSoubor]() -> FIBITMAP* {
             QFile f(aSoubor);
-            if (!f.open(QIODevice::ReadOnly)) RaiseError(f.errorString());
+            if (!f.open(QIODevice::ReadOnly)) RaiseError(PricinaChybySouboru(f));
             if (f.size() > kNejvetsiSoubor) RaiseError(QString::fromUtf8("soubor je větší než 256 MB"));
             return NactiZBajtu(f.readAll(), QFile::encodeName(aSoubor));
         },
@@ -207,7 +208,7 @@ void tObrazek::Nacti(const std::function<FIBITMAP*()>& aNacist, const tVolby& v)
     } catch (const tQuvError& e) {
         Selhalo(e.Message());
     } catch (const std::exception& e) {
-        Selhalo(QString::fromUtf8(e.what()));
+        Selhalo(ExceptionMessage(e));
     }
 }
 

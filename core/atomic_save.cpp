@@ -13,6 +13,7 @@
 
 #include "core/file_utils.h"
 #include "core/stream.h"
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 
 namespace {
@@ -28,24 +29,9 @@ int Injected(tSaveStep step) {
     return f && f->Step == step ? f->Errno : 0;
 }
 
-/// The cause of a failed call as the user reads it.
-QString Cause(int err) {
-    switch (err) {
-        case ENOSPC: return QStringLiteral("na disku není dost místa");
-        case EDQUOT: return QStringLiteral("byla překročena kvóta disku");
-        case EACCES:
-        case EPERM: return QStringLiteral("přístup byl odepřen");
-        case EROFS: return QStringLiteral("disk je určen pouze ke čtení");
-        case EIO: return QStringLiteral("chyba čtení nebo zápisu na disk");
-        case ENOENT: return QStringLiteral("složka neexistuje");
-        case ENAMETOOLONG: return QStringLiteral("název souboru je příliš dlouhý");
-        default: return QStringLiteral("chyba systému č. %1").arg(err);
-    }
-}
-
 [[noreturn]] void Fail(const QString& fileName, const QString& what, int err) {
     RaiseError(QStringLiteral("Soubor \"%1\" nelze uložit: %2 (%3). Původní soubor zůstal beze změny.")
-                   .arg(QDir::toNativeSeparators(fileName), what, Cause(err)));
+                   .arg(QDir::toNativeSeparators(fileName), what, PricinaSystemoveChyby(err)));
 }
 
 QByteArray Native(const QString& path) { return QFile::encodeName(path); }

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 
 namespace {
@@ -48,7 +49,7 @@ QString ExecProgram(const QString& program) {
 void WriteWhole(const QString& fileName, const QByteArray& content) {
     QSaveFile f(fileName);
     if (!f.open(QIODevice::WriteOnly) || f.write(content) != content.size() || !f.commit())
-        RaiseError(QStringLiteral("Soubor \"%1\" nelze zapsat: %2").arg(fileName, f.errorString()));
+        RaiseError(QStringLiteral("Soubor \"%1\" nelze zapsat: %2").arg(fileName, PricinaChybySouboru(f)));
 }
 
 void MakeFolder(const QString& folder) {

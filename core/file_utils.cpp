@@ -8,6 +8,7 @@
 #include <system_error>
 
 #include "core/stream.h"
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 
@@ -26,23 +27,24 @@ qsizetype ExtensionStart(const QString& fileName) {
 void CopyToBackup(const QString& fileName, const QString& backupName) {
     QFile source(fileName);
     if (!source.open(QIODevice::ReadOnly))
-        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fileName, source.errorString()));
+        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fileName, PricinaChybySouboru(source)));
     if (source.size() == 0) return;
     // The copy goes to a temporary file that replaces the old backup only
     // when complete, so a failed copy leaves the previous backup intact.
     QSaveFile backup(backupName);
     if (!backup.open(QIODevice::WriteOnly))
-        RaiseError(QStringLiteral("Záložní soubor \"%1\" nelze vytvořit: %2").arg(backupName, backup.errorString()));
+        RaiseError(
+            QStringLiteral("Záložní soubor \"%1\" nelze vytvořit: %2").arg(backupName, PricinaChybySouboru(backup)));
     QByteArray block;
     while (!source.atEnd()) {
         block = source.read(kCopyBlock);
         if (block.isEmpty() && source.error() != QFileDevice::NoError)
-            RaiseError(QStringLiteral("Chyba čtení souboru \"%1\": %2").arg(fileName, source.errorString()));
+            RaiseError(QStringLiteral("Chyba čtení souboru \"%1\": %2").arg(fileName, PricinaChybySouboru(source)));
         if (backup.write(block) != block.size())
-            RaiseError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(backupName, backup.errorString()));
+            RaiseError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(backupName, PricinaChybySouboru(backup)));
     }
     if (!backup.commit())
-        RaiseError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(backupName, backup.errorString()));
+        RaiseError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(backupName, PricinaChybySouboru(backup)));
 }
 
 QString ReadFirstLine(const QString& fileName) {

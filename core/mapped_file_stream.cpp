@@ -19,6 +19,7 @@
 
 #include "core/background_threads.h"
 #include "core/stream_errors.h"
+#include "platform/error_causes.h"
 
 // The 64-bit file calls (mmap64, pread64, fstat64) keep offsets of files
 // over 2 GiB right in a 32-bit build as well.
@@ -31,7 +32,7 @@ namespace {
 
 [[noreturn]] void ChybaCteni(const QString& fileName) {
     throw tStreamError(QStringLiteral("Chyba čtení souboru \"%1\": %2")
-                           .arg(QDir::toNativeSeparators(fileName), QString::fromLocal8Bit(std::strerror(errno))));
+                           .arg(QDir::toNativeSeparators(fileName), PricinaSystemoveChyby(errno)));
 }
 
 }  // namespace

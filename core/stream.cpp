@@ -1,6 +1,7 @@
 #include "core/stream.h"
 
 #include "core/stream_errors.h"
+#include "platform/error_causes.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -128,20 +129,28 @@ tFileStream::tFileStream(const QString& fileName, tMode mode) : fFile(fileName),
     if (mode == tMode::Create) m = QIODevice::WriteOnly | QIODevice::Truncate;
     if (mode == tMode::ReadWrite) m = QIODevice::ReadWrite;
     if (!fFile.open(m))
-        throw tStreamError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fileName, fFile.errorString()));
+        throw tStreamError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fileName, PricinaChybySouboru(fFile)));
 }
 
 int64_t tFileStream::ReadSome(void* buffer, int64_t n) {
     if (n <= 0) return 0;
     const qint64 got = fFile.read(static_cast<char*>(buffer), n);
-    if (got < 0) throw tStreamError(QStringLiteral("Chyba čtení souboru \"%1\": %2").arg(fName, fFile.errorString()));
+    if (got < 0)
+        throw tStreamError(QStringLiteral("Chyba čtení souboru \"%1\": %2").arg(fName, PricinaChybySouboru(fFile)));
     return got;
 }
 
 void tFileStream::Write(const void* buffer, int64_t n) {
-    if (n <= 0) return;
-    if (fFile.write(static_cast<const char*>(buffer), n) != n)
-        throw tStreamError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fName, fFile.errorString()));
+    // A write the disk takes only in part reports no error; the rest, written
+    // again, fails with its cause.
+    const char* data = static_cast<const char*>(buffer);
+    for (int64_t hotovo = 0; hotovo < n;) {
+        const qint64 zapsano = fFile.write(data + hotovo, n - hotovo);
+        if (zapsano <= 0)
+            throw tStreamError(
+                QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fName, PricinaChybySouboru(fFile)));
+        hotovo += zapsano;
+    }
 }
 
 void tFileStream::SetPosition(int64_t position) {
@@ -151,13 +160,13 @@ void tFileStream::SetPosition(int64_t position) {
 
 void tFileStream::Flush() {
     if (!fFile.flush())
-        throw tStreamError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fName, fFile.errorString()));
+        throw tStreamError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fName, PricinaChybySouboru(fFile)));
 }
 
 void tFileStream::Sync() {
     Flush();
     if (::fsync(fFile.handle()) != 0)
-        throw tStreamError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fName, QString::fromLocal8Bit(std::strerror(errno))));
+        throw tStreamError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(fName, PricinaSystemoveChyby(errno)));
 }
 
 void tFileStream::Close() { fFile.close(); }

@@ -7,6 +7,7 @@
 #include "core/code_pages.h"
 #include "core/number_format.h"
 #include "dxf/dxf_document.h"
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 #include "platform/installed_services.h"
 #include "platform/user_interaction.h"
@@ -224,7 +225,7 @@ void tDxfHotoveObjekty::NactiSoubor(const QString& aSoubor, const QString& aIdVy
     if (!f.exists()) return;
     try {
         if (!f.open(QIODevice::ReadOnly))
-            throw tQuvError(QString::fromUtf8("Soubor %1 nelze otevřít: %2").arg(aSoubor, f.errorString()));
+            throw tQuvError(QString::fromUtf8("Soubor %1 nelze otevřít: %2").arg(aSoubor, PricinaChybySouboru(f)));
         // a product file is a few kilobytes; anything far larger is not one
         if (f.size() > 64 * 1024 * 1024)
             throw tQuvError(QString::fromUtf8("Soubor %1 není seznam výrobků.").arg(aSoubor));

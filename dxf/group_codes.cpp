@@ -12,6 +12,7 @@
 #include "core/stream.h"
 #include "dxf/dxf_document.h"
 #include "dxf/dxf_tables.h"
+#include "platform/error_causes.h"
 
 // ---- value kinds ----
 
@@ -107,7 +108,7 @@ tDxfValueKind DxfValueKind(int32_t aGroupCode) {
 tDxfReader::tDxfReader(const QString& aSoubor, tDxf* aParentDXF) : Dxf(aParentDXF) {
     fFile = std::make_unique<QFile>(aSoubor);
     if (!fFile->open(QIODevice::ReadOnly))
-        throw tDxfError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(aSoubor, fFile->errorString()));
+        throw tDxfError(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(aSoubor, PricinaChybySouboru(*fFile)));
     const qint64 velikost = fFile->size();
     if (velikost >= (qint64(1) << 31))
         throw tDxfError(QStringLiteral("Soubor %1 je příliš velký (%2 B): načíst lze jen soubory menší než 2 GiB.")

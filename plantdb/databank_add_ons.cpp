@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <unordered_set>
 
+#include "platform/error_causes.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -26,7 +27,7 @@ void tDreviny::PridejRostlinyZeSouboru(const QString& fileName, int& pridano, in
     QFile f(fileName);
     if (!f.exists()) return;
     if (!f.open(QIODevice::ReadOnly))
-        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fileName, f.errorString()));
+        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fileName, PricinaChybySouboru(f)));
     const QByteArray h = f.read(kVelikostHlavicky);
     if (h.size() != kVelikostHlavicky || !h.startsWith(QByteArrayLiteral("D2\x1A")) ||
         Word(h.constData() + 7) != tDrevina::kVelikost) {
@@ -84,7 +85,7 @@ void CislaKreseb3(tDreviny& bank, const QString& baseFolder, const tZapisDoHlase
     QFile f(file);
     if (!f.exists()) return;
     if (!f.open(QIODevice::ReadOnly))
-        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(file, f.errorString()));
+        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(file, PricinaChybySouboru(f)));
     const QByteArray all = f.readAll();
     const uint16_t s = all.size() >= tDreviny::kVelikostHlavicky ? Word(all.constData() + 6) : 0;
     if (!all.startsWith(QByteArrayLiteral("DB3\x1A")) || s == 0)

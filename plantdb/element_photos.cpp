@@ -12,6 +12,7 @@
 #include "core/owned_records.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 
 namespace {
@@ -175,7 +176,7 @@ void tFotografieKPrvkuSeznam::PridejAUlozFotku(const QString& aSlozka, const QSt
         aSlozka,
         [&aSouborJpg](const QString& cesta) {
             QFile zdroj(aSouborJpg);
-            if (!zdroj.open(QIODevice::ReadOnly)) RaiseError(zdroj.errorString());
+            if (!zdroj.open(QIODevice::ReadOnly)) RaiseError(PricinaChybySouboru(zdroj));
             SaveFileAtomically(cesta, zdroj.readAll());
         },
         aDatum, aPopis);
@@ -190,5 +191,5 @@ void tFotografieKPrvkuSeznam::OdstranAVymazFotku(int aIndex, const QString& aCel
     if (!aOdstranitSoubor || !JeProstyNazevSouboru(nazev) || QFileInfo(aCelaCesta).fileName() != nazev) return;
     if (!QFileInfo::exists(aCelaCesta)) return;
     QFile f(aCelaCesta);
-    if (!f.remove()) RaiseError(f.errorString());
+    if (!f.remove()) RaiseError(PricinaChybySouboru(f));
 }

@@ -7,6 +7,7 @@
 #include <cstring>
 
 #include "core/atomic_save.h"
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 #include "platform/file_lock.h"
 #include "platform/user_interaction.h"
@@ -68,7 +69,7 @@ void tNarodniUdaje::OtevriSoubor() {
     }
     QFile f(name);
     if (!f.open(QIODevice::ReadOnly))
-        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(name, f.errorString()));
+        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(name, PricinaChybySouboru(f)));
     // The header is not checked (it is written back as read); a cut last entry is not read.
     const QByteArray header = f.read(kVelikostHlavicky);
     const int64_t n = std::max<int64_t>(0, (f.size() - kVelikostHlavicky) / tNarodniUdajeRec::kVelikost);

@@ -8,6 +8,7 @@
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "plantdb/plant_photo_sources.h"
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 #include "platform/user_interaction.h"
 
@@ -148,7 +149,7 @@ void tAtlasJehlicnanu::Nacti(const QString& aSlozkaDat) {
         if (!QFileInfo::exists(cesta)) return;  // an atlas that is not there: no folders or no photos
         QFile f(cesta);
         if (!f.open(QIODevice::ReadOnly)) {
-            ShowWarning(S("Soubor %1 nelze otevřít: %2").arg(cesta, f.errorString()));
+            ShowWarning(S("Soubor %1 nelze otevřít: %2").arg(cesta, PricinaChybySouboru(f)));
             return;
         }
         const QByteArray b = f.readAll();

@@ -6,6 +6,7 @@
 
 #include "core/atomic_save.h"
 #include "core/code_pages.h"
+#include "platform/error_causes.h"
 #include "platform/file_lock.h"
 #include "platform/user_interaction.h"
 #include "plantdb/exclusive_file.h"
@@ -80,7 +81,7 @@ void tDreviny::OtevriDatabanku() {
 void tDreviny::NactiZaznamy() {
     QFile soubor(fFileName);
     if (!soubor.open(QIODevice::ReadOnly | QIODevice::ExistingOnly))
-        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fFileName, soubor.errorString()));
+        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fFileName, PricinaChybySouboru(soubor)));
     // Exclusive use while the program runs: a second program cannot open it.
     fZamek = ZamkniVylucne(fFileName);
 

@@ -24,5 +24,6 @@ private:
 /// Raises tQuvError with the text.
 [[noreturn]] inline void RaiseError(const QString& message) { throw tQuvError(message); }
 
-/// The user's text of any exception (tQuvError's message, otherwise what()).
+/// The user's text of any exception: tQuvError's message, a Czech text for
+/// a lack of memory or a failed system call, otherwise what().
 QString ExceptionMessage(const std::exception& e);

@@ -12,6 +12,7 @@
 #include "core/file_utils.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/plant_index_list.h"
@@ -55,10 +56,10 @@ QByteArray CtiSoubor(const QString& aSoubor, bool& aExistuje) {
     if (!aExistuje) return {};
     QFile f(aSoubor);
     if (!f.open(QIODevice::ReadOnly))
-        RaiseError(U("Soubor %1 nelze otevřít: %2").arg(QDir::toNativeSeparators(aSoubor), f.errorString()));
+        RaiseError(U("Soubor %1 nelze otevřít: %2").arg(QDir::toNativeSeparators(aSoubor), PricinaChybySouboru(f)));
     const QByteArray b = f.readAll();
     if (f.error() != QFileDevice::NoError)
-        RaiseError(U("Soubor %1 nelze přečíst: %2").arg(QDir::toNativeSeparators(aSoubor), f.errorString()));
+        RaiseError(U("Soubor %1 nelze přečíst: %2").arg(QDir::toNativeSeparators(aSoubor), PricinaChybySouboru(f)));
     return b;
 }
 

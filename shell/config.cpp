@@ -18,6 +18,7 @@
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "platform/clock.h"
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
@@ -378,7 +379,7 @@ void tConfig::NactiZeSouboru(const QString& aSoubor, bool aHlasitChyby) {
         try {
             QFile f(cesta);
             if (!f.open(QIODevice::ReadOnly))
-                RaiseError(QString::fromUtf8("Soubor %1 nelze otevřít (%2).").arg(cesta, f.errorString()));
+                RaiseError(QString::fromUtf8("Soubor %1 nelze otevřít (%2).").arg(cesta, PricinaChybySouboru(f)));
             // the record is a few hundred bytes; a foreign giant is read no further than this
             tMemoryStream m(f.read(kNejvetsiSoubor));
             Nuluj();

@@ -8,6 +8,7 @@
 
 #include "core/code_pages.h"
 #include "platform/clock.h"
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 #include "platform/main_thread_dispatcher.h"
 #include "shell/folders.h"
@@ -61,5 +62,5 @@ void WriteMessageLog(const QString& aText) {
         StringToWindows1250(MessageLogLine(Now(), MessageLogInstallationId(), MessageLogSystemVersion(), aText, okno));
     QFile f(soubor);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Append) || f.write(radek) != radek.size())
-        RaiseError(QString::fromUtf8("Nelze zapisovat do souboru %1 (%2).").arg(soubor, f.errorString()));
+        RaiseError(QString::fromUtf8("Nelze zapisovat do souboru %1 (%2).").arg(soubor, PricinaChybySouboru(f)));
 }

@@ -43,7 +43,7 @@ bool TestPBufferu(QSize aVelikost) {
     } catch (const tAbort&) {
         return false;  // the warning was shown
     } catch (const std::exception& e) {
-        ShowWarning(QString::fromUtf8(e.what()));
+        ShowWarning(ExceptionMessage(e));
         return false;
     }
 }

@@ -21,6 +21,7 @@
 #include "document/project_services.h"
 #include "plantdb/plant_services.h"
 #include "geodata/spreadsheet_reader.h"
+#include "platform/errors.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -294,7 +295,7 @@ void TImportInventarizaceForm::aOtevritExecute() {
     try {
         excel->Pripoj();
     } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(ExceptionMessage(e));
         return;
     }
     Excel = std::move(excel);

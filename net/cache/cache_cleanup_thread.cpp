@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstring>
 #include <future>
 #include <mutex>
 
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 
 namespace {
@@ -39,11 +39,12 @@ void tUklidCacheVlakno::Spust(std::function<void()> aPoKonci) {
             Beh(std::move(aPoKonci));
         });
     } catch (const std::system_error& e) {
-        RaiseError(QStringLiteral("Nepodařilo se spustit úklid dočasných souborů (%1).").arg(QString::fromLocal8Bit(e.what())));
+        RaiseError(QStringLiteral("Nepodařilo se spustit úklid dočasných souborů (%1).")
+                       .arg(PricinaSystemoveChyby(e.code().value())));
     }
     if (const int chyba = vysledek.get())
         RaiseError(QStringLiteral("Nepodařilo se snížit prioritu úklidu dočasných souborů (%1).")
-                       .arg(QString::fromLocal8Bit(std::strerror(chyba))));
+                       .arg(PricinaSystemoveChyby(chyba)));
 }
 
 void tUklidCacheVlakno::Beh(std::function<void()> aPoKonci) {

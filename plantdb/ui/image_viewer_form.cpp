@@ -13,6 +13,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "platform/error_causes.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -66,7 +67,7 @@ void TProhlizecObrazkuForm::Nacti() {
             fObrazek = QImage(32, 32, QImage::Format_RGB888);
             fObrazek.fill(Qt::white);
         }
-        ShowWarning(QString::fromUtf8("Obrázek \"%1\" nelze načíst: %2").arg(ObrazekVSouboru, r.errorString()));
+        ShowWarning(QString::fromUtf8("Obrázek \"%1\" nelze načíst: %2").arg(ObrazekVSouboru, PricinaChybyObrazku(r)));
     }
     Image->setPixmap(QPixmap::fromImage(fObrazek));
     // the zoom that fits the picture in the room the window can have

@@ -16,6 +16,7 @@
 #include <algorithm>
 
 #include "canvas/image_files.h"
+#include "platform/errors.h"
 #include "platform/user_interaction.h"
 #include "plantdb/photo_reader.h"
 #include "plantdb/plant_databank.h"
@@ -269,7 +270,7 @@ void TfrFotografieRostlinyFrame::KopirovatDoSchranky(const QObject* aObrazek) {
         if (obraz.isNull()) return;
         QApplication::clipboard()->setImage(obraz);
     } catch (const std::exception& e) {
-        ShowWarning(QString::fromUtf8(e.what()));
+        ShowWarning(ExceptionMessage(e));
     }
 }
 

@@ -226,7 +226,7 @@ void TListaFotografiiForm::OtevriStranku(bool aOrvandis) {
         try {
             soubor = ZapisOrvandisStranku(e.Adresar, stranka);
         } catch (const std::exception& x) {
-            ShowWarning(QString::fromUtf8(x.what()));
+            ShowWarning(ExceptionMessage(x));
             return;
         }
     }

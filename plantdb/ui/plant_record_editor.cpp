@@ -950,7 +950,7 @@ bool TDreviny1Form::Sesbirej(tDrevina& r) {
             for (const auto& f : fSberTrv) f(r, *d);
         }
     } catch (const tQuvError& e) {
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(ExceptionMessage(e));
         return false;
     }
     // trailing empty lines go, never the first line
@@ -984,7 +984,7 @@ bool TDreviny1Form::Uloz() {
         try {
             fBanka->WStrom(PoradiVDatabance, c);
         } catch (const std::exception& e) {
-            ShowError(QString::fromUtf8(e.what()));
+            ShowError(ExceptionMessage(e));
             return false;
         }
         *d = *fBanka->RStrom_P(PoradiVDatabance);
@@ -1024,7 +1024,7 @@ void TDreviny1Form::KopirujModel3D() {
     } catch (const tAbort&) {
         // the model's reader has told the user already
     } catch (const std::exception& e) {
-        ShowError(QString::fromUtf8(e.what()));
+        ShowError(ExceptionMessage(e));
     }
     ObnovAkce();
 }

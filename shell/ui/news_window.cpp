@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "platform/error_causes.h"
 #include "platform/exception_boundary.h"
 #include "platform/user_interaction.h"
 #include "shell/folders.h"
@@ -44,7 +45,8 @@ TNovinkyForm::TNovinkyForm(const QString& aSoubor, QWidget* parent) : QDialog(pa
 
     QFile f(aSoubor);
     if (!f.open(QIODevice::ReadOnly))
-        ShowWarning(QString::fromUtf8("Při načítání novinek v programu došlo k chybě (%1).").arg(f.errorString()));
+        ShowWarning(
+            QString::fromUtf8("Při načítání novinek v programu došlo k chybě (%1).").arg(PricinaChybySouboru(f)));
     else
         Data = f.readAll();
 }

@@ -13,13 +13,12 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtEndian>
-#include <csignal>
-#include <sys/resource.h>
 
 #include "core/esri_display.h"
 #include "core/esri_shp.h"
 #include "platform/errors.h"
 #include "support/cpu_time.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -383,32 +382,6 @@ TEST(EsriShp, ColumnNamesReadInTheTablesCoding) {
                   (QStringList{QStringLiteral("NÁZEV\tLípa srdčitá"), QStringLiteral("VÝŠKA\t12")}));
     }
 }
-
-namespace {
-/// The largest file the process may write while it lives, as a disk with
-/// that much room left: a write beyond it fails (EFBIG) instead of ending
-/// the process.
-class tMistoNaDisku {
-public:
-    explicit tMistoNaDisku(rlim_t aBajtu) {
-        fSignal = std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &fPuvodni);
-        rlimit r = fPuvodni;
-        r.rlim_cur = aBajtu;
-        setrlimit(RLIMIT_FSIZE, &r);
-    }
-    ~tMistoNaDisku() {
-        setrlimit(RLIMIT_FSIZE, &fPuvodni);
-        std::signal(SIGXFSZ, fSignal);
-    }
-    tMistoNaDisku(const tMistoNaDisku&) = delete;
-    tMistoNaDisku& operator=(const tMistoNaDisku&) = delete;
-
-private:
-    rlimit fPuvodni{};
-    void (*fSignal)(int) = nullptr;
-};
-}  // namespace
 
 // A disk that fills up while the attribute table is written fails the
 // export and leaves no set behind, also when only the table's last bytes

@@ -82,6 +82,9 @@ TEST(FileUtils, BackupFailureIsShownAndAbortsOnlyWhenAsked) {
     BackupFile(prj, false, false);
     ASSERT_EQ(FakeUser().fErrors.size(), 1);
     EXPECT_TRUE(FakeUser().fErrors[0].contains(QStringLiteral("b.bak")));
+    // the cause in Czech, where Qt's "Filename refers to a directory" stood
+    EXPECT_TRUE(FakeUser().fErrors[0].endsWith(QString::fromUtf8("nelze vytvořit: na místě souboru je složka")))
+        << FakeUser().fErrors[0].toStdString();
     EXPECT_THROW(BackupFile(prj, true, false), tAbort);
     EXPECT_EQ(FakeUser().fErrors.size(), 2);
     FakeUser().Reset();

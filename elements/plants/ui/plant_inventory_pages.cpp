@@ -216,7 +216,7 @@ void TfrInventarizaceRostliny::BudujDalsiStranky() {
             const QImage f = Vyfotit();
             if (!f.isNull()) PridejFotkuZKamery(f);
         } catch (const std::exception& e) {
-            ShowWarning(QString::fromUtf8(e.what()));
+            ShowWarning(ExceptionMessage(e));
         }
     });
     VyberSoubory = [this] {
@@ -229,7 +229,7 @@ void TfrInventarizaceRostliny::BudujDalsiStranky() {
             if (!ProjektUlozen()) return;
             for (const QString& s : VyberSoubory()) PridejFotkuZeSouboru(s);
         } catch (const std::exception& e) {
-            ShowWarning(QString::fromUtf8(e.what()));
+            ShowWarning(ExceptionMessage(e));
         }
     });
     connect(bOdstranitFotku, &QPushButton::clicked, this, [this] { OdstranFotku(frFotografieKPrvku->currentRow()); });
