@@ -2,10 +2,12 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <tuple>
 #include <xlsxwriter.h>
 
 #include "core/atomic_save.h"
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 
 namespace {
@@ -59,9 +61,26 @@ private:
     std::map<std::tuple<int64_t, bool, uint8_t, uint32_t, int, bool, int>, lxw_format*> fFormaty;
 };
 
-[[noreturn]] void Selhani(const QString& aSoubor, lxw_error aChyba) {
-    RaiseError(QStringLiteral("Tabulku nelze uložit do souboru \"%1\" (%2).")
-                   .arg(aSoubor, QString::fromUtf8(lxw_strerror(aChyba))));
+/// Why the library could not write the workbook: its own codes are English
+/// words, so the cause is the error number of the failed file call where it
+/// left one, else the kind of the failure.
+QString PricinaSelhani(lxw_error aChyba, int aErrno) {
+    if (aChyba == LXW_ERROR_MEMORY_MALLOC_FAILED) return PricinaSystemoveChyby(ENOMEM);
+    if (aErrno != 0) return PricinaSystemoveChyby(aErrno);
+    switch (aChyba) {
+        case LXW_ERROR_CREATING_XLSX_FILE:
+        case LXW_ERROR_CREATING_TMPFILE: return QStringLiteral("dočasný soubor nelze vytvořit");
+        case LXW_ERROR_READING_TMPFILE: return QStringLiteral("dočasný soubor nelze přečíst");
+        case LXW_ERROR_ZIP_FILE_OPERATION:
+        case LXW_ERROR_ZIP_FILE_ADD:
+        case LXW_ERROR_ZIP_CLOSE: return QStringLiteral("zápis se nezdařil");
+        default: return QStringLiteral("chyba knihovny tabulek č. %1").arg(int(aChyba));
+    }
+}
+
+[[noreturn]] void Selhani(const QString& aSoubor, lxw_error aChyba, int aErrno) {
+    RaiseError(
+        QStringLiteral("Tabulku nelze uložit do souboru \"%1\" (%2).").arg(aSoubor, PricinaSelhani(aChyba, aErrno)));
 }
 
 }  // namespace
@@ -114,8 +133,9 @@ void UlozXlsx(const tXlsxList& aList, const QString& aSoubor) {
     }
     if (aList.TiskoutPrvniRadek) worksheet_repeat_rows(list, 0, 0);
     if (aList.ZamrazitPodPrvnimRadkem) worksheet_freeze_panes(list, 1, 0);
+    errno = 0;
     const lxw_error chyba = workbook_close(kniha);
-    if (chyba != LXW_NO_ERROR) Selhani(aSoubor, chyba);
+    if (chyba != LXW_NO_ERROR) Selhani(aSoubor, chyba, errno);
     QFile hotovy(QFile::decodeName(cesta));
     if (!hotovy.open(QIODevice::ReadOnly)) RaiseError(QStringLiteral("Tabulku nelze přečíst z dočasné složky."));
     SaveFileAtomically(aSoubor, hotovy.readAll(), tZaloha::Bez);

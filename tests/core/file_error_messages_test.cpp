@@ -1,8 +1,8 @@
 // The messages of files that cannot be opened or written give their cause in
 // Czech: a missing file or folder, a folder in place of the file, a file too
-// large for the room the disk has left. The system's and Qt's English texts
-// never reach the message. Each failure is made real (files and folders that
-// are not there, a file-size limit).
+// large for the room the disk has left, a spreadsheet that finds no room.
+// The system's and Qt's English texts never reach the message. Each failure
+// is made real (files and folders that are not there, a file-size limit).
 #include <gtest/gtest.h>
 
 #include <QByteArray>
@@ -12,6 +12,7 @@
 #include <functional>
 
 #include "core/stream.h"
+#include "core/xlsx_workbook.h"
 #include "platform/errors.h"
 #include "support/file_size_limit.h"
 
@@ -65,6 +66,26 @@ TEST(CeskePricinyChyb, AFileLargerThanTheDiskAllowsSaysSo) {
               QString::fromUtf8("Chyba zápisu souboru \"%1\": soubor je větší, než systém dovoluje")
                   .arg(soubor)
                   .toStdString());
+}
+
+// A spreadsheet whose scratch copy finds no room named the library's
+// English text ("Error creating output xlsx file. Usually a permissions
+// error." and the like).
+TEST(CeskePricinyChyb, ASpreadsheetThatFindsNoRoomSaysWhyInCzech) {
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("tabulka.xlsx"));
+    tXlsxList list;
+    for (int r = 1; r <= 2000; ++r)
+        list.Bunky[{r, 1}].Hodnota = QStringLiteral("řádek %1 s textem, který zabere místo").arg(r);
+    const QString hlaseni = Hlaseni([&] {
+        const tMistoNaDisku misto(2000);
+        UlozXlsx(list, soubor);
+    });
+    EXPECT_EQ(hlaseni.toStdString(),
+              QString::fromUtf8("Tabulku nelze uložit do souboru \"%1\" (soubor je větší, než systém dovoluje).")
+                  .arg(soubor)
+                  .toStdString());
+    EXPECT_FALSE(QFile::exists(soubor));
 }
 
 }  // namespace
