@@ -1,5 +1,6 @@
 #include "plantdb/element_photos.h"
 
+#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -66,9 +67,12 @@ void tFotografieKPrvku::UlozJakoJpg(const QString& aCesta, const QImage& aBitmap
     // a grey-scale source is still written as a colour JPEG
     const QImage barevna = aBitmapa.format() == QImage::Format_RGB888 ? aBitmapa
                                                                      : aBitmapa.convertToFormat(QImage::Format_RGB888);
-    QImageWriter w(aCesta, "jpeg");
+    QBuffer jpeg;
+    jpeg.open(QIODevice::WriteOnly);
+    QImageWriter w(&jpeg, "jpeg");
     w.setQuality(85);
-    if (!w.write(barevna)) RaiseError(w.errorString());
+    if (!w.write(barevna)) RaiseError(QStringLiteral("Fotografii nelze převést do formátu JPEG."));
+    SaveFileAtomically(aCesta, jpeg.data(), tZaloha::Bez);
 }
 
 void tFotografieKPrvkuSeznam::Assign(const tFotografieKPrvkuSeznam* aZdroj) {

@@ -197,8 +197,14 @@ TEST(ElementPhotos, FailedAddsLeaveNoRecordAndNoFile) {
                   QString::fromUtf8(kFotografieNeniObrazek).arg(QDir::toNativeSeparators(bad)));
     }
     // the folder cannot be created (a file is in the way): the write fails
+    // with its cause in Czech, where the picture writer gave its English text
     Touch(dir.filePath(QStringLiteral("blocked")));
-    EXPECT_THROW(l.PridejAUlozFotku(dir.filePath(QStringLiteral("blocked")), Picture(), 0, QString()), tQuvError);
+    try {
+        l.PridejAUlozFotku(dir.filePath(QStringLiteral("blocked")), Picture(), 0, QString());
+        FAIL();
+    } catch (const tQuvError& e) {
+        EXPECT_TRUE(e.Message().contains(QString::fromUtf8("(část cesty není složka)"))) << e.what();
+    }
     EXPECT_EQ(l.Count(), 0);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 2);  // bad.jpg, blocked
 }
