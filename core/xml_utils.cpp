@@ -101,11 +101,29 @@ QString DefaultIfEmpty(const QString& value, const QString& defaultValue) {
     return value.isEmpty() ? defaultValue : value;
 }
 
+/// What is wrong with a document the parser refused; its own texts are English.
+QString PopisChyby(pugi::xml_parse_status status) {
+    switch (status) {
+        case pugi::status_out_of_memory: return QString::fromUtf8("nedostatek paměti");
+        case pugi::status_unrecognized_tag: return QString::fromUtf8("nerozpoznaná značka");
+        case pugi::status_bad_pi: return QString::fromUtf8("chybná instrukce pro zpracování nebo deklarace XML");
+        case pugi::status_bad_comment: return QString::fromUtf8("chybný komentář");
+        case pugi::status_bad_cdata: return QString::fromUtf8("chybná sekce CDATA");
+        case pugi::status_bad_doctype: return QString::fromUtf8("chybná deklarace typu dokumentu");
+        case pugi::status_bad_pcdata: return QString::fromUtf8("chybný text");
+        case pugi::status_bad_start_element: return QString::fromUtf8("chybná počáteční značka");
+        case pugi::status_bad_attribute: return QString::fromUtf8("chybný atribut");
+        case pugi::status_bad_end_element: return QString::fromUtf8("chybná koncová značka");
+        case pugi::status_end_element_mismatch: return QString::fromUtf8("koncová značka neodpovídá počáteční");
+        case pugi::status_no_document_element: return QString::fromUtf8("dokument nemá kořenový prvek");
+        default: return QString::fromUtf8("dokument nelze přečíst");
+    }
+}
+
 void CheckParse(const pugi::xml_parse_result& result) {
     if (!result)
-        throw tQuvError(QStringLiteral("Chyba v XML dokumentu na pozici %1: %2")
-                            .arg(result.offset)
-                            .arg(QString::fromUtf8(result.description())));
+        throw tQuvError(
+            QStringLiteral("Chyba v XML dokumentu na pozici %1: %2").arg(result.offset).arg(PopisChyby(result.status)));
 }
 
 }  // namespace

@@ -82,6 +82,29 @@ TEST(XmlUtils, MalformedXmlRaises) {
     EXPECT_THROW(LoadXmlDocument(doc, QStringLiteral("<a")), tQuvError);
 }
 
+// A refused document (a server's broken answer) named the parser's English
+// text ("Start-end tags mismatch").
+TEST(XmlUtils, ARefusedDocumentSaysWhatIsWrongInCzech) {
+    struct {
+        const char* xml;
+        const char* zprava;
+    } const pripady[] = {
+        {"<html><body>Chyba</html>", "Chyba v XML dokumentu na pozici 19: koncová značka neodpovídá počáteční"},
+        {"", "Chyba v XML dokumentu na pozici 0: dokument nemá kořenový prvek"},
+        {"<a x=1/>", "Chyba v XML dokumentu na pozici 5: chybný atribut"},
+        {"<!-- a", "Chyba v XML dokumentu na pozici 5: chybný komentář"},
+    };
+    for (const auto& p : pripady) {
+        pugi::xml_document doc;
+        try {
+            LoadXmlDocument(doc, QByteArray(p.xml));
+            ADD_FAILURE() << p.xml;
+        } catch (const tQuvError& e) {
+            EXPECT_EQ(e.Message().toStdString(), p.zprava) << p.xml;
+        }
+    }
+}
+
 TEST(XmlUtils, BlankControlBytesKeepsLineEndsAndHighBytes) {
     tMemoryStream s(QByteArray("<a>\t\x01x\r\ny\x1F\xE9</a>", 15));
     s.SetPosition(4);
