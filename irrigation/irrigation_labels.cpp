@@ -1,16 +1,16 @@
 #include "irrigation/irrigation_labels.h"
 
-#include <QLocale>
 #include <cmath>
 
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "document/irrigation_labelling.h"
 #include "document/project_base.h"
 #include "plantdb/label_position.h"
 
-QString CisloPopisku(double aHodnota) { return QLocale().toString(aHodnota, 'g', 15); }
+QString CisloPopisku(double aHodnota) { return FormatCisla(QStringLiteral("%g"), {aHodnota}); }
 
 namespace {
 /// Draws a line, faintly when it is hidden but the element is selected.

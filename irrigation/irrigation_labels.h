@@ -8,7 +8,8 @@
 class tPlatno;
 struct tKota;
 
-/// "%g" of a number as the labels write it (no trailing zeros, decimal comma).
+/// "%g" of a number as the labels write it, in the program's number format
+/// (no trailing zeros, decimal comma).
 QString CisloPopisku(double aHodnota);
 
 /// Draws one label on the target: (cx, cy) is where the element is drawn and

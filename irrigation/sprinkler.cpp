@@ -1,6 +1,5 @@
 #include "irrigation/sprinkler.h"
 
-#include <QLocale>
 #include <QStringList>
 #include <algorithm>
 #include <initializer_list>
@@ -11,6 +10,7 @@
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "core/read_values.h"
 #include "core/stream.h"
@@ -212,12 +212,9 @@ uint16_t tZavlahaPostrikovac::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
         info->KKat = 64;
         const QString popis = Vyrobce + QStringLiteral(", ") + Model + QStringLiteral(" (") + Popis + QLatin1Char(')');
         info->Info1 = Sekce.isEmpty() ? popis : Sekce + QStringLiteral(": ") + popis;
-        const QLocale l;
-        info->Info2 =
-            Typ == tpPostrikovacKruh
-                ? QString::fromUtf8("Úhel %1°, poloměr %2 m")
-                      .arg(l.toString(UhelPostrikovace, 'f', 2), l.toString(Polomer, 'f', 2))
-                : QString::fromUtf8("Šířka %1 m, délka %2 m").arg(l.toString(Sirka, 'f', 2), l.toString(Delka, 'f', 2));
+        info->Info2 = Typ == tpPostrikovacKruh
+                          ? FormatCisla(QString::fromUtf8("Úhel %.2n°, poloměr %.2n m"), {UhelPostrikovace, Polomer})
+                          : FormatCisla(QString::fromUtf8("Šířka %.2n m, délka %.2n m"), {Sirka, Delka});
     }
     return kKodZavlahaPostrikovac;
 }
@@ -228,7 +225,7 @@ QString tZavlahaPostrikovac::TextPopisku(const tProjektZaklad* aProjekt) const {
     QStringList casti;
     if (o->PostrikovacModel && !Model.isEmpty()) casti << Model;
     if (o->PostrikovacUhel && Typ == tpPostrikovacKruh)
-        casti << QLocale().toString(UhelPostrikovace, 'f', 0) + QString::fromUtf8("°");
+        casti << FormatCisla(QString::fromUtf8("%.0n°"), {UhelPostrikovace});
     if (o->PostrikovacPrutok && Prutok >= 0) casti << CisloPopisku(Prutok) + QStringLiteral(" m3/h");
     QString t = casti.join(QStringLiteral(", "));
     if (o->PostrikovacSekce && !Sekce.isEmpty()) t = t.isEmpty() ? Sekce : Sekce + QStringLiteral(": ") + t;

@@ -7,6 +7,7 @@
 
 #include <QLocale>
 
+#include "core/number_format.h"
 #include "document/drawing_settings.h"
 #include "document/irrigation_labelling.h"
 #include "irrigation/coupling.h"
@@ -98,6 +99,30 @@ TEST(KresleniZavlah, LabelTextsFollowTheLabellingSettings) {
     o.PotrubiSekce = true;
     p->Sekce = QStringLiteral("B");
     EXPECT_EQ(p->TextPopisku(), QString::fromUtf8("B: 0,75\", 3,0 m"));
+}
+
+// The information text and the label wrote their numbers as the system's
+// locale does, where "%g" puts thousands separators in ("1 250,5 m3/h").
+TEST(KresleniZavlah, TheSprinklersInformationAndLabelWriteNumbersInTheProgramsFormat) {
+    const tLocaleGuard cesky(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    const QString tis = UserNumberFormat().thousandsSeparator;
+    tProjektSeZavlahou pr;
+    tOznaceniZavlah& o = pr.fOznaceni;
+    o.PostrikovacUhel = o.PostrikovacPrutok = true;
+    tZavlahaPostrikovac r(&pr);
+    r.UhelPostrikovace = 270;
+    r.Polomer = 12.5;
+    r.Prutok = 1250.5;
+    tWhoAmi info;
+    r.WhoAmI(&info, &pr);
+    EXPECT_EQ(info.Info2, QString::fromUtf8("Úhel 270,00°, poloměr 12,50 m"));
+    EXPECT_EQ(r.TextPopisku(&pr), QString::fromUtf8("270°, 1250,5 m3/h"));
+    r.Typ = tpPostrikovacObdelnik;
+    r.Sirka = 4.5;
+    r.Delka = 1250;
+    r.WhoAmI(&info, &pr);
+    EXPECT_EQ(info.Info2, QString::fromUtf8("Šířka 4,50 m, délka 1") + tis + QStringLiteral("250,00 m"));
+    EXPECT_EQ(r.TextPopisku(&pr), QStringLiteral("1250,5 m3/h"));
 }
 
 TEST(KresleniZavlah, ALabelAPixelHighIsNotDrawnNorItsLeader) {
