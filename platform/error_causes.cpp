@@ -47,6 +47,7 @@ QString PricinaSystemoveChyby(int aErrno, const QString& aCesta) {
         case ENODEV: return QStringLiteral("zařízení není dostupné");
         case ESTALE: return QStringLiteral("síťový disk už soubor nenabízí");
         case ENOTEMPTY: return QStringLiteral("složka není prázdná");
+        case EINVAL: return QStringLiteral("název souboru není platný");
         default: return QStringLiteral("chyba systému č. %1").arg(aErrno);
     }
 }

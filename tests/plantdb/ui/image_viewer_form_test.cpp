@@ -1,11 +1,14 @@
 // The image viewer: a small picture opens at 100 %, a large one at the zoom
 // that fits the screen; the numeric + and - and the wheel zoom in steps that
 // stop at 1 % and 300 %; the caption names the picture's size and the zoom;
-// a file that cannot be read warns and shows the program's icon; Esc closes
-// the viewer and the window it was opened for.
+// a file that cannot be read warns, saying why in Czech (missing, cut short,
+// of no known format), and shows the program's icon; Esc closes the viewer
+// and the window it was opened for.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QDialog>
+#include <QFile>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
@@ -76,4 +79,40 @@ TEST(ImageViewer, UnreadableFileWarnsAndEscClosesItsOwner) {
     QTest::keyClick(&v, Qt::Key_Escape);
     EXPECT_FALSE(v.isVisible());
     EXPECT_FALSE(vlastnik.isVisible());
+}
+
+// A picture the viewer cannot read named Qt's English text ("Unable to read
+// image data", "Unsupported image format", "File not found").
+TEST(ImageViewer, APictureThatCannotBeReadSaysWhyInCzech) {
+    QTemporaryDir d;
+    QFile cely(ObrazekStromu(d, 64, 48));
+    ASSERT_TRUE(cely.open(QIODevice::ReadOnly));
+    const QByteArray png = cely.readAll();
+    auto zapis = [&](const char* nazev, const QByteArray& obsah) {
+        QFile f(d.filePath(QString::fromUtf8(nazev)));
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(obsah);
+    };
+    zapis("useknuty.png", png.left(png.size() / 2));
+    zapis("text.png", QByteArray("toto není obrázek"));
+    struct {
+        const char* soubor;
+        const char* pricina;
+    } const pripady[] = {
+        {"useknuty.png", "obrázek je poškozený nebo neúplný"},
+        {"text.png", "formát obrázku není podporován"},
+        {"chybi.png", "soubor neexistuje"},
+    };
+    for (const auto& p : pripady) {
+        FakeUser().Reset();
+        const QString soubor = d.filePath(QString::fromUtf8(p.soubor));
+        TProhlizecObrazkuForm v;
+        v.Nastav(0, soubor, QStringLiteral("X"));
+        v.show();
+        ASSERT_EQ(FakeUser().fWarnings.size(), 1) << p.soubor;
+        EXPECT_EQ(FakeUser().fWarnings[0].toStdString(), QString::fromUtf8("Obrázek \"%1\" nelze načíst: %2")
+                                                             .arg(soubor, QString::fromUtf8(p.pricina))
+                                                             .toStdString());
+    }
+    FakeUser().Reset();
 }
