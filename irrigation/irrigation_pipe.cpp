@@ -1,11 +1,11 @@
 #include "irrigation/irrigation_pipe.h"
 
-#include <QLocale>
 #include <cmath>
 
 #include "canvas/drawing_target.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "core/read_values.h"
 #include "core/stream.h"
@@ -183,7 +183,7 @@ QString tZavlahaPotrubi0::TextPopisku() {
     if (!o) return {};
     QStringList casti;
     if (o->PotrubiPrumer && PrumerPotrubi > 0) casti << CisloPopisku(PrumerPotrubi) + QLatin1Char('"');
-    if (o->PotrubiDelka) casti << QLocale().toString(SpocitejDelku(false), 'f', 1) + QStringLiteral(" m");
+    if (o->PotrubiDelka) casti << FormatCisla(QStringLiteral("%.1n m"), {SpocitejDelku(false)});
     QString t = casti.join(QStringLiteral(", "));
     if (o->PotrubiSekce && !Sekce.isEmpty()) t = t.isEmpty() ? Sekce : Sekce + QStringLiteral(": ") + t;
     return t;
@@ -227,9 +227,9 @@ uint16_t tZavlahaPotrubi::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
         info->Kat = 14;
         info->KKat = 65;
-        info->Info1 = QString::fromUtf8("Průměr potrubí: %1\"").arg(QLocale().toString(PrumerPotrubi, 'f', 2));
-        info->Info2 = QString::fromUtf8("délka %1 m")
-                          .arg(QLocale().toString(const_cast<tZavlahaPotrubi*>(this)->SpocitejDelku(false), 'f', 2));
+        info->Info1 = FormatCisla(QString::fromUtf8("Průměr potrubí: %n\""), {PrumerPotrubi});
+        info->Info2 =
+            FormatCisla(QString::fromUtf8("délka %.2f m"), {const_cast<tZavlahaPotrubi*>(this)->SpocitejDelku(false)});
     }
     return kKodZavlahaPotrubi;
 }

@@ -1,6 +1,5 @@
 #include "irrigation/utility_line.h"
 
-#include <QLocale>
 #include <algorithm>
 #include <cmath>
 
@@ -8,6 +7,7 @@
 #include "canvas/patterned_line.h"
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
+#include "core/number_format.h"
 #include "core/plane_geometry.h"
 #include "core/read_values.h"
 #include "core/stream.h"
@@ -85,8 +85,8 @@ uint16_t tIngSite::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
     if (info) {
         info->Kat = 6;
         info->KKat = Typ2Kategorie(Typ);
-        info->Info1 = QString::fromUtf8("délka %1 m")
-                          .arg(QLocale().toString(const_cast<tIngSite*>(this)->SpocitejDelku(false), 'f', 2));
+        info->Info1 =
+            FormatCisla(QString::fromUtf8("délka %.2f m"), {const_cast<tIngSite*>(this)->SpocitejDelku(false)});
     }
     return kKodIngSite;
 }

@@ -125,6 +125,33 @@ TEST(KresleniZavlah, TheSprinklersInformationAndLabelWriteNumbersInTheProgramsFo
     EXPECT_EQ(r.TextPopisku(&pr), QStringLiteral("1250,5 m3/h"));
 }
 
+// The same for a pipe and a utility line: their lengths went out with the
+// locale's thousands separator where the text asks none ("%.2f").
+TEST(KresleniZavlah, ThePipesAndUtilityLinesTextsWriteNumbersInTheProgramsFormat) {
+    const tLocaleGuard cesky(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    const QString tis = UserNumberFormat().thousandsSeparator;
+    tProjektSeZavlahou pr;
+    pr.fOznaceni.PotrubiDelka = true;
+    tVlastnenePrvky prvky(&pr, nullptr, nullptr);
+    const tVrchol v[2] = {{0, 0, 0}, {1250.5, 0, 0}};
+    auto* p = new tZavlahaPotrubi(&pr);
+    prvky.Add(p, true);
+    p->PrumerPotrubi = 1.25;
+    p->OdstranCary();
+    p->VytvorCaru(2, v, 0xF003);
+    tWhoAmi info;
+    p->WhoAmI(&info, &pr);
+    EXPECT_EQ(info.Info1, QString::fromUtf8("Průměr potrubí: 1,25\""));
+    EXPECT_EQ(info.Info2, QString::fromUtf8("délka 1250,50 m"));
+    EXPECT_EQ(p->TextPopisku(), QString::fromUtf8("1,25\", 1") + tis + QStringLiteral("250,5 m"));
+    auto* s = new tIngSite(&pr);
+    prvky.Add(s, true);
+    s->OdstranCary();
+    s->VytvorCaru(2, v, 0xF003);
+    s->WhoAmI(&info, &pr);
+    EXPECT_EQ(info.Info1, QString::fromUtf8("délka 1250,50 m"));
+}
+
 TEST(KresleniZavlah, ALabelAPixelHighIsNotDrawnNorItsLeader) {
     tProjektSeZavlahou pr;
     pr.fOznaceni.VelikostPisma = 0.7;
