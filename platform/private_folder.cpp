@@ -34,6 +34,12 @@ QString SoukromaSlozka(const QString& aNazev) {
     return cesta + QLatin1Char('/');
 }
 
+bool DoSlozkyMuzeZapisovatKdokoli(const QString& aSlozka) {
+    struct stat s {};
+    if (::stat(QFile::encodeName(aSlozka).constData(), &s) != 0) return false;
+    return s.st_uid != ::getuid() || (s.st_mode & S_IWOTH) != 0;
+}
+
 QString VolnyNazevSouboru(const QString& aSlozka, const QString& aZaklad, const QString& aPripona) {
     QString zaklad = aZaklad.trimmed();
     for (QChar& z : zaklad)

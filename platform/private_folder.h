@@ -11,6 +11,11 @@
 /// a link or somebody else's folder.
 QString SoukromaSlozka(const QString& aNazev);
 
+/// True when somebody else than this user can put files into the existing
+/// folder aSlozka: it is writable by everyone (the shared temporary folder
+/// among them) or belongs to another user.
+bool DoSlozkyMuzeZapisovatKdokoli(const QString& aSlozka);
+
 /// A file name in aSlozka that is not taken yet: aZaklad + aPripona, else
 /// with " (2)", " (3)" ... before the extension. Characters that cannot be
 /// in a file name become "-".

@@ -215,13 +215,21 @@ void SetUpFolders(const QStringList& aArgumenty, const tQuvIni& aIni, const tCon
         }
     }
 
-    // Autosave: created when missing, else the temporary folder.
+    // Autosave: created when missing; else, or when other users can write
+    // into it, the user's own temporary folder.
     v = vyber(aIni.DirAutoSave, aConfig.Slozka_AutoSave);
     s.AutoSave = JeAbsolutniCesta(v) ? SDelimiterem(v) : AbsoluteFolder(v, s.UzivatelLocal);
     VytvorSlozku(s.AutoSave);
     if (!SlozkaExistuje(s.AutoSave)) {
         ShowWarning(QString::fromUtf8("V nastavení programu je zadaná složka pro automatické ukládání \"%1\". "
                                       "Nemohu ji najít, použiji proto \"%2\". Zkontrolujte prosím nastavení.")
+                        .arg(s.AutoSave, s.Docasna));
+        s.AutoSave = s.Docasna;
+    } else if (DoSlozkyMuzeZapisovatKdokoli(s.AutoSave)) {
+        // Another user could read the copies there, and the next start would
+        // offer his files for recovery as if they were this user's work.
+        ShowWarning(QString::fromUtf8("Do složky pro automatické ukládání \"%1\" mohou zapisovat i jiní uživatelé "
+                                      "počítače, použiji proto \"%2\". Zkontrolujte prosím nastavení.")
                         .arg(s.AutoSave, s.Docasna));
         s.AutoSave = s.Docasna;
     }

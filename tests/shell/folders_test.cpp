@@ -126,6 +126,37 @@ TEST_F(FoldersTest, AnAutosaveFolderThatCannotBeMadeFallsBackToTheTemporaryFolde
     EXPECT_TRUE(FakeUser().fWarnings.last().contains(QString::fromUtf8("automatické ukládání")));
 }
 
+TEST_F(FoldersTest, AnAutosaveFolderOtherUsersCanWriteIsNotUsed) {
+    // the shared temporary folder's mode among them: other users could read
+    // the copies and plant files that the next start offers for recovery
+    struct tPripad {
+        QFile::Permissions prava;
+        bool pouzita;
+    };
+    const QFile::Permissions vlastni = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser |
+                                       QFile::WriteUser | QFile::ExeUser | QFile::ReadOther | QFile::ExeOther;
+    for (const tPripad& p : {tPripad{vlastni, true}, tPripad{vlastni | QFile::WriteOther, false}}) {
+        SCOPED_TRACE(int(p.prava));
+        FakeUser().fWarnings.clear();
+        const QString slozka = fDir.path() + QStringLiteral("/sdilena/");
+        QDir().mkpath(slozka);
+        ASSERT_TRUE(QFile::setPermissions(slozka, p.prava));
+        fConfig.Slozka_AutoSave = slozka;
+        Start();
+        if (p.pouzita) {
+            EXPECT_EQ(Slozky().AutoSave, slozka);
+            EXPECT_TRUE(FakeUser().fWarnings.isEmpty());
+        } else {
+            EXPECT_EQ(Slozky().AutoSave, Slozky().Docasna);
+            ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+            EXPECT_EQ(FakeUser().fWarnings[0],
+                      QString::fromUtf8("Do složky pro automatické ukládání \"%1\" mohou zapisovat i jiní uživatelé "
+                                        "počítače, použiji proto \"%2\". Zkontrolujte prosím nastavení.")
+                          .arg(slozka, Slozky().Docasna));
+        }
+    }
+}
+
 TEST_F(FoldersTest, RelativePaths) {
     EXPECT_EQ(AbsoluteFolder(QStringLiteral("  Projekty "), QStringLiteral("/x")), "/x/Projekty/");
     EXPECT_EQ(AbsoluteFolder(QString(), QString()), fBase);
