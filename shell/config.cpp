@@ -1,7 +1,9 @@
 #include "shell/config.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
+#include <type_traits>
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -219,6 +221,8 @@ void tConfig::GetTelo(tStream& s) {
     const auto ulozStare = qScopeGuard([this, &stare, aktivni = V < 6041] {
         if (aktivni) BarevnaSchemata[stare.BarvaPlochyBgra == 0xFFFFFFFF ? 1 : 0] = stare;
     });
+    // A file from elsewhere (or a cut one) gives no value the dialog would not take.
+    const auto omez = qScopeGuard([this] { OmezNaRozsahyDialogu(); });
 
     CtiCislo(s, SirkaMonitoru);
     if (V > 6041) {
@@ -360,6 +364,49 @@ void tConfig::GetTelo(tStream& s) {
         if (V < 6041) staraBarva(&stare.BarvaVodicichCarBgra);
         CtiCislo(s, VodiciCaryVzdalenostPrichyceniPx);
     }
+}
+
+namespace {
+
+template <typename T, typename R>
+void Omez(T& aHodnota, tRozsahNastaveni<R> aRozsah, T aVychozi) {
+    if constexpr (std::is_floating_point_v<T>) {
+        if (!std::isfinite(aHodnota)) {
+            aHodnota = aVychozi;
+            return;
+        }
+    }
+    aHodnota = T(std::clamp<R>(R(aHodnota), aRozsah.Od, aRozsah.Do));
+}
+
+}  // namespace
+
+void tConfig::OmezNaRozsahyDialogu() {
+    const tConfig v(tBezNulovani{});
+    // each field within its range, a value that is not a number to its default
+    auto pole = [&](auto tConfig::*aPole, auto aRozsah) { Omez(this->*aPole, aRozsah, v.*aPole); };
+    using namespace rozsahy;
+    using C = tConfig;
+    pole(&C::SirkaMonitoru, rozsahy::SirkaMonitoru);
+    pole(&C::DXF_VelikostBodu, rozsahy::DXF_VelikostBodu);
+    pole(&C::NejmensiTloustkaCaryPx, rozsahy::NejmensiTloustkaCaryPx);
+    pole(&C::TazeniLimit, rozsahy::TazeniLimit);
+    pole(&C::ZakladniVelikostSymboluPx, rozsahy::ZakladniVelikostSymboluPx);
+    pole(&C::VzdalenostProVyberBoduPx, rozsahy::VzdalenostProVyberBoduPx);
+    pole(&C::VzdalenostProVyberPrvkuPx, rozsahy::VzdalenostProVyberPrvkuPx);
+    for (auto p : {&C::VodiciCaryMaxKruznic, &C::VodiciCaryMaxVodorovnychPrimek, &C::VodiciCaryMaxSvislychPrimek,
+                   &C::VodiciCaryMaxSikmychPrimek})
+        pole(p, PocetVodicichCar);
+    pole(&C::VodiciCaryVzdalenostPrichyceniPx, rozsahy::VodiciCaryVzdalenostPrichyceniPx);
+    pole(&C::DesMistaSouradnic, rozsahy::DesMistaSouradnic);
+    pole(&C::AutoSave, rozsahy::AutoSave);
+    for (auto p : {&C::TiskRozliseni, &C::PdfRozliseni}) pole(p, rozsahy::TiskRozliseni);
+    pole(&C::TexturyCacheSize, rozsahy::TexturyCacheSize);
+    pole(&C::OpenGL_TextureCacheCount, rozsahy::OpenGL_TextureCacheCount);
+    for (auto p : {&C::SnimkyMistoModeluOdVelikosti, &C::StinovaneMistoModeluOdVelikosti})
+        pole(p, VelikostModeluStromuPx);
+    pole(&C::HttpCacheVelikostMB, rozsahy::HttpCacheVelikostMB);
+    for (auto p : {&C::HttpCacheMaxStariDni, &C::HttpCacheIntervalUkliduHodiny}) pole(p, HttpCacheDniAHodiny);
 }
 
 void tConfig::Assign(const tConfig* aZdroj) {

@@ -30,6 +30,32 @@ void PutBarvy(tStream& s, const tConfigBarvy& aBarvy);
 void GetBarvy(tStream& s, tConfigBarvy& aBarvy, uint16_t aVerzeDat);
 bool StejneBarvy(const tConfigBarvy& a, const tConfigBarvy& b);
 
+/// The values the settings dialog takes for a number of the configuration;
+/// a file read from elsewhere is brought within them too.
+template <typename T>
+struct tRozsahNastaveni {
+    T Od, Do;
+};
+namespace rozsahy {
+inline constexpr tRozsahNastaveni<int32_t> SirkaMonitoru{10, 10000};  // millimetres
+inline constexpr tRozsahNastaveni<int32_t> DXF_VelikostBodu{0, 9};
+inline constexpr tRozsahNastaveni<double> NejmensiTloustkaCaryPx{0.05, 3};
+inline constexpr tRozsahNastaveni<int32_t> TazeniLimit{0, 50};
+inline constexpr tRozsahNastaveni<double> ZakladniVelikostSymboluPx{1, 200};
+inline constexpr tRozsahNastaveni<double> VzdalenostProVyberBoduPx{1, 400};
+inline constexpr tRozsahNastaveni<double> VzdalenostProVyberPrvkuPx{10, 600};
+inline constexpr tRozsahNastaveni<int32_t> PocetVodicichCar{1, 10};
+inline constexpr tRozsahNastaveni<int32_t> VodiciCaryVzdalenostPrichyceniPx{1, 100};
+inline constexpr tRozsahNastaveni<int32_t> DesMistaSouradnic{0, 8};
+inline constexpr tRozsahNastaveni<int32_t> AutoSave{0, 600};          // minutes
+inline constexpr tRozsahNastaveni<int32_t> TiskRozliseni{10, 10000};  // also PdfRozliseni
+inline constexpr tRozsahNastaveni<int32_t> TexturyCacheSize{1, 500};
+inline constexpr tRozsahNastaveni<int32_t> OpenGL_TextureCacheCount{5, 500};
+inline constexpr tRozsahNastaveni<int32_t> VelikostModeluStromuPx{0, 1000};
+inline constexpr tRozsahNastaveni<int32_t> HttpCacheVelikostMB{1, 100000};
+inline constexpr tRozsahNastaveni<int32_t> HttpCacheDniAHodiny{1, 10000};
+}  // namespace rozsahy
+
 /// [0] dark work area, [1] light work area.
 using tConfigSchemataBarev = std::array<tConfigBarvy, 2>;
 
@@ -160,6 +186,9 @@ private:
     /// The member defaults alone (Nuluj starts from them).
     explicit tConfig(tBezNulovani) {}
     void GetTelo(tStream& s);
+    /// Brings every number the dialog edits within what it takes (a value
+    /// that is not a number gets the default).
+    void OmezNaRozsahyDialogu();
 
     float fSrafyVybranychPrvkuKryti = 0.3f;
     bool fSrafyVybranychPrvkuZobrazit = true;

@@ -72,9 +72,9 @@ QLineEdit* Edit(QFormLayout* f, const char* aPopis, int aSirka = 80) {
     return e;
 }
 
-QSpinBox* Cislo(QFormLayout* f, const char* aPopis, int aOd, int aDo) {
+QSpinBox* Cislo(QFormLayout* f, const char* aPopis, tRozsahNastaveni<int32_t> aRozsah) {
     auto* e = new QSpinBox(Rodic(f));
-    e->setRange(aOd, aDo);
+    e->setRange(aRozsah.Od, aRozsah.Do);
     e->setFixedWidth(70);
     f->addRow(U(aPopis), e);
     return e;
@@ -175,7 +175,7 @@ void TConfigForm::VytvorStranky() {
                                     "okna se začnou překreslovat po dokončení každé operace"}),
                            Rodic(f));
     f->addRow(d3);
-    eDXF_VelikostBodu = Cislo(f, "Podklady v DXF: velikost pro zobrazení bodů:", 0, 9);
+    eDXF_VelikostBodu = Cislo(f, "Podklady v DXF: velikost pro zobrazení bodů:", rozsahy::DXF_VelikostBodu);
     {
         auto* box = new QGroupBox(U("Šrafování vybraných prvků:"), Rodic(f));
         auto* s = new QVBoxLayout(box);
@@ -234,7 +234,7 @@ void TConfigForm::VytvorStranky() {
 
     // Úpravy
     f = NovaStranka(Stranky, "pgUpravy", "Úp&ravy", 84);
-    eTazeniLimit = Cislo(f, "O kolik se musí &pohnout myší pro zahájení přesunu [px]:", 0, 50);
+    eTazeniLimit = Cislo(f, "O kolik se musí &pohnout myší pro zahájení přesunu [px]:", rozsahy::TazeniLimit);
     auto dvojice = [&](const char* popis, QLineEdit*& edit, QSlider*& tracker, int max, int krok) {
         auto* radek = new QWidget(Rodic(f));
         auto* h = new QHBoxLayout(radek);
@@ -279,20 +279,23 @@ void TConfigForm::VytvorStranky() {
 
     // Vodicí čáry
     f = NovaStranka(Stranky, "pgVodiciCary", "Vodicí čáry", 307);
-    eVodiciCaryMaxKruznic = Cislo(f, "Počet kružnic pro zadání délky:", 1, 10);
-    eVodiciCaryMaxSvislychPrimek = Cislo(f, "Počet přímek pro zadání vodorovné vzdálenosti:", 1, 10);
-    eVodiciCaryMaxVodorovnychPrimek = Cislo(f, "Počet přímek pro zadání svislé vzdálenosti:", 1, 10);
-    eVodiciCaryMaxSikmychPrimek = Cislo(f, "Počet přímek pro zadání úhlu:", 1, 10);
-    eVodiciCaryVzdalenostPrichyceniPx =
-        Cislo(f, "Vzdálenost, ve které funguje přichycení k vodicím čarám [px]:", 1, 100);
+    eVodiciCaryMaxKruznic = Cislo(f, "Počet kružnic pro zadání délky:", rozsahy::PocetVodicichCar);
+    eVodiciCaryMaxSvislychPrimek =
+        Cislo(f, "Počet přímek pro zadání vodorovné vzdálenosti:", rozsahy::PocetVodicichCar);
+    eVodiciCaryMaxVodorovnychPrimek =
+        Cislo(f, "Počet přímek pro zadání svislé vzdálenosti:", rozsahy::PocetVodicichCar);
+    eVodiciCaryMaxSikmychPrimek = Cislo(f, "Počet přímek pro zadání úhlu:", rozsahy::PocetVodicichCar);
+    eVodiciCaryVzdalenostPrichyceniPx = Cislo(
+        f, "Vzdálenost, ve které funguje přichycení k vodicím čarám [px]:", rozsahy::VodiciCaryVzdalenostPrichyceniPx);
     Poznamka(f, "Potřebujete-li jen občas větší množství vodicích čar, podržte při jejich vytváření stisknutý Shift.");
 
     // Různé
     f = NovaStranka(Stranky, "pgRuzne", "Různé", 82);
-    eDesMistaSouradnic = Cislo(f, "Počet desetinných míst pro zobrazení souřadnic na výkrese:", 0, 8);
+    eDesMistaSouradnic =
+        Cislo(f, "Počet desetinných míst pro zobrazení souřadnic na výkrese:", rozsahy::DesMistaSouradnic);
     eAutoSave = Zaskrtavatko(f, "Povolit &automatické ukládání projektů");
     eAutoSaveDelay = new QSpinBox(Rodic(f));
-    eAutoSaveDelay->setRange(0, 600);
+    eAutoSaveDelay->setRange(rozsahy::AutoSave.Od, rozsahy::AutoSave.Do);
     eAutoSaveDelay->setFixedWidth(70);
     eAutoSaveDelay0 = new QLabel(U("&Interval automatického ukládání (min):"), Rodic(f));
     eAutoSaveDelay0->setBuddy(eAutoSaveDelay);
@@ -381,8 +384,8 @@ void TConfigForm::VytvorStranky() {
                                       "1024 x 1024 bodů", "2048 x 2048 bodů", "4096 x 4096 bodů"}));
     eNoveKresbySize = Seznam(f, "Nové kresby rostlin načítat ve velikosti:",
                              Polozky({"256 x 256 bodů", "512 x 512 bodů", "1024 x 1024 bodů", "2048 x 2048 bodů"}));
-    eTexturyCacheSize = Cislo(f, "Vyrovnávací paměť pro upravené textury [MB]:", 1, 500);
-    eOpenGL_TexturyCacheCount = Cislo(f, "Počet textur ukládaných do videopaměti:", 5, 500);
+    eTexturyCacheSize = Cislo(f, "Vyrovnávací paměť pro upravené textury [MB]:", rozsahy::TexturyCacheSize);
+    eOpenGL_TexturyCacheCount = Cislo(f, "Počet textur ukládaných do videopaměti:", rozsahy::OpenGL_TextureCacheCount);
     eOpenGL_Velikost3D = Seznam(f, "Nastavený rozsah 3D zobrazení:",
                                 Polozky({"automaticky (dle grafické karty)", "vždy použít velký rozsah"}));
     eOpenGL_HwPripravaNpotMipmap =
@@ -403,10 +406,12 @@ void TConfigForm::VytvorStranky() {
     f = NovaStranka(Stranky, "pg3D", "3D", 310);
     eSkryvatMys3D = Zaskrtavatko(f, "Během přípravy 3D zobrazení skrýt myš");
     eSnimkyMistoModeluOdVelikosti =
-        Cislo(f, "Místo 3D modelů stromů použít ploché snímky, pokud je velikost menší než [px]:", 0, 1000);
+        Cislo(f, "Místo 3D modelů stromů použít ploché snímky, pokud je velikost menší než [px]:",
+              rozsahy::VelikostModeluStromuPx);
     Poznamka(f, "Ploché snímky mají velikost 256x256 bodů, u větších velikostí proto budou patrné jednotlivé pixely.");
     eStinovaneMistoModeluOdVelikosti =
-        Cislo(f, "Místo 3D modelů stromů použít stínované zobrazení, pokud je velikost menší než [px]:", 0, 1000);
+        Cislo(f, "Místo 3D modelů stromů použít stínované zobrazení, pokud je velikost menší než [px]:",
+              rozsahy::VelikostModeluStromuPx);
     Poznamka(f, "Nechcete-li ploché snímky vůbec používat, zadejte 0.");
 
     // Jazyky
@@ -631,10 +636,10 @@ std::unique_ptr<tConfig> TConfigForm::Precti() const {
         }
         return v;
     };
-    auto cacheCislo = [](QLineEdit* e, int od, int az) { return Omez(ControlIntOrZero(e), od, az); };
-    auto hodnotaPx = [](QLineEdit* e, double od, double az, double& pole) {
+    auto cacheCislo = [](QLineEdit* e, tRozsahNastaveni<int32_t> r) { return Omez(ControlIntOrZero(e), r.Od, r.Do); };
+    auto hodnotaPx = [](QLineEdit* e, tRozsahNastaveni<double> r, double& pole) {
         double v = 0;
-        if (JeCislo(e->text(), v)) pole = std::clamp(v, od, az);
+        if (JeCislo(e->text(), v)) pole = std::clamp(v, r.Od, r.Do);
     };
 
     // Zobrazení
@@ -645,7 +650,9 @@ std::unique_ptr<tConfig> TConfigForm::Precti() const {
     if (frSrafyVybranychPrvkuKryti->HodnotaZadana())
         n->SetSrafyVybranychPrvkuKryti(float(frSrafyVybranychPrvkuKryti->Hodnota() / 100.0));
     n->Vyhlazovani2D = eVyhlazovani2D->isChecked();
-    n->NejmensiTloustkaCaryPx = float(std::clamp(EditFloat(eNejmensiTloustkaCaryPx, true), 0.05, 3.0));
+    n->NejmensiTloustkaCaryPx =
+        float(std::clamp(EditFloat(eNejmensiTloustkaCaryPx, true), rozsahy::NejmensiTloustkaCaryPx.Od,
+                         rozsahy::NejmensiTloustkaCaryPx.Do));
     // Barvy
     if (eBarevneSchemaPudorys->currentIndex() >= 0) n->BarevneSchemaPudorys = Omez(eBarevneSchemaPudorys->currentIndex(), 0, 1);
     if (eBarevneSchemaRozvrzeni->currentIndex() >= 0)
@@ -660,9 +667,9 @@ std::unique_ptr<tConfig> TConfigForm::Precti() const {
     n->PismoPrurezTerenem = ePismoPrurezTerenem->currentText();
     // Úpravy
     n->TazeniLimit = eTazeniLimit->value();
-    hodnotaPx(eZakladniVelikostSymboluPx, 1, 200, n->ZakladniVelikostSymboluPx);
-    hodnotaPx(eVzdalenostProVyberBoduPx, 1, 400, n->VzdalenostProVyberBoduPx);
-    hodnotaPx(eVzdalenostProVyberPrvkuPx, 10, 600, n->VzdalenostProVyberPrvkuPx);
+    hodnotaPx(eZakladniVelikostSymboluPx, rozsahy::ZakladniVelikostSymboluPx, n->ZakladniVelikostSymboluPx);
+    hodnotaPx(eVzdalenostProVyberBoduPx, rozsahy::VzdalenostProVyberBoduPx, n->VzdalenostProVyberBoduPx);
+    hodnotaPx(eVzdalenostProVyberPrvkuPx, rozsahy::VzdalenostProVyberPrvkuPx, n->VzdalenostProVyberPrvkuPx);
     n->KoleckoMeritko = eKoleckoMeritko->isChecked();
     n->KoleckoStiskVzdyPosouva = eKoleckoStiskVzdyPosouva->isChecked();
     n->OrtoZohlednitOtoceniRastru = eOrtoZohlednitOtoceniRastru->isChecked();
@@ -689,8 +696,8 @@ std::unique_ptr<tConfig> TConfigForm::Precti() const {
         if (ok) n->TiskWmsRozliseni = v;
     }
     n->TiskWmsRozliseni = Omez(n->TiskWmsRozliseni, 50, 800);
-    n->TiskRozliseni = Omez(celeCislo(eTiskRozliseni), 10, 10000);
-    n->PdfRozliseni = Omez(celeCislo(ePdfRozliseni), 10, 10000);
+    n->TiskRozliseni = Omez(celeCislo(eTiskRozliseni), rozsahy::TiskRozliseni.Od, rozsahy::TiskRozliseni.Do);
+    n->PdfRozliseni = Omez(celeCislo(ePdfRozliseni), rozsahy::TiskRozliseni.Od, rozsahy::TiskRozliseni.Do);
     n->TiskRozliseniZmensovat = eTiskRozliseniZmensovat->isChecked();
     n->ZalozkyProPrepinaniOken = eZalozkyProPrepinaniOken->isChecked();
     // Umístění souborů
@@ -731,9 +738,9 @@ std::unique_ptr<tConfig> TConfigForm::Precti() const {
     n->HttpProxyPort = eHttpProxyPort->text().trimmed();
     n->HttpProxyUser = eHttpProxyUser->text().trimmed();
     n->HttpProxyPassword = eHttpProxyPassword->text().trimmed();
-    n->HttpCacheVelikostMB = cacheCislo(eHttpCacheVelikostMB, 1, 100000);
-    n->HttpCacheMaxStariDni = cacheCislo(eHttpCacheMaxStariDni, 1, 10000);
-    n->HttpCacheIntervalUkliduHodiny = cacheCislo(eHttpCacheIntervalUkliduHodiny, 1, 10000);
+    n->HttpCacheVelikostMB = cacheCislo(eHttpCacheVelikostMB, rozsahy::HttpCacheVelikostMB);
+    n->HttpCacheMaxStariDni = cacheCislo(eHttpCacheMaxStariDni, rozsahy::HttpCacheDniAHodiny);
+    n->HttpCacheIntervalUkliduHodiny = cacheCislo(eHttpCacheIntervalUkliduHodiny, rozsahy::HttpCacheDniAHodiny);
     n->HttpCacheUklidPriPraciNaBaterii = eHttpCacheUklidPriPraciNaBaterii->isChecked();
     n->StdCenik = int16_t(std::max(0, eStdCenik->currentIndex()));
     return n;

@@ -5,10 +5,15 @@
 // the fields their gates allow (6044: neither the opacity nor the two old
 // bytes; before 6041 one scheme of palette bytes that lands by its
 // background; 6110-6140 resets; clamped WMS resolution); a short file keeps
-// the defaults of the fields it lacks; Assign drops the in-memory fields.
+// the defaults of the fields it lacks; Assign drops the in-memory fields. A
+// file from elsewhere, whole or cut, gives no number outside what the
+// settings dialog takes (one that is not a number gets its default).
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cmath>
+#include <functional>
+#include <limits>
 #include <gtest/gtest.h>
 
 #include "core/stream.h"
@@ -217,6 +222,52 @@ TEST_F(ConfigTest, AShortFileKeepsTheRestAtTheirDefaults) {
     EXPECT_EQ(k.SirkaMonitoru, 999);
     EXPECT_EQ(k.AutoSave, 9);
     EXPECT_EQ(k.VodiciCaryVzdalenostPrichyceniPx, 12);
+}
+
+TEST_F(ConfigTest, HostileNumbersAreReadWithinWhatTheDialogTakes) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct tPripad {
+        const char* pole;
+        std::function<void(tConfig&)> nastav;
+        std::function<double(const tConfig&)> cti;
+        double ocekavano;
+    };
+    const tPripad pripady[] = {
+        {"SirkaMonitoru 0", [](tConfig& c) { c.SirkaMonitoru = 0; }, [](const tConfig& c) { return c.SirkaMonitoru; },
+         10},
+        {"SirkaMonitoru -370", [](tConfig& c) { c.SirkaMonitoru = -370; },
+         [](const tConfig& c) { return c.SirkaMonitoru; }, 10},
+        {"AutoSave 10^9", [](tConfig& c) { c.AutoSave = 1000000000; }, [](const tConfig& c) { return c.AutoSave; },
+         600},
+        {"AutoSave -5", [](tConfig& c) { c.AutoSave = -5; }, [](const tConfig& c) { return c.AutoSave; }, 0},
+        {"TazeniLimit -1", [](tConfig& c) { c.TazeniLimit = -1; }, [](const tConfig& c) { return c.TazeniLimit; }, 0},
+        {"VzdalenostProVyberBoduPx NaN", [nan](tConfig& c) { c.VzdalenostProVyberBoduPx = nan; },
+         [](const tConfig& c) { return c.VzdalenostProVyberBoduPx; }, 10},
+        {"ZakladniVelikostSymboluPx 1e300", [](tConfig& c) { c.ZakladniVelikostSymboluPx = 1e300; },
+         [](const tConfig& c) { return c.ZakladniVelikostSymboluPx; }, 200},
+        {"DesMistaSouradnic 255", [](tConfig& c) { c.DesMistaSouradnic = 255; },
+         [](const tConfig& c) { return c.DesMistaSouradnic; }, 8},
+        {"VodiciCaryMaxKruznic 10^9", [](tConfig& c) { c.VodiciCaryMaxKruznic = 1000000000; },
+         [](const tConfig& c) { return c.VodiciCaryMaxKruznic; }, 10},
+        {"HttpCacheIntervalUkliduHodiny -1", [](tConfig& c) { c.HttpCacheIntervalUkliduHodiny = -1; },
+         [](const tConfig& c) { return c.HttpCacheIntervalUkliduHodiny; }, 1},
+        {"TiskRozliseni 0", [](tConfig& c) { c.TiskRozliseni = 0; }, [](const tConfig& c) { return c.TiskRozliseni; },
+         10},
+    };
+    for (const tPripad& p : pripady) {
+        SCOPED_TRACE(p.pole);
+        tConfig c;
+        p.nastav(c);
+        const QByteArray b = Zapis(c);
+        EXPECT_EQ(p.cti(Precti(b)), p.ocekavano);
+        // cut after the field: what was read is brought within range too
+        EXPECT_EQ(p.cti(Precti(b.left(b.size() - 4))), p.ocekavano);
+        // and through the loader of "Config.dat"
+        ASSERT_TRUE(c.UlozDoSouboru(Slozky().UzivatelRoaming, "Config.dat"));
+        tConfig z;
+        z.NactiZeSouboru("Config.dat", false);
+        EXPECT_EQ(p.cti(z), p.ocekavano);
+    }
 }
 
 TEST_F(ConfigTest, AClearPasswordOfAnOlderFileStillLoads) {
