@@ -644,6 +644,13 @@ std::unique_ptr<tConfig> TConfigForm::Precti() const {
 
     // Zobrazení
     n->SirkaMonitoru = EditInteger(SirkaMonitoru, true);
+    // the true scale on the monitor divides by it
+    if (n->SirkaMonitoru < rozsahy::SirkaMonitoru.Od || n->SirkaMonitoru > rozsahy::SirkaMonitoru.Do) {
+        SirkaMonitoru->setFocus();
+        RaiseError(QString::fromUtf8("Šířka obrazu na monitoru musí být od %1 do %2 mm.")
+                       .arg(rozsahy::SirkaMonitoru.Od)
+                       .arg(rozsahy::SirkaMonitoru.Do));
+    }
     if (d2->ItemIndex() >= 0) n->DalsiOkna2D = uint8_t(d2->ItemIndex());
     if (d3->ItemIndex() >= 0) n->DalsiOkna3D = uint8_t(d3->ItemIndex());
     n->DXF_VelikostBodu = int16_t(eDXF_VelikostBodu->value());

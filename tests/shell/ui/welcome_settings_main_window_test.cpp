@@ -274,6 +274,42 @@ TEST_F(tUvodANastaveniTest, BadValuesKeepTheDialogOpenAndLimitsApply) {
     EXPECT_EQ(n->HttpCacheVelikostMB, 1);
 }
 
+TEST_F(tUvodANastaveniTest, AScreenWidthTheTrueScaleCannotUseKeepsTheDialogOpen) {
+    // the plan's scale divides by the width: 0 made it infinite, a negative one mirrored the plan
+    tKresleniKruznice* k = Kruh(0, 0, 5);
+    Obnov();
+    const int sirka = Config().SirkaMonitoru;
+    const double meritko = V().Platno.fKX;
+    for (const char* text : {"0", "-370", "9", "1000000000"}) {
+        SCOPED_TRACE(text);
+        TConfigForm f(tSluzbyNastaveni{}, &O());
+        f.SirkaMonitoru->setText(QString::fromLatin1(text));
+        try {
+            f.aOkExecute();
+            ADD_FAILURE() << "accepted the screen width";
+        } catch (const tQuvError& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QString::fromUtf8("Šířka obrazu na monitoru musí být od 10 do 10000 mm."));
+        }
+        EXPECT_EQ(Config().SirkaMonitoru, sirka);
+        EXPECT_FALSE(QFileInfo::exists(SouborKonfigurace()));
+        Obnov();
+        EXPECT_EQ(V().Platno.fKX, meritko);
+    }
+    // the widest screen taken: the plan keeps its scale and the circle is still picked
+    TConfigForm f(tSluzbyNastaveni{}, &O());
+    f.SirkaMonitoru->setText(QStringLiteral("10000"));
+    f.aOkExecute();
+    EXPECT_EQ(Config().SirkaMonitoru, 10000);
+    Obnov();
+    V().PrepocitejPlatno(true);
+    EXPECT_TRUE(std::isfinite(V().Platno.fKX));
+    EXPECT_GT(V().Platno.fKX, 0);
+    VyberKlikem(*k);
+    EXPECT_EQ(P().Vyber.Count(), 1);
+    UlozSnimek(O(), QStringLiteral("settings_widest_screen.png"));
+}
+
 TEST_F(tUvodANastaveniTest, AboutBoxNamesTheVersionAndOpensItsFolders) {
     QObject vlastnik;
     bool videno = false;
