@@ -780,18 +780,19 @@ void TMainForm::PrvniZobrazeni() {
         const bool ok = fNabidniObnovu && fNabidniObnovu(fAutoLoaded);
         for (tNabidkaObnovy& n : fAutoLoaded) n.Text = SouborNabidky(n.Text);
         if (ok) {
-            try {
-                for (tNabidkaObnovy& n : fAutoLoaded) {
-                    if (!n.Zvoleno) continue;
-                    const std::vector<tProjekt*> predtim = Projekty();
-                    n.Zvoleno = false;  // deleted at the close only once its project was saved
+            for (tNabidkaObnovy& n : fAutoLoaded) {
+                if (!n.Zvoleno) continue;
+                const std::vector<tProjekt*> predtim = Projekty();
+                n.Zvoleno = false;  // deleted at the close only once its project was saved
+                // A copy that cannot be opened is reported; the others chosen still open.
+                try {
                     FileOpen0(n.Text, true);
-                    for (tProjekt* p : Projekty())
-                        if (std::ranges::find(predtim, p) == predtim.end()) fObnovene.emplace_back(p, n.Text);
+                } catch (const tAbort&) {
+                } catch (const std::exception& e) {
+                    ShowWarning(ExceptionMessage(e));
                 }
-            } catch (const tAbort&) {
-            } catch (const std::exception& e) {
-                ShowWarning(ExceptionMessage(e));
+                for (tProjekt* p : Projekty())
+                    if (std::ranges::find(predtim, p) == predtim.end()) fObnovene.emplace_back(p, n.Text);
             }
         } else {
             for (tNabidkaObnovy& n : fAutoLoaded) n.Zvoleno = false;  // nothing restored, nothing deleted

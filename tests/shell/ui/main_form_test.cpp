@@ -5,7 +5,8 @@
 // modified under the name stored in them, are not opened again from the
 // command line, and are deleted at close once their project was saved (a
 // project closed without saving keeps its copy for the next start's
-// offer); the autosave timer writes one copy
+// offer), and a copy that cannot be opened (cut, of a newer version) is
+// reported without keeping the other chosen ones from opening; the autosave timer writes one copy
 // per due interval; closing asks about modified projects and Cancel keeps
 // the program running; the window placement and recent files are written.
 #include <QApplication>
@@ -132,6 +133,42 @@ TEST_F(MainFormTest, RecoveryOffersTheCopiesOfAKilledRun) {
         EXPECT_TRUE(QFileInfo::exists(nazev));
     }
     EXPECT_TRUE(Kopie().isEmpty());  // saved: the restored copy goes at close
+}
+
+TEST_F(MainFormTest, ADamagedCopyDoesNotStopTheRecoveryOfTheOthers) {
+    // two projects of a killed run; one copy is cut, or comes from a newer version
+    struct tPripad {
+        const char* poskozeny;
+        bool novejsi;
+    };
+    for (const tPripad& pripad : {tPripad{"a", false}, tPripad{"b", false}, tPripad{"a", true}, tPripad{"b", true}}) {
+        SCOPED_TRACE(std::string(pripad.poskozeny) + (pripad.novejsi ? " newer" : " cut"));
+        for (const QString& k : Kopie()) QFile::remove(Slozky().AutoSave + k);
+        ZabityBeh(Slozky().Projekty + "a.prj");
+        ZabityBeh(Slozky().Projekty + "b.prj");
+        ASSERT_EQ(Kopie().size(), 2);
+        const QString poskozena =
+            Slozky().AutoSave + Kopie().filter(QStringLiteral(" - %1.!prj").arg(pripad.poskozeny)).value(0);
+        QByteArray bajty = ReadFileBytes(poskozena);
+        if (pripad.novejsi)
+            bajty[5] = char(0x7F);  // the high byte of the header's version
+        else
+            bajty = bajty.left(10);
+        ASSERT_TRUE(WriteFileBytes(poskozena, bajty));
+        FakeUser().Reset();
+        TMainForm okno;
+        okno.fNabidniObnovu = [](tNabidkyObnovy&) { return true; };
+        okno.PrvniZobrazeni();
+        const QString dobry = Slozky().Projekty + (pripad.poskozeny == std::string("a") ? "b.prj" : "a.prj");
+        ASSERT_EQ(okno.Projekty().size(), 1u);
+        EXPECT_EQ(okno.Projekty()[0]->NazevSouboru, dobry);
+        const QStringList zpravy = FakeUser().fWarnings + FakeUser().fErrors;
+        ASSERT_EQ(zpravy.size(), 1) << zpravy.join('\n').toStdString();
+        EXPECT_TRUE(zpravy[0].contains(QString::fromUtf8(pripad.novejsi ? "novější verzí" : "zkrácený nebo poškozený")))
+            << zpravy[0].toStdString();
+        FakeUser().fAnswers = {0};  // do not save
+        okno.close();
+    }
 }
 
 TEST_F(MainFormTest, DecliningTheRecoveryKeepsTheCopies) {
