@@ -191,6 +191,8 @@ struct tPlantDbSettings {
     uint16_t usernr = 1;      ///< user number; new records take it as Zadal
     int16_t JazykSestavy = 0; ///< report language; 1 = Slovak
     int16_t StdCenik = 0;     ///< price list of a newly entered plant; 0 = none, n = the n-th
+    bool StdSFotkami = true;  ///< the browser shows its photo panel by default
+    bool StdSPoznamkami = false;  ///< the browser shows its panel of the user's own notes by default
 };
 tPlantDbSettings& PlantDbSettings();
 

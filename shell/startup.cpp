@@ -240,6 +240,16 @@ void InicializujProgram(const QString& aSlozkaProgramu, const QStringList& aArgu
     NahradConfig(std::make_unique<tConfig>());  // its folder defaults come from the ini file
 }
 
+namespace {
+
+/// What the plant databank's browser shows by default.
+void NastavPanelyDatabankyZKonfigurace() {
+    PlantDbSettings().StdSFotkami = Config().DatabankaStdSFotkami;
+    PlantDbSettings().StdSPoznamkami = Config().DatabankaStdSPoznamkami;
+}
+
+}  // namespace
+
 void NactiKonfiguraciASlozky(const QStringList& aArgumenty) {
     Config().NactiZeSouboru(QStringLiteral("Config.dat"), false);
     SetUpFolders(aArgumenty, QuvIni(), Config());
@@ -249,6 +259,7 @@ void NactiKonfiguraciASlozky(const QStringList& aArgumenty) {
     NastaveniTextur().SlozkaDat = Slozky().Data;
     UpraveneTextury().SetMaxSize(Config().LimitUpravenychTextur());
     PlantDbSettings().JazykSestavy = Config().JazykSestavy;
+    NastavPanelyDatabankyZKonfigurace();
     SlozkyModeluStromu().SlozkaDat = [] { return Slozky().Data; };
     SlozkyModeluStromu().ZakladniSlozka = [] { return Slozky().Zakladni; };
     NastaveniStromu3D().SnimkyMistoModeluOdVelikosti = Config().SnimkyMistoModeluOdVelikosti;
@@ -309,6 +320,7 @@ void PouzijPotvrzenouKonfiguraci(std::unique_ptr<tConfig> aNova) {
     NahradConfig(std::move(aNova));
     const tConfig& c = Config();
     NastavPohledyZKonfigurace();
+    NastavPanelyDatabankyZKonfigurace();
     PropojFotkySNastavenim();
     const bool jinaVelikostTextur = c.TexturyMaxSize != staraVelikostTextur;
     if (jinaVelikostTextur && ExistujeKatalogTextur()) Textury().UvolniImg();

@@ -353,10 +353,19 @@ TDbfDrevinyForm::TDbfDrevinyForm(tDreviny* aBanka, tVlastniUdajeORostlinach* aPo
         ObnovAkce();
     });
 
+    NastavVychoziPanely();
+
     int sirka = 0;
     for (int c = 0; c < 7; ++c) sirka += DrGrid->columnWidth(c);
     resize(sirka + 60, 560);
     FitFormWidthToGrid(this, DrGrid);
+}
+
+void TDbfDrevinyForm::NastavVychoziPanely() {
+    eFoto->setChecked(PlantDbSettings().StdSFotkami);
+    ePoznamky->setChecked(PlantDbSettings().StdSPoznamkami);
+    pFoto->setVisible(eFoto->isChecked());
+    ePoznamkyClick();
 }
 
 TDbfDrevinyForm::~TDbfDrevinyForm() = default;

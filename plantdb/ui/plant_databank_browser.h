@@ -55,6 +55,9 @@ public:
     void eHledatChange();
 
     tDreviny* Banka() const { return fBanka; }
+    /// The photo and notes panels shown as the settings ask by default
+    /// (PlantDbSettings): at creation and when the settings change.
+    void NastavVychoziPanely();
 
     bool vyber = false;
     iProjektDialoguPrvku* pr = nullptr;

@@ -1210,7 +1210,12 @@ void TMainForm::aMoznostiExecute() {
         if (QAction* a = Akce->Akce(jmeno)) a->trigger();
     };
     TConfigForm f(std::move(s), this);
-    f.exec();
+    const bool fotky = Config().DatabankaStdSFotkami, poznamky = Config().DatabankaStdSPoznamkami;
+    if (f.exec() != QDialog::Accepted) return;
+    // new defaults of the databank browser's panels show at its next opening
+    if (TDbfDrevinyForm* b = DbfDrevinyForm();
+        b && (fotky != Config().DatabankaStdSFotkami || poznamky != Config().DatabankaStdSPoznamkami))
+        b->NastavVychoziPanely();
 }
 
 void TMainForm::UvodniObrazovkaPoStartu() {

@@ -1,7 +1,8 @@
 // The plant databank browser in the real main window: the woody filter
 // narrows the list by kind, height and flowering month, and the list is
 // sorted by the scientific and by the national name in Czech order ("ch"
-// after "h").
+// after "h"). The settings choose which of its photo and notes panels the
+// browser shows at its next opening and when it is made anew.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -12,6 +13,7 @@
 #include "plantdb/ui/databank_filter_dialog.h"
 #include "plantdb/ui/month_colour_grid.h"
 #include "shell/ui/plant_bank_main_window_fixture.h"
+#include "shell/ui/settings_dialog.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 
@@ -111,4 +113,48 @@ TEST_F(PlantDatabankFilterMainWindow, KindHeightAndFloweringMonthNarrowTheListSo
     // a broadleaf from 3 m up flowering in July
     EXPECT_EQ(vyfiltrovane, (QStringList{"Humulus lupulus", "Tilia cordata"}));
     EXPECT_TRUE(FakeUser().fErrors.isEmpty()) << FakeUser().fErrors.join(QLatin1Char('\n')).toStdString();
+}
+
+TEST_F(PlantDatabankFilterMainWindow, TheSettingsChooseThePanelsTheBrowserStartsWith) {
+    struct tPripad {
+        bool fotky, poznamky;
+    };
+    for (const tPripad& p : {tPripad{false, true}, tPripad{true, false}}) {
+        SCOPED_TRACE(std::to_string(p.fotky) + std::to_string(p.poznamky));
+        bool nastaveni = false;
+        PriModalnimDialogu<TConfigForm>(
+            fCasovace,
+            [&](TConfigForm& f) {
+                f.eDatabankaStdSFotkami->setChecked(p.fotky);
+                f.eDatabankaStdSPoznamkami->setChecked(p.poznamky);
+                QTest::mouseClick(f.btnOk, Qt::LeftButton);
+            },
+            nastaveni);
+        A("aMoznosti")->trigger();
+        ASSERT_TRUE(nastaveni);
+        // the browser at its next opening, and a browser made anew (the next start)
+        for (int kolikrat = 0; kolikrat < 2; ++kolikrat) {
+            bool prohlizec = false;
+            bool fotky = !p.fotky, poznamky = !p.poznamky, panelFotek = !p.fotky, panelPoznamek = !p.poznamky;
+            PriModalnimDialogu<TDbfDrevinyForm>(
+                fCasovace,
+                [&](TDbfDrevinyForm& b) {
+                    fotky = b.eFoto->isChecked();
+                    poznamky = b.ePoznamky->isChecked();
+                    panelFotek = b.pFoto->isVisible();
+                    panelPoznamek = b.pPoznamky->isVisible();
+                    UlozSnimek(b, QStringLiteral("databank_browser_panels_%1%2.png").arg(p.fotky).arg(p.poznamky));
+                    QTest::mouseClick(b.btnStorno, Qt::LeftButton);
+                },
+                prohlizec);
+            A("aDatabankaRostlin")->trigger();
+            Obnov();
+            ASSERT_TRUE(prohlizec);
+            EXPECT_EQ(fotky, p.fotky);
+            EXPECT_EQ(poznamky, p.poznamky);
+            EXPECT_EQ(panelFotek, p.fotky);
+            EXPECT_EQ(panelPoznamek, p.poznamky);
+            InstalujDatabankuRostlin(fBanka.get(), &fPoznamky);
+        }
+    }
 }
