@@ -242,8 +242,9 @@ void InicializujProgram(const QString& aSlozkaProgramu, const QStringList& aArgu
 
 namespace {
 
-/// What the plant databank's browser shows by default.
-void NastavPanelyDatabankyZKonfigurace() {
+/// The report language and the panels the plant databank's browser shows by default.
+void NastavDatabankuZKonfigurace() {
+    PlantDbSettings().JazykSestavy = Config().JazykSestavy;
     PlantDbSettings().StdSFotkami = Config().DatabankaStdSFotkami;
     PlantDbSettings().StdSPoznamkami = Config().DatabankaStdSPoznamkami;
 }
@@ -258,8 +259,7 @@ void NactiKonfiguraciASlozky(const QStringList& aArgumenty) {
     NastaveniTextur().SlozkaTextur = Slozky().Textury;
     NastaveniTextur().SlozkaDat = Slozky().Data;
     UpraveneTextury().SetMaxSize(Config().LimitUpravenychTextur());
-    PlantDbSettings().JazykSestavy = Config().JazykSestavy;
-    NastavPanelyDatabankyZKonfigurace();
+    NastavDatabankuZKonfigurace();
     SlozkyModeluStromu().SlozkaDat = [] { return Slozky().Data; };
     SlozkyModeluStromu().ZakladniSlozka = [] { return Slozky().Zakladni; };
     NastaveniStromu3D().SnimkyMistoModeluOdVelikosti = Config().SnimkyMistoModeluOdVelikosti;
@@ -320,7 +320,7 @@ void PouzijPotvrzenouKonfiguraci(std::unique_ptr<tConfig> aNova) {
     NahradConfig(std::move(aNova));
     const tConfig& c = Config();
     NastavPohledyZKonfigurace();
-    NastavPanelyDatabankyZKonfigurace();
+    NastavDatabankuZKonfigurace();  // the reports follow a new language at once
     PropojFotkySNastavenim();
     const bool jinaVelikostTextur = c.TexturyMaxSize != staraVelikostTextur;
     if (jinaVelikostTextur && ExistujeKatalogTextur()) Textury().UvolniImg();

@@ -5,7 +5,8 @@
 // settings dialog changes the plan's background scheme and a colour,
 // writes "Config.dat" whose other fields stay byte for byte, and after a
 // restart over the same folders the setting holds; a bad number keeps the
-// dialog open with nothing changed. The About box names the version and
+// dialog open with nothing changed, and so does a screen width the true scale
+// cannot use; a new report language holds at once for every report. The About box names the version and
 // opens its folders; the news show once per version; the help pages and the
 // handbook open through the desktop, or say that they could not. The start panel and
 // the direct actions not built yet say so.
@@ -22,6 +23,9 @@
 
 #include "core/number_format.h"
 #include "core/stream.h"
+#include "document/ui/element_field_bindings.h"
+#include "layout/plant_legend.h"
+#include "plantdb/plant_record.h"
 #include "core/ui/colour_swatch.h"
 #include "platform/errors.h"
 #include "shell/element_kinds.h"
@@ -308,6 +312,31 @@ TEST_F(tUvodANastaveniTest, AScreenWidthTheTrueScaleCannotUseKeepsTheDialogOpen)
     VyberKlikem(*k);
     EXPECT_EQ(P().Vyber.Count(), 1);
     UlozSnimek(O(), QStringLiteral("settings_widest_screen.png"));
+}
+
+TEST_F(tUvodANastaveniTest, TheReportLanguageHoldsAtOnceForEveryReport) {
+    // the plant lists and the legend, the budget and irrigation reports read the databank's copy
+    struct tPripad {
+        int jazyk;
+        const char* skupina;
+    };
+    for (const tPripad& p : {tPripad{1, "Listnaté kry"}, tPripad{0, "Listnaté keře"}}) {
+        SCOPED_TRACE(p.jazyk);
+        bool videno = false;
+        QObject vlastnik;
+        PriModalnimDialogu<TConfigForm>(
+            vlastnik,
+            [&](TConfigForm& f) {
+                f.eJazykSestavy->SetItemIndex(p.jazyk);
+                QTest::mouseClick(f.btnOk, Qt::LeftButton);
+            },
+            videno);
+        A("aMoznosti")->trigger();
+        ASSERT_TRUE(videno);
+        EXPECT_EQ(Config().JazykSestavy, p.jazyk);
+        EXPECT_EQ(PlantCategoryName(1), QString::fromUtf8(p.skupina));
+        EXPECT_EQ(SestavaSlovensky(), p.jazyk == 1);
+    }
 }
 
 TEST_F(tUvodANastaveniTest, AboutBoxNamesTheVersionAndOpensItsFolders) {
