@@ -72,6 +72,7 @@
 #include "shell/message_log.h"
 #include "plantlook/raster_plant_drawings.h"
 #include "plantlook/vector_plant_drawings.h"
+#include "view3d/project_3d_drawing.h"
 #include "view3d/saved_views.h"
 #include "plantlook/tree_model_definition.h"
 #include "view3d/view3d_services.h"
@@ -321,6 +322,7 @@ void PouzijPotvrzenouKonfiguraci(std::unique_ptr<tConfig> aNova) {
     const tConfig& c = Config();
     NastavPohledyZKonfigurace();
     NastavDatabankuZKonfigurace();  // the reports follow a new language at once
+    Nastaveni3D().VelkeSceny = c.OpenGL_Velikost3D == 1;  // the next 3D picture takes the new depth range
     PropojFotkySNastavenim();
     const bool jinaVelikostTextur = c.TexturyMaxSize != staraVelikostTextur;
     if (jinaVelikostTextur && ExistujeKatalogTextur()) Textury().UvolniImg();

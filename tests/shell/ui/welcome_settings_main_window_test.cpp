@@ -6,11 +6,12 @@
 // writes "Config.dat" whose other fields stay byte for byte, and after a
 // restart over the same folders the setting holds; a bad number keeps the
 // dialog open with nothing changed, and so does a screen width the true scale
-// cannot use; a new report language holds at once for every report. The About box names the version and
+// cannot use; a new report language and a new depth range of 3D hold at once. The About box names the version and
 // opens its folders; the news show once per version; the help pages and the
 // handbook open through the desktop, or say that they could not. The start panel and
 // the direct actions not built yet say so.
 #include <QCheckBox>
+#include <functional>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,7 @@
 #include "document/ui/element_field_bindings.h"
 #include "layout/plant_legend.h"
 #include "plantdb/plant_record.h"
+#include "view3d/project_3d_drawing.h"
 #include "core/ui/colour_swatch.h"
 #include "platform/errors.h"
 #include "shell/element_kinds.h"
@@ -76,6 +78,20 @@ protected:
         return t;
     }
     QString SouborKonfigurace() const { return Slozky().UzivatelRoaming + QStringLiteral("Config.dat"); }
+    /// The settings dialog opened from its menu command, changed and confirmed with OK.
+    void PotvrdNastaveni(const std::function<void(TConfigForm&)>& aZmen) {
+        bool videno = false;
+        QObject vlastnik;
+        PriModalnimDialogu<TConfigForm>(
+            vlastnik,
+            [&](TConfigForm& f) {
+                aZmen(f);
+                QTest::mouseClick(f.btnOk, Qt::LeftButton);
+            },
+            videno);
+        A("aMoznosti")->trigger();
+        ASSERT_TRUE(videno);
+    }
 
     std::unique_ptr<tConfig> fPuvodni;
     std::unique_ptr<tVsechnyDruhyPrvku> fDruhy;
@@ -322,20 +338,23 @@ TEST_F(tUvodANastaveniTest, TheReportLanguageHoldsAtOnceForEveryReport) {
     };
     for (const tPripad& p : {tPripad{1, "Listnaté kry"}, tPripad{0, "Listnaté keře"}}) {
         SCOPED_TRACE(p.jazyk);
-        bool videno = false;
-        QObject vlastnik;
-        PriModalnimDialogu<TConfigForm>(
-            vlastnik,
-            [&](TConfigForm& f) {
-                f.eJazykSestavy->SetItemIndex(p.jazyk);
-                QTest::mouseClick(f.btnOk, Qt::LeftButton);
-            },
-            videno);
-        A("aMoznosti")->trigger();
-        ASSERT_TRUE(videno);
+        PotvrdNastaveni([&](TConfigForm& f) { f.eJazykSestavy->SetItemIndex(p.jazyk); });
         EXPECT_EQ(Config().JazykSestavy, p.jazyk);
         EXPECT_EQ(PlantCategoryName(1), QString::fromUtf8(p.skupina));
         EXPECT_EQ(SestavaSlovensky(), p.jazyk == 1);
+    }
+}
+
+TEST_F(tUvodANastaveniTest, TheDepthRangeOf3DHoldsAtOnce) {
+    // the far plane of every 3D picture follows the large scenes' switch
+    struct tPripad {
+        int volba;
+        bool velke;
+    };
+    for (const tPripad& p : {tPripad{1, true}, tPripad{0, false}}) {  // "vždy použít velký rozsah", automatic
+        SCOPED_TRACE(p.volba);
+        PotvrdNastaveni([&](TConfigForm& f) { f.eOpenGL_Velikost3D->setCurrentIndex(p.volba); });
+        EXPECT_EQ(Nastaveni3D().VelkeSceny, p.velke);
     }
 }
 
