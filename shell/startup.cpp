@@ -263,8 +263,6 @@ void NactiKonfiguraciASlozky(const QStringList& aArgumenty) {
     NastavDatabankuZKonfigurace();
     SlozkyModeluStromu().SlozkaDat = [] { return Slozky().Data; };
     SlozkyModeluStromu().ZakladniSlozka = [] { return Slozky().Zakladni; };
-    NastaveniStromu3D().SnimkyMistoModeluOdVelikosti = Config().SnimkyMistoModeluOdVelikosti;
-    NastaveniStromu3D().StinovaneMistoModeluOdVelikosti = Config().StinovaneMistoModeluOdVelikosti;
     NastavPohledyZKonfigurace();  // needs the data folder (symbol pictures)
 }
 
@@ -281,6 +279,9 @@ void NastavPohledyZKonfigurace() {
     n.LevePudorys = c.LevePudorys;
     n.Leve3D = c.Leve3D;
     n.DalsiOkna2D = c.DalsiOkna2D;
+    // below these sizes trees are drawn flat or shaded instead of as models
+    NastaveniStromu3D().SnimkyMistoModeluOdVelikosti = c.SnimkyMistoModeluOdVelikosti;
+    NastaveniStromu3D().StinovaneMistoModeluOdVelikosti = c.StinovaneMistoModeluOdVelikosti;
 
     tNastaveniKresleni& k = NastaveniKresleni();
     k.NejmensiTloustkaCaryPx = c.NejmensiTloustkaCaryPx;

@@ -18,7 +18,8 @@ struct tTvar;
 class tModelStromuDefinice;
 class tModelStromuJedinec;
 
-/// What the 3D plant drawing reads of the configuration; the shell fills it at start-up.
+/// What the 3D plant drawing reads of the configuration; the shell fills it at
+/// start-up and when the settings are confirmed.
 struct tNastaveniStromu3D {
     /// Screen sizes (pixels) at and below which a model gives way to its
     /// snapshot or to the shaded crown; 0 never.

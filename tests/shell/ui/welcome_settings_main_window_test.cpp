@@ -6,7 +6,8 @@
 // writes "Config.dat" whose other fields stay byte for byte, and after a
 // restart over the same folders the setting holds; a bad number keeps the
 // dialog open with nothing changed, and so does a screen width the true scale
-// cannot use; a new report language and a new depth range of 3D hold at once. The About box names the version and
+// cannot use; a new report language, depth range of 3D and sizes of the tree
+// models hold at once. The About box names the version and
 // opens its folders; the news show once per version; the help pages and the
 // handbook open through the desktop, or say that they could not. The start panel and
 // the direct actions not built yet say so.
@@ -18,6 +19,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QSpinBox>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
@@ -26,6 +28,7 @@
 #include "core/stream.h"
 #include "document/ui/element_field_bindings.h"
 #include "layout/plant_legend.h"
+#include "elements/plants/woody_plant_3d.h"
 #include "plantdb/plant_record.h"
 #include "view3d/project_3d_drawing.h"
 #include "core/ui/colour_swatch.h"
@@ -355,6 +358,21 @@ TEST_F(tUvodANastaveniTest, TheDepthRangeOf3DHoldsAtOnce) {
         SCOPED_TRACE(p.volba);
         PotvrdNastaveni([&](TConfigForm& f) { f.eOpenGL_Velikost3D->setCurrentIndex(p.volba); });
         EXPECT_EQ(Nastaveni3D().VelkeSceny, p.velke);
+    }
+}
+
+TEST_F(tUvodANastaveniTest, TheTreeModelSizesHoldAtOnce) {
+    // below these sizes of a tree on the screen the 3D views draw it flat or shaded
+    const tNastaveniStromu3D puvodni = NastaveniStromu3D();
+    for (auto [snimky, stinovane] : {std::pair{100, 40}, std::pair{puvodni.SnimkyMistoModeluOdVelikosti,
+                                                                   puvodni.StinovaneMistoModeluOdVelikosti}}) {
+        SCOPED_TRACE(snimky);
+        PotvrdNastaveni([&](TConfigForm& f) {
+            f.eSnimkyMistoModeluOdVelikosti->setValue(snimky);
+            f.eStinovaneMistoModeluOdVelikosti->setValue(stinovane);
+        });
+        EXPECT_EQ(NastaveniStromu3D().SnimkyMistoModeluOdVelikosti, snimky);
+        EXPECT_EQ(NastaveniStromu3D().StinovaneMistoModeluOdVelikosti, stinovane);
     }
 }
 
