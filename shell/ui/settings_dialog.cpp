@@ -398,6 +398,15 @@ void TConfigForm::VytvorStranky() {
     eOpenGL_SmiPBuffer = Zaskrtavatko(f, "Pokud je funkce dostupná, použít PBuffer pro tisk/export 3D pomocí OpenGL");
     eOpenGL_ScreenSw = Zaskrtavatko(f, "Pro zobrazení 3D na monitoru použít softwarové OpenGL");
     eOpenGL_ScreenSingleBuf = Zaskrtavatko(f, "Pro zobrazení 3D na monitoru nepoužívat zdvojenou vyrovnávací paměť");
+    // Kept in the file for the other builds, but nothing here can follow them.
+    eOpenGL_ScreenSw->setEnabled(false);
+    eOpenGL_ScreenSw->setToolTip(
+        U("Program kreslí okna 3D vždy tím OpenGL, které mu nabízí systém; softwarové "
+          "OpenGL v něm nelze zvolit."));
+    eOpenGL_ScreenSingleBuf->setEnabled(false);
+    eOpenGL_ScreenSingleBuf->setToolTip(
+        U("Okna 3D se kreslí mimo obrazovku a na monitor se přenáší až hotový obraz, "
+          "zdvojená vyrovnávací paměť se proto nepoužívá."));
     eOpenGL_WrongPixelTransferSw = Zaskrtavatko(f, "U softwarové implementace OpenGL emulovat funkci glPixelTransfer");
     eOpenGL_WrongPixelTransferHw = Zaskrtavatko(f, "U hardwarové implementace OpenGL emulovat funkci glPixelTransfer");
     eOpenGL_Mipmap = Zaskrtavatko(f, "Používat \"jemné\" textury při pohledu z dálky (tzv. mipmapy)");

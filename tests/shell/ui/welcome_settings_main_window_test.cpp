@@ -376,6 +376,26 @@ TEST_F(tUvodANastaveniTest, TheTreeModelSizesHoldAtOnce) {
     }
 }
 
+TEST_F(tUvodANastaveniTest, TheOpenGLChoicesTheWindowsCannotFollowAreDisabledWithAHint) {
+    // the stored values stay as they were: a file of another build keeps them
+    Config().OpenGL_ScreenSw = true;
+    TConfigForm f(tSluzbyNastaveni{}, &O());
+    struct tPripad {
+        QCheckBox* box;
+        const char* napoveda;
+    };
+    for (const tPripad& p : {tPripad{f.eOpenGL_ScreenSw, "softwarové OpenGL v něm nelze zvolit"},
+                             tPripad{f.eOpenGL_ScreenSingleBuf, "zdvojená vyrovnávací paměť se proto nepoužívá"}}) {
+        SCOPED_TRACE(p.napoveda);
+        EXPECT_FALSE(p.box->isEnabled());
+        EXPECT_TRUE(p.box->toolTip().contains(QString::fromUtf8(p.napoveda))) << p.box->toolTip().toStdString();
+    }
+    EXPECT_TRUE(f.eOpenGL_ScreenSw->isChecked());
+    const std::unique_ptr<tConfig> n = f.Precti();
+    EXPECT_TRUE(n->OpenGL_ScreenSw);
+    EXPECT_FALSE(n->OpenGL_ScreenSingleBuf);
+}
+
 TEST_F(tUvodANastaveniTest, AboutBoxNamesTheVersionAndOpensItsFolders) {
     QObject vlastnik;
     bool videno = false;
