@@ -37,7 +37,10 @@ void tRecentFiles::NastavMenu() {
         QAction* a = fMenu[i];
         if (!a) continue;
         const bool ma = qsizetype(i) < size();
-        a->setText(QStringLiteral("&%1. %2").arg(i + 1).arg(ma ? at(qsizetype(i)) : QStringLiteral("-")));
+        // an "&" of the name is shown as itself, not taken as the item's access key
+        QString nazev = ma ? at(qsizetype(i)) : QStringLiteral("-");
+        nazev.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        a->setText(QStringLiteral("&%1. %2").arg(i + 1).arg(nazev));
         a->setEnabled(ma);
     }
 }

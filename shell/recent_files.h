@@ -20,8 +20,8 @@ public:
     /// Puts the file at the top, drops its other entries (letter case
     /// ignored) and what goes beyond the maximum, then updates the menu.
     void InsertFile(const QString& aSoubor);
-    /// "&1. name" on the items that have a file (enabled), "&n. -" on the
-    /// others (disabled).
+    /// "&1. name" on the items that have a file (enabled; an "&" of the name
+    /// doubled so that it shows), "&n. -" on the others (disabled).
     void NastavMenu();
 
 private:

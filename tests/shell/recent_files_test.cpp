@@ -2,7 +2,8 @@
 // letter case, at most the maximum kept and read ("Count" above the maximum
 // reads the maximum), written as "Count" and "File1".. under the settings
 // key; the menu items show "&n. name" enabled and "&n. -" disabled beyond
-// the list.
+// the list; a name with Czech letters, spaces and "&" shows as it is and
+// is kept as it is.
 #include <QAction>
 #include <gtest/gtest.h>
 
@@ -39,6 +40,19 @@ TEST(RecentFiles, InsertSaveAndLoad) {
     tRecentFiles uvod(kKlicPoslednichSouboru, 5);
     uvod.Load();
     EXPECT_EQ(uvod, r.mid(0, 5));
+}
+
+TEST(RecentFiles, ANameShowsAsItIs) {
+    QAction m[2];
+    tRecentFiles r(kKlicPoslednichSouboru, 9, {&m[0], &m[1]});
+    const QString soubor = QString::fromUtf8("/p/Zahrada & dům u řeky.prj");
+    r.InsertFile(soubor);
+    EXPECT_EQ(m[0].text(), QString::fromUtf8("&1. /p/Zahrada && dům u řeky.prj"));
+    EXPECT_EQ(r.first(), soubor);  // the list keeps the name itself
+    r.Save();
+    tRecentFiles zpet(kKlicPoslednichSouboru, 9);
+    zpet.Load();
+    EXPECT_EQ(zpet.first(), soubor);
 }
 
 TEST(RecentFiles, ACountAboveTheMaximumReadsTheMaximum) {
