@@ -158,6 +158,21 @@ void tUndoProjektu::BACKUP_DOPLNJEDEN(const tObjektQv* Obj) { Zaznamy.DoplnPoOpe
 
 void tUndoProjektu::BACKUP_CANCEL() { Zaznamy.Odstran(Zaznamy.Count() - 1); }
 
+void tUndoProjektu::ZaznamenejSever(double aPred, double aPo) {
+    if (aPred == aPo || Zaznamy.Count() == 0) return;
+    tUndoZaznam& z = *Zaznamy.Get(Zaznamy.Count() - 1);
+    tProjekt& p = fP;
+    // what the record already undoes outside the list stays part of it
+    z.DalsiZpet = [&p, aPred, dalsi = std::move(z.DalsiZpet)] {
+        if (dalsi) dalsi();
+        p.ZMENASEVERU(aPred);
+    };
+    z.DalsiZnovu = [&p, aPo, dalsi = std::move(z.DalsiZnovu)] {
+        if (dalsi) dalsi();
+        p.ZMENASEVERU(aPo);
+    };
+}
+
 void tUndoProjektu::VymazUndoRedo() { Zaznamy.Clear(); }
 
 void tUndoProjektu::PojmenujZobrazene(const tInfoOknaObj& aInfo, const QString& aNazev) {

@@ -120,6 +120,12 @@ public:
     void BACKUP_DOPLNAUTO();
     void BACKUP_DOPLNJEDEN(const tObjektQv* Obj);
     void BACKUP_CANCEL();
+    /// The operation of the newest record turned the project's north from
+    /// aPred to aPo (degrees): its undo turns it back and its redo again. A
+    /// north arrow's dialog turns the whole project, which the elements the
+    /// record keeps do not hold. Called by the openers of element dialogs
+    /// while their step is the newest record; nothing when the north stayed.
+    void ZaznamenejSever(double aPred, double aPo);
     void VymazUndoRedo();
     /// The layout or terrain the window shows has a new name: the steps
     /// done in its windows name it so.

@@ -10,6 +10,7 @@
 #include "document/plan_element.h"
 #include "document/project.h"
 #include "document/project_base.h"
+#include "document/project_undo.h"
 #include "elements/annotation/free_text.h"
 #include "planview/command_codes.h"
 #include "planview/drag_state.h"
@@ -121,6 +122,7 @@ tObjektQv* tPohled::InsertNewElement(tObjektQv* aPrvek, bool aDialog, bool aVybr
     if (aVybrat) Projekt->Select(aPrvek, this, true);
     else VyvolejPrekresleni(tCastiObrazu::coPrvkyNevybrane);
     if (aDialog) {
+        const double sever = dokument ? dokument->Vykres.Sever : 0;  // a north arrow's dialog turns the project
         const int vysledek = Ui->UkazDialogNovehoPrvku(aPrvek, aParametry);
         Ui->UkazStav();
         if (vysledek == 0) {
@@ -132,6 +134,7 @@ tObjektQv* tPohled::InsertNewElement(tObjektQv* aPrvek, bool aDialog, bool aVybr
         }
         Projekt->SetZmeneno(true);
         Projekt->BACKUP_DOPLNJEDEN(aPrvek);
+        if (dokument) dokument->UndoProjektu().ZaznamenejSever(sever, dokument->Vykres.Sever);
         VyvolejPrekresleni(tCastiObrazu::coPrvkyVybrane);
         return aPrvek;
     }

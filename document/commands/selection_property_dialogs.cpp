@@ -14,6 +14,7 @@
 #include "document/plan_element.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "document/project_undo.h"
 #include "document/project_view_window.h"
 #include "document/undo_step.h"
 #include "platform/errors.h"
@@ -51,9 +52,11 @@ void EDIT(tProjekt& P, iOknoProjektu* aOkno) {
 }
 
 void SpustDialogPrvku(tProjekt& P, iOknoProjektu* okno, uint16_t aKod, tPrvky& aPrvky) {
+    const double sever = P.Vykres.Sever;  // a north arrow's dialog turns the project
     tUndoKrok krok(P, okno);
     krok.Zaloha(aPrvky);
     if (DialogyPrikazu().DialogPrvku(P, okno, aKod, aPrvky) != 1) return;
+    if (krok.Otevreny()) P.UndoProjektu().ZaznamenejSever(sever, P.Vykres.Sever);
     krok.Potvrd();
     P.SetZmeneno(true);
     P.ObnovStatus();

@@ -37,10 +37,7 @@ class DimensionAndHatchingDialogsTest : public tBeziciHlavniOknoTest {
 protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
-        FakeUser().Reset();
-        P().Deselect(&V());
-        P().UndoProjektu().VymazUndoRedo();
-        P().VsechnyPrvky.FreeObjectsAndClear();
+        PrazdnyPlan();
     }
     void TearDown() override {
         InstalujDialogyPopisnychPrvku();

@@ -27,10 +27,7 @@ class EditingDialogsMainWindowTest : public tBeziciHlavniOknoTest {
 protected:
     /// Two circles spanning x 10..20 and y -4..2, both selected, and a third one.
     void Priprav() {
-        FakeUser().Reset();
-        P().Deselect(&V());
-        P().VsechnyPrvky.FreeObjectsAndClear();
-        P().UndoProjektu().VymazUndoRedo();
+        PrazdnyPlan();
         fA = Kruh(12, -2, 2);
         fB = Kruh(18, 0, 2);
         fC = Kruh(40, 40, 1);

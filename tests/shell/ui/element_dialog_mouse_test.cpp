@@ -22,10 +22,7 @@ protected:
     void SetUp() override {
         tBeziciHlavniOknoTest::SetUp();
         InstalujDialogyPopisnychPrvku();
-        FakeUser().Reset();
-        P().Deselect(&V());
-        P().VsechnyPrvky.FreeObjectsAndClear();
-        P().UndoProjektu().VymazUndoRedo();
+        PrazdnyPlan();
         fKruh = Kruh(0, 0, 3);
         Obnov();
         // Every dialog that comes up is counted and cancelled.

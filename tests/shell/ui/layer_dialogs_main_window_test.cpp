@@ -33,10 +33,7 @@ class LayerDialogsMainWindowTest : public tBeziciHlavniOknoTest {
 protected:
     /// Layers "Základní vrstva", "Stromy", "Keře" (asleep, hidden), "Čísla"; a circle in each of the first three.
     void Priprav() {
-        FakeUser().Reset();
-        P().Deselect(&V());
-        P().VsechnyPrvky.FreeObjectsAndClear();
-        P().UndoProjektu().VymazUndoRedo();
+        PrazdnyPlan();
         while (P().Vrstvy.Count() > 1) P().Vrstvy.Delete(P().Vrstvy.Count() - 1);
         for (const char* n : {"Stromy", "Keře", "Čísla"}) P().Vrstvy.AddNew()->Nazev = QString::fromUtf8(n);
         P().Vrstvy[2]->Uspana = true;

@@ -20,6 +20,7 @@
 #include "document/element_list.h"
 #include "document/project.h"
 #include "document/project_command_services.h"
+#include "document/project_undo.h"
 #include "elements/annotation/register_annotation_elements.h"
 #include "elements/annotation/drawn_circle.h"
 #include "elements/built/register_built_elements.h"
@@ -33,6 +34,7 @@
 #include "core/ui/vanishing_notice.h"
 #include "support/fake_clock.h"
 #include "support/fake_command_services.h"
+#include "support/fake_user_interaction.h"
 #include "support/program_settings_guard.h"
 #include "action_walk.h"
 #include "main_window_fixture.h"
@@ -106,6 +108,13 @@ protected:
         return a;
     }
     QToolBar* Lista(const char* aJmeno) { return O().Akce->Lista(QString::fromLatin1(aJmeno)); }
+    /// The user's answers forgotten and the plan emptied, with nothing selected and no history.
+    void PrazdnyPlan() {
+        FakeUser().Reset();
+        P().Deselect(&V());
+        P().VsechnyPrvky.FreeObjectsAndClear();
+        P().UndoProjektu().VymazUndoRedo();
+    }
     /// Lets queued events and the 10 ms info timer run.
     void Obnov() {
         for (int i = 0; i < 3; ++i) QApplication::processEvents();
