@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <QSpinBox>
 #include <QVariant>
+#include <limits>
 #include <optional>
 
 #include "core/expression.h"
@@ -48,6 +49,16 @@ double FloatOrZeroOf(QWidget* control, QLineEdit* textBox, const QString& trimme
 int32_t ControlIntOrZero(QWidget* control) {
     const QString trimmed = ControlText(control).trimmed();
     return trimmed.isEmpty() ? 0 : IntegerOf(control, trimmed);
+}
+
+int16_t ControlInt16OrZero(QWidget* control) {
+    const int32_t n = ControlIntOrZero(control);
+    if (n < std::numeric_limits<int16_t>::min() || n > std::numeric_limits<int16_t>::max()) {
+        auto* combo = qobject_cast<QComboBox*>(control);
+        if (QLineEdit* text = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(control)) text->selectAll();
+        RaiseAt(control, IntegerValueMessage());
+    }
+    return int16_t(n);
 }
 
 int32_t EditInteger(QLineEdit* edit, bool rewrite) {

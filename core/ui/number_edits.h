@@ -14,6 +14,10 @@ class QWidget;
 /// The integer in the control's trimmed text (an edit, a combo box, a spin
 /// box, or any widget with a text property); empty gives 0.
 int32_t ControlIntOrZero(QWidget* control);
+/// ControlIntOrZero for a number the element keeps in 16 bits: one beyond
+/// them, which would come back as another number, is refused as a bad
+/// integer (the control focused, its text selected).
+int16_t ControlInt16OrZero(QWidget* control);
 /// The integer in the edit's trimmed text (empty is an error); with rewrite
 /// the edit gets the canonical form of the number when it differs.
 int32_t EditInteger(QLineEdit* edit, bool rewrite);

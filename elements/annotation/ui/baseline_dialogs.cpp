@@ -263,7 +263,7 @@ void TMerickaPrimkaForm::reject() {
 
 void TMerickaPrimkaForm::PrectiOvladace() {
     fVelikostPisma = EditFloatOrZero(eVelikostPisma);
-    fPocetDesetinnychMist = ControlIntOrZero(ePocetDesetinnychMist);
+    fPocetDesetinnychMist = ControlInt16OrZero(ePocetDesetinnychMist);
 }
 
 void TMerickaPrimkaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
@@ -272,7 +272,7 @@ void TMerickaPrimkaForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (Vyplneno(eNazev->text())) m->Nazev = eNazev->text();
     if (Vyplneno(eVelikostPisma->text())) m->VelikostPisma = fVelikostPisma;
     if (Vyplneno(ePismo->currentText())) m->Pismo = ePismo->currentText().trimmed();
-    if (Vyplneno(ePocetDesetinnychMist->text())) m->PocetDesetinnychMist = int16_t(fPocetDesetinnychMist);
+    if (Vyplneno(ePocetDesetinnychMist->text())) m->PocetDesetinnychMist = fPocetDesetinnychMist;
 }
 
 void TMerickaPrimkaForm::PoZapisu() {

@@ -83,7 +83,7 @@ private:
     TBodMerickePrimkyForm& BodForm();
     int VybranyBod() const;
     double fVelikostPisma = 0;
-    int32_t fPocetDesetinnychMist = 0;
+    int16_t fPocetDesetinnychMist = 0;
 };
 
 void InstalujDialogyMericiZakladny();

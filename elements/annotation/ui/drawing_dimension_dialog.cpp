@@ -9,18 +9,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <cmath>
-#include <limits>
 #include <vector>
 
 #include "core/number_format.h"
-#include "core/number_input.h"
-#include "core/ui/focus_and_keys.h"
 #include "core/ui/multi_selection_widgets.h"
 #include "core/ui/number_edits.h"
 #include "document/element_list.h"
 #include "elements/annotation/drawing_dimension.h"
 #include "elements/annotation/ui/line_end_mark_picker.h"
-#include "platform/errors.h"
 
 namespace {
 
@@ -240,14 +236,7 @@ void TKotaVykresuForm::PrectiOvladace() {
     fPresah = EditFloatOrZero(ePresahVynaseciCary);
     fOdsazeniVynaseci = EditFloatOrZero(eOdsazeniVynaseciCary);
     fOdsazeniTextu = EditFloatOrZero(eOdsazeniTextu);
-    const int32_t mist = ControlIntOrZero(ePocetDesetinnychMist);
-    // The count is kept in 16 bits: a larger number would come back as another one.
-    if (mist < std::numeric_limits<int16_t>::min() || mist > std::numeric_limits<int16_t>::max()) {
-        SafeSetFocus(ePocetDesetinnychMist);
-        ePocetDesetinnychMist->selectAll();
-        RaiseError(IntegerValueMessage());
-    }
-    fPocetDesetinnychMist = int16_t(mist);
+    fPocetDesetinnychMist = ControlInt16OrZero(ePocetDesetinnychMist);
 }
 
 void TKotaVykresuForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {

@@ -428,7 +428,7 @@ void TTextForm::PrectiOvladace() {
     fVelikostZnacky = EditFloatOrZero(eVelikostZnacky);
     // Whole percentages: anything else is the program's message with the focus in the list.
     fRadkovani = Vyplneno(eRadkovani->currentText()) ? ControlIntOrZero(eRadkovani) : 0;
-    fOdsazeni = Vyplneno(eOdsazeniRameckuProcent->currentText()) ? ControlIntOrZero(eOdsazeniRameckuProcent) : 0;
+    fOdsazeni = Vyplneno(eOdsazeniRameckuProcent->currentText()) ? ControlInt16OrZero(eOdsazeniRameckuProcent) : 0;
 }
 
 void TTextForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
@@ -439,7 +439,7 @@ void TTextForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     if (Vyplneno(eVelikost->text())) t->Velikost = fVelikost;
     if (Vyplneno(eUhel->text())) t->Uhel = fUhel;
     if (Vyplneno(eRadkovani->currentText())) t->Radkovani = fRadkovani;
-    if (Vyplneno(eOdsazeniRameckuProcent->currentText())) t->OdsazeniRameckuProcent = int16_t(fOdsazeni);
+    if (Vyplneno(eOdsazeniRameckuProcent->currentText())) t->OdsazeniRameckuProcent = fOdsazeni;
     if (Vyplneno(eVelikostZnacky->text())) t->VelikostZnacky = fVelikostZnacky;
     // One text can be emptied; several keep their own texts when the memo is empty.
     if (!eText->toPlainText().isEmpty() || !VicePrvku()) t->Text = eText->toPlainText();

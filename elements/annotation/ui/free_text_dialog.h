@@ -102,7 +102,8 @@ private:
     bool Programove = false;
     /// The numbers read from the edits by PrectiOvladace.
     double fMaxSirka = 0, fMaxVyska = 0, fVelikost = 0, fUhel = 0, fVelikostZnacky = 0;
-    int32_t fRadkovani = 0, fOdsazeni = 0;
+    int32_t fRadkovani = 0;
+    int16_t fOdsazeni = 0;
 };
 
 /// Registers the dialogs of the annotation elements by their type codes.

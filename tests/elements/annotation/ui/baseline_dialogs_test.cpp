@@ -1,8 +1,9 @@
 // The baseline dialogs: two baselines show only what they share and keep
 // what is left empty, with the point group hidden; points added in the
 // dialog are sorted on OK and put back on cancel; a point out of the line
-// is listed in red; the point dialog refuses an empty station; and when
-// writing fails the dialog stays open and no baseline changes.
+// is listed in red; the point dialog refuses an empty station; a count of
+// decimals beyond what a baseline keeps is refused like a bad integer; and
+// when writing fails the dialog stays open and no baseline changes.
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -148,4 +149,24 @@ TEST_F(BaselineDialogsTest, WhenWritingFailsTheDialogStaysOpenAndChangesNothing)
     EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Zápis selhal.")});
     EXPECT_EQ(Zaznam(*fPrimky[0]).toHex(), pred0.toHex());  // neither renamed nor sorted
     EXPECT_EQ(Zaznam(*fPrimky[1]).toHex(), pred1.toHex());
+}
+
+TEST_F(BaselineDialogsTest, ADecimalCountBeyondWhatABaselineKeepsIsRefused) {
+    tPrvky v;
+    Vyber(v, 1);
+    TMerickaPrimkaForm d;
+    const QByteArray pred = Zaznam(*fPrimky[0]);
+    for (const char* pocet : {"40000", "65538", "-32769"}) {
+        FakeUser().Reset();
+        d.Nastav(v, nullptr, false);
+        d.show();
+        d.ePocetDesetinnychMist->setText(QString::fromLatin1(pocet));
+        d.OKClick();
+        EXPECT_TRUE(d.isVisible()) << pocet;
+        EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Hodnota (celé číslo) je chybně zadána.")})
+            << pocet;
+        EXPECT_EQ(d.focusWidget(), d.ePocetDesetinnychMist) << pocet;
+        EXPECT_EQ(Zaznam(*fPrimky[0]).toHex(), pred.toHex()) << pocet;  // not 2 for 65538
+    }
+    d.hide();
 }

@@ -2,8 +2,9 @@
 // field where they differ stays empty, unselected or grayed), writes back
 // only what is filled in, maps the vertical alignment items to the stored
 // values, keeps the texts of several texts when the memo is empty, ticks
-// the leader when a mark is chosen for one text, and its dial snaps to the
-// dots and otherwise follows the pointer's direction. Shown, every control
+// the leader when a mark is chosen for one text, refuses a frame gap beyond
+// what a text keeps, and its dial snaps to the dots and otherwise follows
+// the pointer's direction. Shown, every control
 // lies inside the dialog; with FLORVANE_SCREENSHOTS set to a folder the
 // dialog is saved there.
 #include <QApplication>
@@ -126,6 +127,25 @@ TEST_F(FreeTextDialogTest, AMarkChosenForOneTextTicksTheLeaderButNotForSeveral) 
         Q_EMIT fDialog.frZnackaNaKonciCary->activated(3);
         EXPECT_EQ(fDialog.eVynaseci->checkState() == Qt::Checked, pocet == 1) << pocet;
     }
+}
+
+TEST_F(FreeTextDialogTest, AFrameGapBeyondWhatATextKeepsIsRefused) {
+    tVolnyText& t = Pridej();
+    Otevri();
+    fDialog.show();
+    QApplication::processEvents();
+    for (const char* mezera : {"40000", "65551"}) {
+        FakeUser().Reset();
+        fDialog.eOdsazeniRameckuProcent->setEditText(QString::fromLatin1(mezera));
+        fDialog.eVelikost->setText(QStringLiteral("3"));
+        Ok();
+        EXPECT_TRUE(fDialog.isVisible()) << mezera;
+        EXPECT_EQ(FakeUser().fErrors, QStringList{QString::fromUtf8("Hodnota (celé číslo) je chybně zadána.")})
+            << mezera;
+        EXPECT_EQ(t.OdsazeniRameckuProcent, 15) << mezera;  // not a negative gap, nor 15 for 65551
+        EXPECT_EQ(t.Velikost, 1) << mezera;
+    }
+    fDialog.hide();
 }
 
 TEST_F(FreeTextDialogTest, TheDialSnapsToItsDotsAndFollowsThePointer) {
