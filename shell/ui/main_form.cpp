@@ -560,6 +560,11 @@ void TMainForm::VytvorStavovyRadek() {
     eInfo1 = stitek("eInfo1", nullptr, 0);
     eInfo2 = stitek("eInfo2", nullptr, 0);
     eKomentar = stitek("eKomentar", "Komentář k prvku", 0);
+    // What an element says of itself (a whole text, a comment, a layer's
+    // name) is cut at the panel's edge: a label sized by its text would
+    // widen the window beyond the screen.
+    for (QLabel* l : {eVrstva, eInfo1, eInfo2, eKomentar})
+        l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     eKratke1 = stitek("eKratke1", nullptr, 0);
     eKratke2 = stitek("eKratke2", nullptr, 0);
     auto* levy = new QVBoxLayout;
@@ -1138,6 +1143,11 @@ void TMainForm::ObnovInfoPanel() {
             t->Vykopy->Priprav(InfoPrj);
             t->Vykopy->TextyInformaci(kratke1, kratke2);
         }
+    // One line of a panel shows a few hundred characters: a longer text is
+    // not laid out whole on every change of the selection.
+    constexpr qsizetype kNejviceZnaku = 2000;
+    for (QString* t : {&info1, &info2, &vrstva, &komentar})
+        if (t->size() > kNejviceZnaku) t->truncate(kNejviceZnaku);
     eInfo1->setText(info1);
     eInfo2->setText(info2);
     eKratke1->setText(kratke1);

@@ -2,12 +2,14 @@
 // edits a plan: the north angle typed into a north arrow's dialog turns the
 // whole project, and one Undo puts the project's north back together with
 // the arrow (Redo turns it again), whether the arrow was just inserted or
-// edited later.
+// edited later. A long text selected is shown on the info panel's line,
+// cut to what the line can show, without widening the main window.
 #include <QLineEdit>
 #include <QPushButton>
 #include <functional>
 
 #include "core/number_format.h"
+#include "elements/annotation/free_text.h"
 #include "document/project_undo.h"
 #include "elements/annotation/north_arrow.h"
 #include "elements/annotation/ui/north_arrow_and_scale_bar_dialogs.h"
@@ -93,6 +95,33 @@ TEST_F(AnnotationDialogsMainWindowTest, TheNorthAngleOfANorthArrowsDialogIsUndon
     ASSERT_EQ(Severky().size(), 1u);
     EXPECT_EQ(Severky()[0]->Prumer, 6);
     EXPECT_EQ(P().Vykres.Sever, 10);
+}
+
+TEST_F(AnnotationDialogsMainWindowTest, ALongTextSelectedIsCutOnTheInfoLineAndKeepsTheWindowItsWidth) {
+    // The info panel shows a selected text on its first line: a label of
+    // twenty plant names, and one of a million characters.
+    const int sirka = O().width();
+    for (int radku : {20, 30000}) {
+        QString text;
+        for (int i = 0; i < radku; ++i) text += QStringLiteral("Tilia cordata Greenspire / %1\r\n").arg(i + 1);
+        auto* t = new tVolnyText(&P());
+        t->Text = text;
+        bool ok = false;
+        P().PridejPrvek(&P().VsechnyPrvky, t, true, ok);
+        ASSERT_TRUE(ok);
+        P().Select(t, &V(), true);
+        Obnov();
+        EXPECT_TRUE(O().eInfo1->text().startsWith(QStringLiteral("Text: Tilia cordata Greenspire / 1  Tilia")))
+            << radku;
+        EXPECT_EQ(O().width(), sirka) << radku;
+        EXPECT_LE(O().minimumSizeHint().width(), sirka) << radku;
+        // what one line of the panel can show, not a million characters laid out
+        EXPECT_LT(O().eInfo1->text().size(), 10000) << radku;
+        UlozSnimek(O(), QStringLiteral("okno_%1.png").arg(radku));
+        P().Deselect(&V());
+        Obnov();
+        EXPECT_EQ(O().width(), sirka) << radku;
+    }
 }
 
 }  // namespace
