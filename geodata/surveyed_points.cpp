@@ -538,7 +538,10 @@ QString SestavExportBodu(const tTeren& aTeren, const tVolbyExportuBodu& aVolby, 
         vystup += sloupce.join(odd);
         if (aVolby.PridatPoznamku) {
             QString poznamka = b->Poznamka;
+            // A ";" would start a comment for the readers of point lists (ours
+            // too) and lose the rest of the note: it is written as a comma.
             // Neither the separator nor a line break may split the line.
+            poznamka.replace(QLatin1Char(';'), QLatin1Char(','));
             poznamka.remove(aVolby.Oddelovac).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
             vystup += odd + poznamka;
         }

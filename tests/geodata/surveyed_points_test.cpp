@@ -4,7 +4,8 @@
 // into the plan, the import as terrain points and edges with bad points
 // counted, the edges an import joins being those the terrain's own rules
 // join one by one, a large survey imported without walking the terrain for
-// each point or edge, and the point list written back.
+// each point or edge, and the point list written back so that it reads
+// back with its notes.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -415,6 +416,46 @@ TEST_F(SurveyedPoints, ExportLinesNumbersAndNotes) {
     v.SigSvisle = -1;
     EXPECT_EQ(SestavExportBodu(*T, v, mimo).section(QStringLiteral("\r\n"), 0, 0),
               QStringLiteral("12;1010,5;3,25;0;0;2"));
+}
+
+// A note that holds ";" comes back from the exported list whole, with a
+// comma in its place: written as it was, the reader took the rest of the
+// line for a comment and the note ended there (or was lost altogether).
+TEST_F(SurveyedPoints, ANoteWithASemicolonSurvivesTheRoundTrip) {
+    struct {
+        const char* poznamka;
+        QChar oddelovac;
+        const char* zpet;
+    } pripady[] = {{"dub; pozor na kořeny", QLatin1Char('\t'), "dub, pozor na kořeny"},
+                   {";roh plotu", QLatin1Char('\t'), ",roh plotu"},
+                   {"a;b;c", QLatin1Char(' '), "a,b,c"}};
+    QTemporaryDir d;
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.poznamka);
+        while (T->Prvky.Count() > 0) {
+            tObjektQv* x = T->Prvky[0];
+            T->Prvky.Remove(x);
+            delete x;
+        }
+        Bod(10.5, -3.25, 2, 12, QString::fromUtf8(p.poznamka));
+        tVolbyExportuBodu v;
+        v.Oddelovac = p.oddelovac;
+        const QString soubor = d.filePath(QStringLiteral("body.txt"));
+        int32_t mimo = 0;
+        QString chyba;
+        ASSERT_TRUE(ZapisExportBodu(*T, v, soubor, mimo, chyba)) << chyba.toStdString();
+        std::vector<tJtskBodObj> b;
+        std::vector<tJtskSpojniceObj> s;
+        int32_t chybnych = 0;
+        ASSERT_TRUE(NactiSouborBodu(soubor, tSloupceJtsk{}, b, s, chybnych, chyba));
+        EXPECT_EQ(chybnych, 0);
+        ASSERT_EQ(b.size(), 1u);
+        EXPECT_EQ(b[0].n, 12);
+        EXPECT_EQ(b[0].y, 10.5);
+        EXPECT_EQ(b[0].x, -3.25);
+        EXPECT_EQ(b[0].z, 2);
+        EXPECT_EQ(b[0].Poznamka, QString::fromUtf8(p.zpet));
+    }
 }
 
 TEST_F(SurveyedPoints, ExportNumbersThePointsWithoutOne) {
