@@ -176,10 +176,13 @@ bool NactiVfr(QIODevice& aZdroj, tObsahVfr& aObsah, QString& aChyba) {
             }
             while (r.readNextStartElement()) {
                 if (JeNazev(r, "Obce")) {
+                    aObsah.JeVfr = true;
                     Nazvy(r, "Obec", aObsah.Obce);
                 } else if (JeNazev(r, "KatastralniUzemi")) {
+                    aObsah.JeVfr = true;
                     Nazvy(r, "KatastralniUzemi", aObsah.KatastralniUzemi);
                 } else if (JeNazev(r, "Parcely")) {
+                    aObsah.JeVfr = true;
                     while (r.readNextStartElement()) {
                         if (!JeNazev(r, "Parcela")) {
                             r.skipCurrentElement();

@@ -62,6 +62,9 @@ struct tObsahVfr {
     QStringList Obce, KatastralniUzemi;
     std::vector<tCuzkVfrParcela> Parcely;
     int32_t ChybnychParcel = 0;  ///< parcels with a bad number, left out
+    /// The file has the exchange format's lists (municipalities, cadastral
+    /// areas or parcels, even empty ones): false for an XML file of another kind.
+    bool JeVfr = false;
 };
 
 /// Reads the file; false with the message when it is not a readable XML document.

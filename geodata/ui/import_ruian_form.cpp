@@ -91,8 +91,14 @@ void TImportRuianForm::OtevritSoubor() {
             chyba = QStringLiteral("Soubor %1 nelze otevřít.").arg(jmeno);
         else if (!NactiVfr(f, *obsah, chyba))
             obsah.reset();
+        else if (!obsah->JeVfr)  // an XML file of another kind: there is nothing to list or import
+            chyba = QStringLiteral(
+                        "Soubor %1 není ve výměnném formátu RÚIAN: neobsahuje obce, katastrální "
+                        "území ani parcely.")
+                        .arg(jmeno);
     }
     if (!chyba.isEmpty()) {
+        obsah.reset();
         ShowError(chyba);
         ObnovPovoleni();
         return;
@@ -122,7 +128,9 @@ void TImportRuianForm::Import() {
         return;
     }
     const int32_t vynechano = v.Vynechanych + fObsah->ChybnychParcel;
-    if (vynechano > 0)
+    if (fObsah->Parcely.empty() && fObsah->ChybnychParcel == 0)  // the lists alone: nothing came in
+        ShowWarning(QStringLiteral("Soubor neobsahuje žádné parcely, nic nebylo importováno."));
+    else if (vynechano > 0)
         ShowWarning(QStringLiteral("Počet parcel, které nebylo možné načíst nebo umístit a nebyly importovány: %1")
                         .arg(vynechano));
     accept();

@@ -1,7 +1,9 @@
 // The cadastral import dialog: a file opened fills the two lists and swaps
 // the enabled buttons; the import places the parcels and closes with OK; a
 // damaged file shows its error and leaves no file open; without a site
-// position the dialog says so and stays open with nothing placed.
+// position the dialog says so and stays open with nothing placed; an XML
+// file of another kind is refused when opened and a file without parcels
+// says that nothing came in, never a silent OK.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -92,4 +94,41 @@ TEST_F(ImportRuianDialog, ADamagedFileOrNoSitePosition) {
     EXPECT_EQ(fP.VsechnyPrvky.Count(), 0);
     QTest::mouseClick(d.aZavritSoubor, Qt::LeftButton);
     EXPECT_TRUE(d.aOtevritSoubor->isEnabled());
+}
+
+// A well-formed file that holds no parcels ended with OK and nothing in the
+// plan, as if the import had worked. An XML file of another kind (here a
+// GPS track) is now refused when opened; a cadastral file with its lists
+// but no parcels still closes with OK, saying that nothing was imported.
+TEST_F(ImportRuianDialog, AFileWithoutParcelsSaysSo) {
+    fP.Vykres.GpsPoziceSirka = 49.35;
+    fP.Vykres.GpsPoziceDelka = 16.42;
+    {
+        TImportRuianForm d;
+        d.Nastav(&fP, nullptr);
+        d.eSoubor->setText(
+            Soubor("<?xml version=\"1.0\"?><gpx version=\"1.1\"><wpt lat=\"49.3\" lon=\"16.4\">"
+                   "<name>Lípa</name></wpt></gpx>"));
+        QTest::mouseClick(d.aOtevritSoubor, Qt::LeftButton);
+        ASSERT_EQ(FakeUser().fErrors.size(), 1);
+        EXPECT_TRUE(FakeUser().fErrors[0].contains(QString::fromUtf8("není ve výměnném formátu RÚIAN")))
+            << FakeUser().fErrors[0].toStdString();
+        EXPECT_FALSE(d.aImport->isEnabled());
+        EXPECT_TRUE(d.aOtevritSoubor->isEnabled());
+    }
+    FakeUser().Reset();
+    TImportRuianForm d;
+    d.Nastav(&fP, nullptr);
+    d.eSoubor->setText(
+        Soubor("<?xml version=\"1.0\"?><vf:VymennyFormat xmlns:vf=\"urn:vf\" xmlns:obi=\"urn:obi\"><vf:Data>"
+               "<vf:Obce><vf:Obec><obi:Nazev>Tišnov</obi:Nazev></vf:Obec></vf:Obce><vf:Parcely/></vf:Data>"
+               "</vf:VymennyFormat>"));
+    QTest::mouseClick(d.aOtevritSoubor, Qt::LeftButton);
+    EXPECT_TRUE(FakeUser().fErrors.isEmpty());
+    ASSERT_EQ(d.eBoxObce->count(), 1);
+    QTest::mouseClick(d.aImport, Qt::LeftButton);
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    ASSERT_EQ(FakeUser().fWarnings.size(), 1);
+    EXPECT_EQ(FakeUser().fWarnings[0], QString::fromUtf8("Soubor neobsahuje žádné parcely, nic nebylo importováno."));
+    EXPECT_EQ(fP.VsechnyPrvky.Count(), 0);
 }
