@@ -29,7 +29,14 @@ int Injected(tSaveStep step) {
     return f && f->Step == step ? f->Errno : 0;
 }
 
-[[noreturn]] void Fail(const QString& fileName, const QString& what, int err) {
+/// How a failure of a new file is told: as the failed save of the user's
+/// file, or as a file of a set that could not be written.
+enum class tZprava : uint8_t { Ulozeni, Zapis };
+
+[[noreturn]] void Fail(const QString& fileName, const QString& what, int err, tZprava zprava = tZprava::Ulozeni) {
+    if (zprava == tZprava::Zapis)
+        RaiseError(QStringLiteral("Soubor \"%1\" nelze zapsat: %2.")
+                       .arg(QDir::toNativeSeparators(fileName), PricinaSystemoveChyby(err)));
     RaiseError(QStringLiteral("Soubor \"%1\" nelze uložit: %2 (%3). Původní soubor zůstal beze změny.")
                    .arg(QDir::toNativeSeparators(fileName), what, PricinaSystemoveChyby(err)));
 }
@@ -42,8 +49,8 @@ QByteArray Native(const QString& path) { return QFile::encodeName(path); }
 /// life without Finish (a writer that threw), without a word.
 class tNovySoubor {
 public:
-    tNovySoubor(const QString& path, const QString& saveName, mode_t mode)
-        : fPath(Native(path)), fSaveName(saveName) {
+    tNovySoubor(const QString& path, const QString& saveName, mode_t mode, tZprava zprava = tZprava::Ulozeni)
+        : fPath(Native(path)), fSaveName(saveName), fZprava(zprava) {
         // A stale file of an interrupted save goes first, so the new one gets
         // its own permissions and no link of the stale one is written through.
         ::unlink(fPath.constData());
@@ -51,7 +58,7 @@ public:
         // read and write: a writer may read back what it has written
         fFd = err ? -1 : ::open(fPath.constData(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, mode);
         if (!err && fFd < 0) err = errno;
-        if (err) Fail(fSaveName, QStringLiteral("dočasný soubor nelze vytvořit"), err);
+        if (err) Fail(fSaveName, QStringLiteral("dočasný soubor nelze vytvořit"), err, fZprava);
     }
     ~tNovySoubor() { Discard(); }
     tNovySoubor(const tNovySoubor&) = delete;
@@ -63,7 +70,7 @@ public:
     /// later write and Finish fail too, so a writer that swallows the error
     /// cannot make a partial file look whole.
     void Write(const char* data, int64_t size) {
-        if (fFd < 0) Fail(fSaveName, QStringLiteral("zápis se nezdařil"), fErr ? fErr : EIO);
+        if (fFd < 0) Fail(fSaveName, QStringLiteral("zápis se nezdařil"), fErr ? fErr : EIO, fZprava);
         const std::optional<tSaveFault>& f = Fault();
         int64_t limit = size;
         if (f && f->Step == tSaveStep::Write)
@@ -83,7 +90,7 @@ public:
 
     /// Flushes the file to the disk and closes it.
     void Finish() {
-        if (fFd < 0) Fail(fSaveName, QStringLiteral("zápis se nezdařil"), fErr ? fErr : EIO);
+        if (fFd < 0) Fail(fSaveName, QStringLiteral("zápis se nezdařil"), fErr ? fErr : EIO, fZprava);
         int err;
         if ((err = Injected(tSaveStep::SyncTemp)) || (::fsync(fFd) != 0 && (err = errno)))
             FailWith("zápis na disk se nezdařil", err);
@@ -93,7 +100,7 @@ public:
         if ((err = Injected(tSaveStep::CloseTemp)) || (err = closeErr)) {
             ::unlink(fPath.constData());
             fErr = err;
-            Fail(fSaveName, QStringLiteral("dočasný soubor nelze uzavřít"), err);
+            Fail(fSaveName, QStringLiteral("dočasný soubor nelze uzavřít"), err, fZprava);
         }
         fFinished = true;
     }
@@ -102,7 +109,7 @@ private:
     [[noreturn]] void FailWith(const char* what, int err) {
         fErr = err;
         Discard();
-        Fail(fSaveName, QString::fromUtf8(what), err);
+        Fail(fSaveName, QString::fromUtf8(what), err, fZprava);
     }
     /// Closes and removes the file unless it was finished.
     void Discard() {
@@ -118,6 +125,7 @@ private:
 
     QByteArray fPath;
     QString fSaveName;
+    tZprava fZprava;
     int fFd = -1;
     int fErr = 0;
     int64_t fWritten = 0;
@@ -231,16 +239,24 @@ void PutBackupInPlace(const QString& taken, const QString& backup) {
 
 /// Flushes the folder's entries (the rename) to the disk. A failure here
 /// is not reported: the name already points at one complete file.
-void SyncFolder(const QString& fileName) {
+void SyncFolder(const QString& fileName) { SyncFolderEntries(QFileInfo(fileName).absolutePath()); }
+
+}  // namespace
+
+void SyncFolderEntries(const QString& folder) {
     if (Injected(tSaveStep::SyncFolder)) return;
-    const QByteArray d = Native(QFileInfo(fileName).absolutePath());
+    const QByteArray d = Native(folder);
     const int fd = ::open(d.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd < 0) return;
     ::fsync(fd);
     ::close(fd);
 }
 
-}  // namespace
+void WriteFileToDisk(const QString& path, const QByteArray& bytes, const QString& shownName) {
+    tNovySoubor f(path, shownName, 0644, tZprava::Zapis);
+    f.Write(bytes.constData(), bytes.size());
+    f.Finish();
+}
 
 void SetSaveFault(std::optional<tSaveFault> fault) { Fault() = fault; }
 

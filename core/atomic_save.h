@@ -39,6 +39,18 @@ void SaveFileAtomically(const QString& fileName, const QByteArray& bytes, tZaloh
 void SaveFileAtomically(const QString& fileName, const std::function<void(tStream&)>& writer,
                         tZaloha zaloha = tZaloha::Ponechat, tPristup pristup = tPristup::Bezny);
 
+/// Writes the bytes to a new file of that path (one already there goes) and
+/// flushes it to the disk before it returns, for a file its caller puts in
+/// place together with others (the files of a shapefile set, made in a
+/// scratch folder of their own). A failure removes the file and throws
+/// tQuvError "Soubor "<shownName>" nelze zapsat: <cause>." The injected
+/// faults of the file's steps apply (CreateTemp to CloseTemp).
+void WriteFileToDisk(const QString& path, const QByteArray& bytes, const QString& shownName);
+
+/// Flushes the entries of a folder (the files renamed into it) to the disk;
+/// a failure is not reported.
+void SyncFolderEntries(const QString& folder);
+
 /// The steps of a save at which the file layer can fail.
 enum class tSaveStep : uint8_t {
     CreateTemp,  ///< opening the temporary file

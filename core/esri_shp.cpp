@@ -7,12 +7,15 @@
 #include <QtEndian>
 #include <shapefil.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <unistd.h>
 
+#include "core/atomic_save.h"
 #include "core/code_pages.h"
 #include "core/gps_text.h"
+#include "platform/error_causes.h"
 #include "platform/errors.h"
 
 namespace {
@@ -66,16 +69,6 @@ SAHooks HlidanaSouborovaVolani() {
     };
     h.Remove = [](const char* aJmeno) { return ::remove(aJmeno); };
     return h;
-}
-
-/// Why a file could not be written, as the user reads it.
-QString PricinaChyby(QFileDevice::FileError aChyba) {
-    switch (aChyba) {
-        case QFileDevice::ResourceError: return QStringLiteral("na disku není dost místa");
-        case QFileDevice::PermissionsError: return QStringLiteral("přístup byl odepřen");
-        case QFileDevice::OpenError: return QStringLiteral("soubor nelze vytvořit");
-        default: return QStringLiteral("zápis se nezdařil");
-    }
 }
 
 /// The code of a value kind as the table's messages name it.
@@ -353,10 +346,11 @@ void tEsriShp::ZapisDoSouboru(const QString& aSoubor, const QStringList& aSeznam
                        .arg(aSoubor, cil.absolutePath()));
     QByteArray shp, shx, prj;
     Put(shp, shx, &prj);
+    // Every file reaches the disk before the set is put in place (the table
+    // as its file calls close it): a crash just after the export would
+    // otherwise leave files whose names are there and whose content is not.
     const auto zapis = [&](const QString& aPripona, const QByteArray& aObsah) {
-        QFile f(docasna.filePath(zaklad + aPripona));
-        if (!f.open(QIODevice::WriteOnly) || f.write(aObsah) != aObsah.size() || !f.flush())
-            RaiseError(QStringLiteral("Soubor \"%1\" nelze zapsat: %2.").arg(nazev(aPripona), PricinaChyby(f.error())));
+        WriteFileToDisk(docasna.filePath(zaklad + aPripona), aObsah, nazev(aPripona));
     };
     zapis(QStringLiteral(".shp"), shp);
     zapis(QStringLiteral(".shx"), shx);
@@ -366,13 +360,16 @@ void tEsriShp::ZapisDoSouboru(const QString& aSoubor, const QStringList& aSeznam
     QStringList presunute;
     for (const QString& soubor : QDir(docasna.path()).entryList(QDir::Files)) {
         const QString kam = slozka.filePath(soubor);
-        QFile::remove(kam);
-        if (!QFile::rename(docasna.filePath(soubor), kam)) {
+        // (one step that replaces a file of the earlier set, never a moment without one)
+        if (::rename(QFile::encodeName(docasna.filePath(soubor)).constData(), QFile::encodeName(kam).constData()) !=
+            0) {
+            const int chyba = errno;
             for (const QString& p : presunute) QFile::remove(p);
-            RaiseError(QStringLiteral("Soubor \"%1\" nelze zapsat.").arg(kam));
+            RaiseError(QStringLiteral("Soubor \"%1\" nelze zapsat: %2.").arg(kam, PricinaSystemoveChyby(chyba, kam)));
         }
         presunute << kam;
     }
+    SyncFolderEntries(slozka.absolutePath());
     // A table or a spatial index of an earlier set of that name would now
     // describe other shapes: a GIS program that finds an index made for the
     // old records filters the new ones through it and shows the wrong ones.

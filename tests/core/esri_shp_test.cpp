@@ -3,7 +3,8 @@
 // kind, UTF-8 texts that stay UTF-8 and are never cut inside a character,
 // counts that cannot reach beyond their record, part starts that go back
 // read so that each point belongs to one part at most, a failed table that
-// leaves no set behind; and both directions against GDAL's tools.
+// leaves no set behind, every file of a set on the disk before the set is
+// put in place; and both directions against GDAL's tools.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -14,6 +15,7 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include "core/atomic_save.h"
 #include "core/esri_display.h"
 #include "core/esri_shp.h"
 #include "platform/errors.h"
@@ -440,7 +442,47 @@ TEST(EsriShp, ADiskFullForTheMainFileIsToldInCzechWithTheUsersFile) {
             chyba = QString::fromUtf8(e.what());
         }
     }
-    EXPECT_EQ(chyba, QStringLiteral("Soubor \"%1\" nelze zapsat: zápis se nezdařil.").arg(soubor));
+    EXPECT_EQ(chyba, QStringLiteral("Soubor \"%1\" nelze zapsat: soubor je větší, než systém dovoluje.").arg(soubor));
     EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot),
               QStringList());
+}
+
+// The main file, its index and its projection reach the disk before the set
+// is put in place, as the table does: they were only handed to the system,
+// and a crash right after "export done" could leave them empty. A failure
+// of any step of writing them to the disk fails the export in Czech with
+// the user's file, and the earlier set of that name stays as it was.
+TEST(EsriShp, EveryFileOfTheSetIsOnTheDiskBeforeTheSetIsInPlace) {
+    struct {
+        tSaveFault chyba;
+        const char* pricina;
+    } pripady[] = {{{tSaveStep::SyncTemp, EIO, 0}, "chyba čtení nebo zápisu na disk"},
+                   {{tSaveStep::Write, ENOSPC, 40}, "na disku není dost místa"},
+                   {{tSaveStep::CloseTemp, EDQUOT, 0}, "byla překročena kvóta disku"},
+                   {{tSaveStep::CreateTemp, EACCES, 0}, "přístup byl odepřen"}};
+    QTemporaryDir d;
+    const QString soubor = d.filePath(QStringLiteral("body.shp"));
+    tEsriShp prvni;
+    prvni.Pridej(Bod(1, 1), true);
+    prvni.ZapisDoSouboru(soubor, {});
+    const QStringList sada =
+        QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot);
+    ASSERT_EQ(sada, (QStringList{QStringLiteral("body.prj"), QStringLiteral("body.shp"), QStringLiteral("body.shx")}));
+    std::vector<QByteArray> puvodni;
+    for (const QString& f : sada) puvodni.push_back(Obsah(d.filePath(f)));
+    tEsriShp druha;
+    for (int i = 0; i < 10; ++i) druha.Pridej(Bod(i, i), true);
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.pricina);
+        QString chyba;
+        try {
+            const tSaveFaultScope porucha(p.chyba);
+            druha.ZapisDoSouboru(soubor, {});
+        } catch (const tQuvError& e) {
+            chyba = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(chyba, QStringLiteral("Soubor \"%1\" nelze zapsat: %2.").arg(soubor, QString::fromUtf8(p.pricina)));
+        EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot), sada);
+        for (size_t i = 0; i < puvodni.size(); ++i) EXPECT_EQ(Obsah(d.filePath(sada[qsizetype(i)])), puvodni[i]);
+    }
 }
