@@ -373,8 +373,14 @@ void tEsriShp::ZapisDoSouboru(const QString& aSoubor, const QStringList& aSeznam
     // A table or a spatial index of an earlier set of that name would now
     // describe other shapes: a GIS program that finds an index made for the
     // old records filters the new ones through it and shows the wrong ones.
-    for (const QString& pripona : {QStringLiteral(".dbf"), QStringLiteral(".cpg"), QStringLiteral(".qix"),
-                                   QStringLiteral(".sbn"), QStringLiteral(".sbx")}) {
+    // So would the other files GIS programs keep beside a set: a projection
+    // of their own (".qpj", read before our ".prj"), attribute indexes of
+    // the old table (".ain", ".aih", ".atx") and the read-only spatial index
+    // (".fbn", ".fbx").
+    for (const QString& pripona :
+         {QStringLiteral(".dbf"), QStringLiteral(".cpg"), QStringLiteral(".qix"), QStringLiteral(".sbn"),
+          QStringLiteral(".sbx"), QStringLiteral(".qpj"), QStringLiteral(".ain"), QStringLiteral(".aih"),
+          QStringLiteral(".atx"), QStringLiteral(".fbn"), QStringLiteral(".fbx")}) {
         const QString stary = slozka.filePath(zaklad + pripona);
         if (!presunute.contains(stary)) QFile::remove(stary);
     }

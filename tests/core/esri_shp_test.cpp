@@ -299,7 +299,8 @@ TEST(EsriShp, GdalReadsOursAndWeReadGdals) {
 }
 
 // A set exported again under the same name: a spatial index that a GIS
-// program made for the earlier records goes with them. GDAL filters by a
+// program made for the earlier records goes with them, and so does every
+// other file that would describe the earlier set. GDAL filters by a
 // ".qix" it finds, and one left from the two points of the first export hid
 // every shape of the second from a view around them.
 TEST(EsriShp, ASetWrittenAgainLeavesNoIndexOfTheEarlierOne) {
@@ -320,7 +321,10 @@ TEST(EsriShp, ASetWrittenAgainLeavesNoIndexOfTheEarlierOne) {
         spust({soubor, QStringLiteral("-sql"), QStringLiteral("CREATE SPATIAL INDEX ON body")});
         ASSERT_TRUE(QFile::exists(d.filePath(QStringLiteral("body.qix"))));
     }
-    for (const char* pripona : {".sbn", ".sbx"}) {  // the other program's index, in its own format
+    // the other program's index, in its own format, and the files GIS
+    // programs keep beside a set: a projection (".qpj", which a GIS program
+    // reads before the ".prj"), a code page and indexes of the table
+    for (const char* pripona : {".sbn", ".sbx", ".qpj", ".cpg", ".ain", ".aih", ".atx", ".fbn", ".fbx"}) {
         QFile f(d.filePath(QStringLiteral("body") + QLatin1String(pripona)));
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
         f.write(QByteArray(100, 0));
