@@ -181,7 +181,7 @@ void tEsriShp::NactiZeSouboru(const QString& aSoubor) {
     fNactenoZeSouboru = aSoubor;
     QFile f(aSoubor);
     if (!f.open(QIODevice::ReadOnly))
-        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(aSoubor, f.errorString()));
+        RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(aSoubor, PricinaChybySouboru(f)));
     const qint64 n = f.size();
     if (n == 0) {
         Get(nullptr, 0);

@@ -4,7 +4,8 @@
 // counts that cannot reach beyond their record, part starts that go back
 // read so that each point belongs to one part at most, a failed table that
 // leaves no set behind, every file of a set on the disk before the set is
-// put in place; and both directions against GDAL's tools.
+// put in place, a file that cannot be opened told in Czech; and both
+// directions against GDAL's tools.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -488,5 +489,27 @@ TEST(EsriShp, EveryFileOfTheSetIsOnTheDiskBeforeTheSetIsInPlace) {
         EXPECT_EQ(chyba, QStringLiteral("Soubor \"%1\" nelze zapsat: %2.").arg(soubor, QString::fromUtf8(p.pricina)));
         EXPECT_EQ(QDir(d.path()).entryList(QDir::Files | QDir::Hidden | QDir::AllDirs | QDir::NoDotAndDotDot), sada);
         for (size_t i = 0; i < puvodni.size(); ++i) EXPECT_EQ(Obsah(d.filePath(sada[qsizetype(i)])), puvodni[i]);
+    }
+}
+
+// A shapefile that cannot be opened is told with a Czech cause: the
+// message carried the system's English text ("No such file or directory").
+TEST(EsriShp, AFileThatCannotBeOpenedIsToldInCzech) {
+    QTemporaryDir d;
+    ASSERT_TRUE(QDir(d.path()).mkdir(QStringLiteral("slozka.shp")));
+    struct {
+        const char* soubor;
+        const char* pricina;
+    } pripady[] = {{"nic.shp", "soubor neexistuje"}, {"slozka.shp", "na místě souboru je složka"}};
+    for (const auto& p : pripady) {
+        const QString soubor = d.filePath(QLatin1String(p.soubor));
+        tEsriShp s;
+        QString chyba;
+        try {
+            s.NactiZeSouboru(soubor);
+        } catch (const tQuvError& e) {
+            chyba = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(chyba, QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(soubor, QString::fromUtf8(p.pricina)));
     }
 }
