@@ -7,14 +7,19 @@
 #include <QtEndian>
 #include <shapefil.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <unistd.h>
 
 #include "core/atomic_save.h"
 #include "core/code_pages.h"
 #include "core/gps_text.h"
+#include "core/number_format.h"
 #include "platform/error_causes.h"
 #include "platform/errors.h"
 
@@ -123,6 +128,20 @@ void PridejTextZDbf(QString& aCil, const char* aText, qsizetype aDelka, int32_t 
         aCil += QLatin1StringView(aText, aDelka);
     else
         aCil += TextZDbf(aText, aDelka, aKodovani);
+}
+
+/// The value of a number column with decimals as a number: a table keeps
+/// it as its digits padded to the column's decimals ("12.500000000000000"
+/// from GIS programs), which is no way to show it. None for other columns,
+/// for whole numbers (digits beyond a double's precision stay as written)
+/// and for text that does not read.
+std::optional<double> CisloSDesetinami(char aTyp, const char* aOd, const char* aDo) {
+    if (aTyp != 'N' && aTyp != 'F') return std::nullopt;
+    if (std::find_if(aOd, aDo, [](char c) { return c == '.' || c == 'e' || c == 'E'; }) == aDo) return std::nullopt;
+    double v = 0;
+    const auto [konec, chyba] = std::from_chars(aOd, aDo, v);
+    if (chyba != std::errc() || konec != aDo || !std::isfinite(v)) return std::nullopt;
+    return v;
 }
 
 /// A value the table marks as none, as the table library itself tells it.
@@ -445,7 +464,10 @@ QStringList tEsriShp::DejAtributyTvaru(const tEsriObject* aTvar) {
         r.reserve(nazev.size() + 1 + n);
         PridejTextZDbf(r, nazev.constData(), nazev.size(), fDbfKodovani);
         r += QLatin1Char('\t');
-        PridejTextZDbf(r, t, n, fDbfKodovani);
+        if (const std::optional<double> v = CisloSDesetinami(fDbfTypy[size_t(c)], t, konec))
+            r += FloatToStr(*v, UserNumberFormat());
+        else
+            PridejTextZDbf(r, t, n, fDbfKodovani);
         cil << r;
     }
     return cil;

@@ -218,10 +218,10 @@ TEST(EsriShp, AttributeColumnsAndUtf8) {
     r.SetDbfKodovani(tEsriShp::kodUtf8);
     ASSERT_EQ(r.Count(), 3);
     EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(0)),
-              (QStringList{QStringLiteral("Plocha_m2\t50.000000"), QStringLiteral("Obvod_m\t34.142"),
+              (QStringList{QStringLiteral("Plocha_m2\t50"), QStringLiteral("Obvod_m\t34.142"),
                            QStringLiteral("Barva\t16744512"), QStringLiteral("Vrstva\tZpevněné plochy")}));
     EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(1)),
-              (QStringList{QStringLiteral("Delka_m\t15.000"), QStringLiteral("Vrstva\tCesty – mlatové")}));
+              (QStringList{QStringLiteral("Delka_m\t15"), QStringLiteral("Vrstva\tCesty – mlatové")}));
     // 254 bytes hold 127 whole characters.
     EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(2)), QStringList{QStringLiteral("Vrstva\t") + QString(127, QChar(0x017E))});
 
@@ -512,4 +512,41 @@ TEST(EsriShp, AFileThatCannotBeOpenedIsToldInCzech) {
         }
         EXPECT_EQ(chyba, QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(soubor, QString::fromUtf8(p.pricina)));
     }
+}
+
+// Numbers of a table with decimals are shown as numbers: a GIS program keeps
+// 15 decimals, and the element information showed "12.500000000000000".
+// Whole numbers and texts stay as written.
+TEST(EsriShp, NumbersOfAForeignTableAreShownAsNumbers) {
+    const QString ogr2ogr = QStandardPaths::findExecutable(QStringLiteral("ogr2ogr"));
+    if (ogr2ogr.isEmpty()) GTEST_SKIP() << "GDAL (ogr2ogr from gdal-bin) is not installed: the check is skipped";
+    QTemporaryDir d;
+    const auto zapis = [&](const char* aJmeno, const QByteArray& aObsah) {
+        QFile f(d.filePath(QLatin1String(aJmeno)));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(aObsah);
+    };
+    zapis("body.csv",
+          "WKT,NAZEV,VYSKA,POCET,KOD\n\"POINT (1 2)\",Lípa,12.5,3,0012.50\n"
+          "\"POINT (3 4)\",Dub,-0.25,12345678901234567,x\n");
+    zapis("body.csvt", "WKT,String,Real,Integer64,String\n");
+    const QString shp = d.filePath(QStringLiteral("body.shp"));
+    QProcess o;
+    o.start(ogr2ogr, {QStringLiteral("-f"), QStringLiteral("ESRI Shapefile"), QStringLiteral("-lco"),
+                      QStringLiteral("ENCODING=UTF-8"), QStringLiteral("-oo"),
+                      QStringLiteral("GEOM_POSSIBLE_NAMES=WKT"), QStringLiteral("-oo"),
+                      QStringLiteral("KEEP_GEOM_COLUMNS=NO"), shp, d.filePath(QStringLiteral("body.csv"))});
+    ASSERT_TRUE(o.waitForFinished(60000));
+    ASSERT_EQ(o.exitCode(), 0) << o.readAllStandardError().toStdString();
+    ASSERT_TRUE(Obsah(d.filePath(QStringLiteral("body.dbf"))).contains("12.500000000000000"));
+    tEsriShp r;
+    r.NactiZeSouboru(shp);
+    r.SetDbfKodovani(tEsriShp::kodUtf8);
+    ASSERT_EQ(r.Count(), 2);
+    EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(0)),
+              (QStringList{QStringLiteral("NAZEV\tLípa"), QStringLiteral("VYSKA\t12.5"), QStringLiteral("POCET\t3"),
+                           QStringLiteral("KOD\t0012.50")}));
+    EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(1)),
+              (QStringList{QStringLiteral("NAZEV\tDub"), QStringLiteral("VYSKA\t-0.25"),
+                           QStringLiteral("POCET\t12345678901234567"), QStringLiteral("KOD\tx")}));
 }

@@ -107,7 +107,7 @@ TEST_F(GisExportMainWindowTest, ExportWritesTheSetOfEachKind) {
     EXPECT_NEAR(std::hypot(l->Points[1].x - l->Points[0].x, l->Points[1].y - l->Points[0].y), 4, 0.001);
     EXPECT_LT(l->Points[0].x, l->Points[1].x);
     EXPECT_EQ(r.DejAtributyTvaru(r.Shapes(0)),
-              (QStringList{QStringLiteral("Barva\t1056816"), QStringLiteral("Delka_m\t4.000"),
+              (QStringList{QStringLiteral("Barva\t1056816"), QStringLiteral("Delka_m\t4"),
                            QStringLiteral("Vrstva\t") + P().Vrstvy.NazevVrstvy(0)}));
 }
 
