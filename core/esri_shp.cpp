@@ -473,6 +473,45 @@ QStringList tEsriShp::DejAtributyTvaru(const tEsriObject* aTvar) {
     return cil;
 }
 
+namespace {
+
+/// The file of the set beside aShp with that extension, found whatever the
+/// case of the extension (sets from other systems name them ".CPG", ".PRJ");
+/// empty when there is none.
+QString SouborSady(const QString& aShp, const QString& aPripona) {
+    const QFileInfo shp(aShp);
+    const QString hledany = shp.completeBaseName() + aPripona;
+    const QDir slozka = shp.absoluteDir();
+    if (QFileInfo(slozka.filePath(hledany)).isFile()) return slozka.filePath(hledany);
+    for (const QString& n : slozka.entryList(QDir::Files | QDir::Hidden))
+        if (n.compare(hledany, Qt::CaseInsensitive) == 0) return slozka.filePath(n);
+    return {};
+}
+
+/// The first bytes of a small text file (a ".cpg"), trimmed.
+QByteArray ZacatekSouboru(const QString& aSoubor) {
+    QFile f(aSoubor);
+    if (aSoubor.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
+    return f.read(4096).trimmed();
+}
+
+}  // namespace
+
+tEsriShp::tPopisSady tEsriShp::PopisSady(const QString& aShp) {
+    tPopisSady p;
+    const QByteArray cpg = ZacatekSouboru(SouborSady(aShp, QStringLiteral(".cpg")));
+    if (!cpg.isEmpty()) {
+        const QByteArray k = cpg.toUpper().replace(' ', "").replace('_', '-');
+        if (k == "UTF-8" || k == "UTF8" || k == "65001")
+            p.Kodovani = kodUtf8;
+        else if (k == "1250" || k == "CP1250" || k == "WINDOWS-1250" || k == "ANSI1250")
+            p.Kodovani = kodCp1250;
+        else
+            p.CiziKodovaStranka = QString::fromLatin1(cpg.left(40));
+    }
+    return p;
+}
+
 QString tEsriShp::DejNazevTypuTvaru(int32_t aTyp) {
     QString t;
     switch (aTyp) {

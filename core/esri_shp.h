@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "core/bounding_boxes.h"
@@ -26,7 +27,8 @@ public:
     tEsriShp& operator=(const tEsriShp&) = delete;
 
     /// Reads a ".shp" file; a record cut short raises its message with the
-    /// shapes read so far kept, file errors raise the system's message.
+    /// shapes read so far kept, file errors raise their message with the
+    /// Czech cause.
     void NactiZeSouboru(const QString& aSoubor);
     /// Reads a main file held in memory.
     void Get(const char* aData, qsizetype aDelka);
@@ -36,6 +38,16 @@ public:
     /// attribute is held by some shape) ".dbf": all of them or, on any
     /// failure, none (files of an earlier set of that name stay as they were).
     void ZapisDoSouboru(const QString& aSoubor, const QStringList& aSeznamVlastnostiProDbf);
+
+    /// What the companion files of a set from elsewhere say about its ".shp"
+    /// (looked for beside it whatever the case of their extension).
+    struct tPopisSady {
+        /// The coding that the ".cpg" names (kodCp1250 or kodUtf8); none
+        /// without a ".cpg" or for a code page the table cannot be read in.
+        std::optional<int32_t> Kodovani;
+        QString CiziKodovaStranka;  ///< the ".cpg"'s text when it names such a code page
+    };
+    static tPopisSady PopisSady(const QString& aShp);
 
     /// Appends a shape (none is ignored), widening the ranges when asked.
     void Pridej(std::unique_ptr<tEsriObject> aObject, bool aAktualizovatExtremy);

@@ -297,6 +297,14 @@ void TVlozenyPodkladShpForm::aNajitSouborExecute() {
         ShowWarning(QStringLiteral("V souboru není žádný tvar, který by podklad mohl zobrazit (typ souboru: %1). "
                                    "Zobrazit lze body, čáry, polygony, čáry s výškou a body s výškou.")
                         .arg(tEsriShp::DejNazevTypuTvaru(TmpEsri->ShapeType)));
+    // The set's own files say how its table is coded (a table of a GIS
+    // program in UTF-8 has no mark of it in the table itself).
+    const tEsriShp::tPopisSady popis = tEsriShp::PopisSady(soubor);
+    if (popis.Kodovani) eKodovaniZnakuVDbf->setCurrentIndex(*popis.Kodovani);
+    if (!popis.CiziKodovaStranka.isEmpty())
+        ShowWarning(QStringLiteral("Tabulka .dbf podkladu je podle souboru .cpg v kódování \"%1\", které podklad "
+                                   "neumí přečíst; texty v ní se mohou zobrazit chybně.")
+                        .arg(popis.CiziKodovaStranka));
     ePoznamkaKPodkladu->setFocus();
     ePoznamkaKPodkladu->selectAll();
 }

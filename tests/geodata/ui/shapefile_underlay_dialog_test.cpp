@@ -2,10 +2,12 @@
 // proposes the rotation that puts north up; confirming it with rotation 0
 // asks about the rotation first and then about the site position; "Nastavit
 // posun" takes the middle of the extremes and the Z rule; two underlays with
-// different shifts leave the shift empty and refuse OK until one is typed.
+// different shifts leave the shift empty and refuse OK until one is typed;
+// a chosen file's ".cpg" sets the table's coding.
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QComboBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -36,6 +38,15 @@ protected:
         fP.PridejPrvek(&fP.VsechnyPrvky, e, true, ok);
         EXPECT_TRUE(ok);
         return e;
+    }
+    /// Chooses the file in the dialog's file window ("Najít soubor").
+    static void VyberSoubor(TVlozenyPodkladShpForm& d, const QString& aSoubor) {
+        QObject casovace;
+        bool videno = false;
+        PriDialoguSouboru(casovace, aSoubor, videno);
+        d.aNajitSoubor->trigger();
+        ASSERT_TRUE(videno);
+        EXPECT_EQ(d.eSoubor->text(), aSoubor);
     }
     tLocaleGuard fC{QLocale::c()};
     tProjekt fP;
@@ -190,12 +201,7 @@ TEST_F(ShapefileUnderlayDialog, AFileWithNothingToDrawIsSaidWhenChosen) {
         f.close();
         TVlozenyPodkladShpForm d;
         d.Nastav1(Podklad(0, 0), nullptr, false);
-        QObject casovace;
-        bool videno = false;
-        PriDialoguSouboru(casovace, soubor, videno);
-        d.aNajitSoubor->trigger();
-        ASSERT_TRUE(videno);
-        EXPECT_EQ(d.eSoubor->text(), soubor);
+        ASSERT_NO_FATAL_FAILURE(VyberSoubor(d, soubor));
         EXPECT_EQ(d.eShapeType->text(), tEsriShp::DejNazevTypuTvaru(c.typ));
         EXPECT_TRUE(FakeUser().fErrors.isEmpty());
         if (!c.varovani) {
@@ -207,5 +213,54 @@ TEST_F(ShapefileUnderlayDialog, AFileWithNothingToDrawIsSaidWhenChosen) {
                   QStringLiteral("V souboru není žádný tvar, který by podklad mohl zobrazit (typ souboru: "
                                  "neznámý typ - Unknown (11)). Zobrazit lze body, čáry, polygony, čáry s výškou "
                                  "a body s výškou."));
+    }
+}
+
+// A set from a GIS program: its ".cpg" says how its table is coded (a UTF-8
+// table has no mark of it itself and showed its Czech garbled with the
+// default coding); it was passed over without a word.
+TEST_F(ShapefileUnderlayDialog, WhatTheSetsOwnFilesSayIsTakenWhenTheFileIsChosen) {
+    const QByteArray jtsk =
+        "PROJCS[\"S-JTSK_Krovak_East_North\",GEOGCS[\"GCS_S_JTSK\"],PROJECTION[\"Krovak\"],"
+        "UNIT[\"Meter\",1.0]]";
+    struct tPripad {
+        const char* prj;
+        const char* cpgJmeno;
+        const char* cpg;
+        int32_t kodovaniPred, kodovaniPo;
+        const char* varovani;
+    } pripady[] = {
+        {jtsk.constData(), ".cpg", "UTF-8\n", 0, 1, nullptr},
+        {nullptr, ".CPG", "1250", 1, 0, nullptr},
+        {nullptr, ".cpg", "CP852", 0, 0,
+         "Tabulka .dbf podkladu je podle souboru .cpg v kódování \"CP852\", které podklad neumí přečíst; texty "
+         "v ní se mohou zobrazit chybně."},
+    };
+    int i = 0;
+    for (const tPripad& c : pripady) {
+        SCOPED_TRACE(i);
+        FakeUser().Reset();
+        QTemporaryDir slozka;
+        const QString soubor = slozka.filePath(QStringLiteral("sada%1.shp").arg(i++));
+        const auto zapis = [&](const QString& aPripona, const QByteArray& aObsah) {
+            QFile f(QString(soubor).replace(QStringLiteral(".shp"), aPripona));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+            f.write(aObsah);
+        };
+        zapis(QStringLiteral(".shp"), SouborJednohoTvaru(1));
+        if (c.prj) zapis(QStringLiteral(".prj"), c.prj);
+        if (c.cpg) zapis(QLatin1String(c.cpgJmeno), c.cpg);
+        tVlozenyPodkladShp* e = Podklad(0, 0);
+        e->KodovaniZnakuVDbf = uint8_t(c.kodovaniPred);
+        TVlozenyPodkladShpForm d;
+        d.Nastav1(e, nullptr, false);
+        ASSERT_EQ(d.eKodovaniZnakuVDbf->currentIndex(), c.kodovaniPred);
+        ASSERT_NO_FATAL_FAILURE(VyberSoubor(d, soubor));
+        EXPECT_EQ(d.eKodovaniZnakuVDbf->currentIndex(), c.kodovaniPo);
+        EXPECT_TRUE(FakeUser().fErrors.isEmpty());
+        if (c.varovani)
+            EXPECT_EQ(FakeUser().fWarnings, QStringList{QString::fromUtf8(c.varovani)});
+        else
+            EXPECT_TRUE(FakeUser().fWarnings.isEmpty()) << FakeUser().fWarnings.join(QLatin1Char('\n')).toStdString();
     }
 }
