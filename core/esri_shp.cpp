@@ -488,7 +488,7 @@ QString SouborSady(const QString& aShp, const QString& aPripona) {
     return {};
 }
 
-/// The first bytes of a small text file (a ".cpg"), trimmed.
+/// The first bytes of a small text file (a ".cpg" or a ".prj"), trimmed.
 QByteArray ZacatekSouboru(const QString& aSoubor) {
     QFile f(aSoubor);
     if (aSoubor.isEmpty() || !f.open(QIODevice::ReadOnly)) return {};
@@ -509,6 +509,16 @@ tEsriShp::tPopisSady tEsriShp::PopisSady(const QString& aShp) {
         else
             p.CiziKodovaStranka = QString::fromLatin1(cpg.left(40));
     }
+    // A geographic system (longitude and latitude in degrees), as the
+    // well-known text of the GIS programs names it, with the system's name.
+    const QByteArray prj = ZacatekSouboru(SouborSady(aShp, QStringLiteral(".prj")));
+    const QByteArray u = prj.toUpper();
+    for (const char* zacatek : {"GEOGCS[", "GEOGCRS[", "GEODCRS["})
+        if (u.startsWith(zacatek)) {
+            const qsizetype od = prj.indexOf('"'), konec = od >= 0 ? prj.indexOf('"', od + 1) : -1;
+            p.ZemepisnySystem = konec > od + 1 ? QString::fromLatin1(prj.mid(od + 1, konec - od - 1).left(80))
+                                               : QString::fromLatin1(zacatek).chopped(1);
+        }
     return p;
 }
 

@@ -46,6 +46,7 @@ public:
         /// without a ".cpg" or for a code page the table cannot be read in.
         std::optional<int32_t> Kodovani;
         QString CiziKodovaStranka;  ///< the ".cpg"'s text when it names such a code page
+        QString ZemepisnySystem;    ///< the ".prj"'s system when its coordinates are degrees
     };
     static tPopisSady PopisSady(const QString& aShp);
 

@@ -298,13 +298,21 @@ void TVlozenyPodkladShpForm::aNajitSouborExecute() {
                                    "Zobrazit lze body, čáry, polygony, čáry s výškou a body s výškou.")
                         .arg(tEsriShp::DejNazevTypuTvaru(TmpEsri->ShapeType)));
     // The set's own files say how its table is coded (a table of a GIS
-    // program in UTF-8 has no mark of it in the table itself).
+    // program in UTF-8 has no mark of it in the table itself) and in what
+    // its coordinates are: degrees would be placed as metres, a few metres
+    // from the origin, and the underlay would show in the wrong place.
     const tEsriShp::tPopisSady popis = tEsriShp::PopisSady(soubor);
     if (popis.Kodovani) eKodovaniZnakuVDbf->setCurrentIndex(*popis.Kodovani);
     if (!popis.CiziKodovaStranka.isEmpty())
         ShowWarning(QStringLiteral("Tabulka .dbf podkladu je podle souboru .cpg v kódování \"%1\", které podklad "
                                    "neumí přečíst; texty v ní se mohou zobrazit chybně.")
                         .arg(popis.CiziKodovaStranka));
+    if (!popis.ZemepisnySystem.isEmpty())
+        ShowWarning(QStringLiteral("Souřadnice podkladu jsou zeměpisné, ve stupních (souřadný systém %1 podle "
+                                   "souboru .prj). Podklad umisťuje souřadnice v metrech, zobrazil by se proto na "
+                                   "nesprávném místě a v nesprávném měřítku. Převeďte soubor v programu GIS do "
+                                   "souřadného systému S-JTSK (EPSG 5514).")
+                        .arg(popis.ZemepisnySystem));
     ePoznamkaKPodkladu->setFocus();
     ePoznamkaKPodkladu->selectAll();
 }

@@ -3,7 +3,8 @@
 // asks about the rotation first and then about the site position; "Nastavit
 // posun" takes the middle of the extremes and the Z rule; two underlays with
 // different shifts leave the shift empty and refuse OK until one is typed;
-// a chosen file's ".cpg" sets the table's coding.
+// a chosen file's ".cpg" sets the table's coding and coordinates in degrees
+// (a geographic ".prj") are said at once.
 #include <gtest/gtest.h>
 
 #include <QAction>
@@ -218,8 +219,13 @@ TEST_F(ShapefileUnderlayDialog, AFileWithNothingToDrawIsSaidWhenChosen) {
 
 // A set from a GIS program: its ".cpg" says how its table is coded (a UTF-8
 // table has no mark of it itself and showed its Czech garbled with the
-// default coding); it was passed over without a word.
+// default coding), and a ".prj" of a geographic system says that the
+// coordinates are degrees, which the underlay would place as metres, a few
+// metres from the origin; both were passed over without a word.
 TEST_F(ShapefileUnderlayDialog, WhatTheSetsOwnFilesSayIsTakenWhenTheFileIsChosen) {
+    const QByteArray wgs =
+        "GEOGCS[\"GCS_WGS_1984\",DATUM[\"D_WGS_1984\",SPHEROID[\"WGS_1984\",6378137.0,"
+        "298.257223563]],PRIMEM[\"Greenwich\",0.0],UNIT[\"Degree\",0.0174532925199433]]";
     const QByteArray jtsk =
         "PROJCS[\"S-JTSK_Krovak_East_North\",GEOGCS[\"GCS_S_JTSK\"],PROJECTION[\"Krovak\"],"
         "UNIT[\"Meter\",1.0]]";
@@ -230,6 +236,10 @@ TEST_F(ShapefileUnderlayDialog, WhatTheSetsOwnFilesSayIsTakenWhenTheFileIsChosen
         int32_t kodovaniPred, kodovaniPo;
         const char* varovani;
     } pripady[] = {
+        {wgs.constData(), nullptr, nullptr, 0, 0,
+         "Souřadnice podkladu jsou zeměpisné, ve stupních (souřadný systém GCS_WGS_1984 podle souboru .prj). "
+         "Podklad umisťuje souřadnice v metrech, zobrazil by se proto na nesprávném místě a v nesprávném "
+         "měřítku. Převeďte soubor v programu GIS do souřadného systému S-JTSK (EPSG 5514)."},
         {jtsk.constData(), ".cpg", "UTF-8\n", 0, 1, nullptr},
         {nullptr, ".CPG", "1250", 1, 0, nullptr},
         {nullptr, ".cpg", "CP852", 0, 0,
