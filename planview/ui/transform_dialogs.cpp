@@ -19,6 +19,7 @@
 #include "core/bounding_boxes.h"
 #include "core/expression.h"
 #include "core/number_format.h"
+#include "core/read_values.h"
 #include "core/ui/focus_and_keys.h"
 #include "core/ui/number_edits.h"
 #include "core/ui/track_bar.h"
@@ -77,6 +78,32 @@ std::optional<tObalka> Obalka(const tPrvky* aVyber) {
 
 QString Zaokrouhlene(double v) { return FloatToStr(std::round(v * 1e6) / 1e6); }
 
+/// A shift, centre or factor that takes the selection beyond the plan's
+/// reach (or to no number at all: 1e308 doubled is infinite) would merge its
+/// elements into one point, and the project saved so would not open again:
+/// its reader takes such a coordinate for a damaged record.
+bool VDosahu(double x, double y) {
+    return std::fabs(x) <= kNejvetsiSouradnice && std::fabs(y) <= kNejvetsiSouradnice;  // false for NaN too
+}
+
+/// Refuses the values, with the focus in aPole, when the point or a corner of
+/// the selection's bounding box mapped by aZobraz leaves the coordinates'
+/// reach.
+template <class F>
+void OverDosah(const tPrvky* aVyber, QLineEdit* aPole, bool aBodVDosahu, F&& aZobraz) {
+    bool ok = aBodVDosahu;
+    if (const auto o = Obalka(aVyber); o && ok)
+        for (const auto& [x, y] : {std::pair{o->x1, o->y1}, {o->x1, o->y2}, {o->x2, o->y1}, {o->x2, o->y2}}) {
+            const auto [u, v] = aZobraz(x, y);
+            ok = ok && VDosahu(u, v);
+        }
+    if (ok) return;
+    SafeSetFocus(aPole);
+    RaiseError(
+        U("Se zadanou hodnotou by se prvky dostaly dál než milion kilometrů od počátku souřadnic; zadejte "
+          "menší hodnotu."));
+}
+
 }  // namespace
 
 // ---- move ----
@@ -118,6 +145,9 @@ void TPosunPrvkuForm::aOKExecute() {
     btnOk->setFocus();
     PosunX = EditFloat(ePosunX, true);
     PosunY = EditFloat(ePosunY, true);
+    OverDosah(fVyber, std::fabs(PosunX) >= std::fabs(PosunY) ? ePosunX : ePosunY, true, [this](double x, double y) {
+        return std::pair{x + PosunX, y + PosunY};
+    });
     PosunoutDxf = ePosunoutDxf->isChecked();
     PosunoutTeren = ePosunoutTeren->isChecked();
     accept();
@@ -167,6 +197,13 @@ void TOtoceniPrvkuForm::aOKExecute() {
     StredX = EditFloat(eStredX, true);
     StredY = EditFloat(eStredY, true);
     UhelStupnu = EditFloat(eUhel, true);
+    // A centre beyond the reach turns nothing exactly, not even by 0 or 360 degrees.
+    const double uhel = UhelStupnu * M_PI / 180, c = std::cos(uhel), s = std::sin(uhel);
+    OverDosah(fVyber, std::fabs(StredX) >= std::fabs(StredY) ? eStredX : eStredY, VDosahu(StredX, StredY),
+              [&](double x, double y) {
+                  const double dx = x - StredX, dy = y - StredY;
+                  return std::pair{StredX + dx * c - dy * s, StredY + dy * c + dx * s};
+              });
     OtocitTeren = eOtocitTeren->isChecked();
     accept();
 }
@@ -233,6 +270,9 @@ void TZmenaVelikostiPrvkuForm::aOKExecute() {
         RaiseError(U("Původní i nová velikost musí být nenulové, jinak nelze velikost prvků změnit."));
     }
     Koeficient = nova / puvodni;
+    OverDosah(fVyber, eVelikostNova, true, [this](double x, double y) {
+        return std::pair{x * Koeficient, y * Koeficient};
+    });
     ZmenaVelikostiDxf = eZmenaVelikostiDxf->isChecked();
     ZmenaVelikostiTeren = eZmenaVelikostiTeren->isChecked();
     accept();

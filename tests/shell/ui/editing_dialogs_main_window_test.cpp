@@ -117,6 +117,87 @@ TEST_F(EditingDialogsMainWindowTest, ResizeRefusesAZeroStartingSizeThenScalesWit
     EXPECT_DOUBLE_EQ(Prvek(1)->X, 18);
 }
 
+// Values that would take the selection beyond a million kilometres from the
+// origin, or to no number at all (1e308 turned about 1e308 is infinite), were
+// taken: the elements went where nothing brings them back and were saved so.
+TEST_F(EditingDialogsMainWindowTest, AValueThatTakesTheElementsOutOfReachKeepsTheDialogOpen) {
+    struct tPripad {
+        const char* Nazev;
+        std::function<bool()> Spust;
+    };
+    // Types the values, OK, then reports whether the dialog refused them and stayed.
+    auto posun = [this](const char* x, const char* y) {
+        return [this, x, y] {
+            bool zustal = false;
+            EXPECT_TRUE(Spust<TPosunPrvkuForm>("aPosunPrvku", [&](TPosunPrvkuForm& d) {
+                d.ePosunX->setText(x);
+                d.ePosunY->setText(y);
+                d.btnOk->click();
+                zustal = d.isVisible() &&
+                         (std::fabs(d.ePosunX->text().toDouble()) > 1e9 ? d.ePosunX : d.ePosunY)->hasFocus();
+                d.reject();
+            }));
+            return zustal;
+        };
+    };
+    auto otoceni = [this](const char* x, const char* y, const char* uhel) {
+        return [this, x, y, uhel] {
+            bool zustal = false;
+            EXPECT_TRUE(Spust<TOtoceniPrvkuForm>("aOtoceniPrvku", [&](TOtoceniPrvkuForm& d) {
+                d.eStredX->setText(x);
+                d.eStredY->setText(y);
+                d.eUhel->setText(uhel);
+                d.btnOk->click();
+                zustal = d.isVisible();
+                d.reject();
+            }));
+            return zustal;
+        };
+    };
+    auto velikost = [this](const char* puvodni, const char* nova) {
+        return [this, puvodni, nova] {
+            bool zustal = false;
+            EXPECT_TRUE(Spust<TZmenaVelikostiPrvkuForm>("aZmenaVelikostiPrvku", [&](TZmenaVelikostiPrvkuForm& d) {
+                d.eVelikostPuvodni->setText(puvodni);
+                d.eVelikostNova->setText(nova);
+                d.btnOk->click();
+                zustal = d.isVisible() && d.eVelikostNova->hasFocus();
+                d.reject();
+            }));
+            return zustal;
+        };
+    };
+    const tPripad pripady[] = {
+        {"a shift of 1e308", posun("1e308", "0")},
+        {"a shift down beyond the reach", posun("0", "-2e9")},
+        {"a half turn about 1e308", otoceni("1e308", "1e308", "180")},
+        {"no turn about a centre beyond the reach", otoceni("1e12", "0", "0")},
+        {"a turn about a far centre that swings the elements out", otoceni("0", "9e8", "180")},
+        {"a factor of 1e308", velikost("1", "1e308")},
+        {"a factor that takes x 20 beyond the reach", velikost("1e-300", "1e-291")},
+    };
+    for (const tPripad& p : pripady) {
+        SCOPED_TRACE(p.Nazev);
+        Priprav();
+        EXPECT_TRUE(p.Spust());
+        ASSERT_EQ(FakeUser().fErrors.size(), 1);
+        EXPECT_TRUE(FakeUser().fErrors[0].contains(QString::fromUtf8("milion kilometrů")))
+            << qPrintable(FakeUser().fErrors[0]);
+        EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 0);
+        EXPECT_FALSE(P().Zmeneno());
+        EXPECT_DOUBLE_EQ(Prvek(0)->X, 12);
+        EXPECT_DOUBLE_EQ(Prvek(1)->Y, 0);
+    }
+    // Up to the reach the values go through.
+    Priprav();
+    ASSERT_TRUE(Spust<TPosunPrvkuForm>("aPosunPrvku", [](TPosunPrvkuForm& d) {
+        d.ePosunX->setText("9e8");
+        d.btnOk->click();
+    }));
+    EXPECT_DOUBLE_EQ(Prvek(0)->X, 9e8 + 12);
+    EXPECT_TRUE(FakeUser().fErrors.empty());
+}
+
 TEST_F(EditingDialogsMainWindowTest, ResizeByAPercentageKeepsThePositionsAndHundredRecordsNothing) {
     Priprav();
     ASSERT_TRUE(Spust<TZmenaVelikostiForm>("aPrvekZmenaVelikosti", [](TZmenaVelikostiForm& d) {
