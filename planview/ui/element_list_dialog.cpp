@@ -5,9 +5,11 @@
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
+#include <QAbstractTableModel>
 #include <QRadioButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
+#include <functional>
 
 #include "document/project.h"
 #include "document/project_command_services.h"
@@ -29,7 +31,41 @@ QString Cislo(double v, int aPlatnych, int aDesetin) {
     const int desetin = std::clamp(aPlatnych - cele, 0, aDesetin);
     return QLocale().toString(v, 'f', desetin);
 }
+bool VpravoZarovnany(int aSloupec) { return (aSloupec >= 1 && aSloupec <= 6) || aSloupec == 11 || aSloupec == 12; }
+
 }  // namespace
+
+/// The grid's rows, each cell's text made when the grid draws it, so a long
+/// list costs what its rows take to build and no cell per element (a list of
+/// a hundred thousand elements made a million and a half cells first).
+/// An empty list still shows one blank row under the header.
+class TSeznamVsechPrvkuForm::tModelRadku : public QAbstractTableModel {
+public:
+    explicit tModelRadku(const TSeznamVsechPrvkuForm& aForm) : QAbstractTableModel(nullptr), fForm(aForm) {}
+    void Obnov(const std::function<void()>& aZmena) {
+        beginResetModel();
+        aZmena();
+        endResetModel();
+    }
+    int rowCount(const QModelIndex& rodic = {}) const override {
+        return rodic.isValid() ? 0 : std::max(fForm.Prehled ? int(fForm.Prehled->size()) : 0, 1);
+    }
+    int columnCount(const QModelIndex& rodic = {}) const override { return rodic.isValid() ? 0 : kSloupcu; }
+    QVariant headerData(int c, Qt::Orientation o, int role) const override {
+        if (o != Qt::Horizontal || role != Qt::DisplayRole) return {};
+        return fForm.TextBunky(-1, c);
+    }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (!i.isValid()) return {};
+        if (role == Qt::TextAlignmentRole)
+            return int(Qt::AlignVCenter | (VpravoZarovnany(i.column()) ? Qt::AlignRight : Qt::AlignLeft));
+        if (role != Qt::DisplayRole) return {};
+        return fForm.TextBunky(i.row(), i.column());
+    }
+
+private:
+    const TSeznamVsechPrvkuForm& fForm;
+};
 
 TSeznamVsechPrvkuForm::TSeznamVsechPrvkuForm(QWidget* parent) : TVzorBezPaneluForm(parent) {
     setWindowTitle(U("Seznam prvků v projektu"));
@@ -62,11 +98,10 @@ TSeznamVsechPrvkuForm::TSeznamVsechPrvkuForm(QWidget* parent) : TVzorBezPaneluFo
                     if (!Programove) Obnov();
                 }));
 
-    GrSeznamVsechPrvku = new QTableWidget(2, kSloupcu, pHlavni);
+    GrSeznamVsechPrvku = new QTableView(pHlavni);
     GrSeznamVsechPrvku->setObjectName(QStringLiteral("GrSeznamVsechPrvku"));
-    QStringList zahlavi;
-    for (const char* t : kZahlavi) zahlavi << U(t);
-    GrSeznamVsechPrvku->setHorizontalHeaderLabels(zahlavi);
+    fRadky = std::make_unique<tModelRadku>(*this);
+    GrSeznamVsechPrvku->setModel(fRadky.get());
     GrSeznamVsechPrvku->verticalHeader()->hide();
     GrSeznamVsechPrvku->verticalHeader()->setDefaultSectionSize(20);
     GrSeznamVsechPrvku->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -91,7 +126,9 @@ TSeznamVsechPrvkuForm::TSeznamVsechPrvkuForm(QWidget* parent) : TVzorBezPaneluFo
     connect(storno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
-TSeznamVsechPrvkuForm::~TSeznamVsechPrvkuForm() = default;
+TSeznamVsechPrvkuForm::~TSeznamVsechPrvkuForm() {
+    GrSeznamVsechPrvku->setModel(nullptr);  // the rows go before the grid
+}
 
 void TSeznamVsechPrvkuForm::Nastav(tProjekt* aProjekt) {
     fProjekt = aProjekt;
@@ -161,17 +198,7 @@ QString TSeznamVsechPrvkuForm::TextBunky(int aRadek, int aSloupec) const {
 void TSeznamVsechPrvkuForm::Obnov() {
     if (!Prehled) Prehled = std::make_unique<tSeznamVsechPrvku>(fProjekt);
     NactiVolby();
-    Prehled->SestavPrehled(&Nastaveni);
-    const int radku = int(Prehled->size());
-    GrSeznamVsechPrvku->clearContents();
-    GrSeznamVsechPrvku->setRowCount(std::max(1, radku));
-    for (int r = 0; r < radku; ++r)
-        for (int s = 0; s < kSloupcu; ++s) {
-            auto* i = new QTableWidgetItem(TextBunky(r, s));
-            const bool vpravo = (s >= 1 && s <= 6) || s == 11 || s == 12;
-            i->setTextAlignment(Qt::AlignVCenter | (vpravo ? Qt::AlignRight : Qt::AlignLeft));
-            GrSeznamVsechPrvku->setItem(r, s, i);
-        }
+    fRadky->Obnov([this] { Prehled->SestavPrehled(&Nastaveni); });
     GrSeznamVsechPrvku->resizeColumnsToContents();
 }
 

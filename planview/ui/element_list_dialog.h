@@ -8,7 +8,7 @@
 #include "document/element_overview.h"
 
 class QRadioButton;
-class QTableWidget;
+class QTableView;
 
 class TSeznamVsechPrvkuForm : public TVzorBezPaneluForm {
     Q_OBJECT
@@ -27,7 +27,7 @@ public:
 
     QRadioButton *eZpracovatVybrane, *eZpracovatViditelne, *eZpracovatVsechny, *eZpracovatPracovniVrstva;
     QRadioButton *eRazeniPodleAbecedy, *eRazeniPodleSouradnic;
-    QTableWidget* GrSeznamVsechPrvku = nullptr;
+    QTableView* GrSeznamVsechPrvku = nullptr;
     tSeznamPrvku_Nastaveni Nastaveni;
     std::unique_ptr<tSeznamVsechPrvku> Prehled;
 
@@ -35,7 +35,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    class tModelRadku;
     void NactiVolby();
     bool Programove = false;
     tProjekt* fProjekt = nullptr;
+    std::unique_ptr<tModelRadku> fRadky;
 };

@@ -13,7 +13,9 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QTableView>
 #include <QTableWidget>
+#include <QAbstractItemModel>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -28,6 +30,7 @@
 #include "planview/ui/project_display_dialogs.h"
 #include "core/number_format.h"
 #include "platform/errors.h"
+#include "support/cpu_time.h"
 #include "support/dialog_test_steps.h"
 #include "support/fake_shell_open.h"
 #include "support/fake_user_interaction.h"
@@ -307,7 +310,7 @@ TEST_F(SeznamPrvku, TheListChoosesAndSortsAndKeepsItsSettingsOnlyOnOk) {
 
     f.eZpracovatVybrane->click();
     ASSERT_EQ(f.Prehled->size(), 1u);
-    EXPECT_EQ(f.GrSeznamVsechPrvku->rowCount(), 1);
+    EXPECT_EQ(f.GrSeznamVsechPrvku->model()->rowCount(), 1);
     f.reject();
     EXPECT_EQ(P().SeznamPrvku.Zpracovat, tSeznamPrvku_Nastaveni::tZpracovat::szVsechnyVProjektu);
 
@@ -318,10 +321,37 @@ TEST_F(SeznamPrvku, TheListChoosesAndSortsAndKeepsItsSettingsOnlyOnOk) {
     g.eZpracovatVybrane->click();
     g.eRazeniPodleSouradnic->click();
     EXPECT_EQ(g.Prehled->size(), 0u);  // nothing selected: one blank row
-    EXPECT_EQ(g.GrSeznamVsechPrvku->rowCount(), 1);
+    EXPECT_EQ(g.GrSeznamVsechPrvku->model()->rowCount(), 1);
     g.aOkExecute();
     EXPECT_EQ(P().SeznamPrvku.Zpracovat, tSeznamPrvku_Nastaveni::tZpracovat::szVybrane);
     EXPECT_EQ(P().SeznamPrvku.Razeni, tSeznamPrvku_Nastaveni::tRazeni::srPodleSouradnic);
+}
+
+// The grid made all its cells before the window showed, a million and a
+// half for a hundred thousand elements: two seconds and more than the rows
+// took to build. Now it shows what it draws, so the rows are the cost.
+TEST_F(SeznamPrvku, ALongListShowsInLittleMoreThanItsRowsTakeToBuild) {
+    constexpr int kPrvku = 20000;
+    for (int i = 0; i < kPrvku; ++i) Bod(i % 200, i / 200);
+    tSeznamVsechPrvku radky(&P());
+    const tCasProcesoru stavba;
+    radky.SestavPrehled(nullptr);
+    const double radkyMs = stavba.Ms();
+
+    TSeznamVsechPrvkuForm f;
+    f.Nastav(&P());
+    const tCasProcesoru zobrazeni;
+    f.show();
+    const double oknoMs = zobrazeni.Ms();
+    EXPECT_LT(oknoMs, 1.6 * radkyMs + 100) << "rows " << radkyMs << " ms";
+    const QAbstractItemModel& m = *f.GrSeznamVsechPrvku->model();
+    ASSERT_EQ(m.rowCount(), kPrvku);
+    // top first, then left to right: the last row is the bottom right point
+    EXPECT_EQ(m.data(m.index(kPrvku - 1, 1)).toString(), f.TextBunky(kPrvku - 1, 1));
+    EXPECT_EQ((*f.Prehled)[kPrvku - 1]->Prvek->GetX(), 199);
+    EXPECT_EQ((*f.Prehled)[kPrvku - 1]->Prvek->GetY(), 0);
+    EXPECT_EQ(m.headerData(0, Qt::Horizontal).toString(), "Prvek");
+    EXPECT_EQ(m.data(m.index(0, 1), Qt::TextAlignmentRole).toInt(), int(Qt::AlignVCenter | Qt::AlignRight));
 }
 
 }  // namespace
