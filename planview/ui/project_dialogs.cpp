@@ -14,9 +14,13 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "core/number_input.h"
+#include "core/read_values.h"
+#include "core/ui/focus_and_keys.h"
 #include "core/ui/number_edits.h"
 #include "document/project.h"
 #include "platform/clipboard.h"
+#include "platform/errors.h"
 #include "platform/exception_boundary.h"
 
 namespace {
@@ -149,6 +153,12 @@ TTextKPrvkumForm::TTextKPrvkumForm(QWidget* parent) : TVzorBezPaneluOkForm(paren
 void TTextKPrvkumForm::aOkExecute() {
     vyb_Text = eText->text().trimmed();
     vyb_VelikostPisma = EditFloat(eVelikostPisma, false);
+    // The texts go above their elements by their size: a size beyond any an
+    // element has put them off the plan, and a project saved so did not open.
+    if (vyb_VelikostPisma > kNejvetsiRozmerPrvku) {
+        SafeSetFocus(eVelikostPisma);
+        RaiseError(FloatRangeMessage(vyb_VelikostPisma, 0.1, kNejvetsiRozmerPrvku));
+    }
     accept();
 }
 

@@ -271,6 +271,28 @@ TEST_F(EditingDialogsMainWindowTest, TextToElementsAddsOneSelectedTextPerElement
     EXPECT_EQ(P().VsechnyPrvky.Count(), pred);
 }
 
+// The texts go above their elements by their size: a size of 1e308 put them
+// at y 1e308, and the project saved so did not open again ("Poškozený
+// záznam prvku: souřadnice mimo rozsah.").
+TEST_F(EditingDialogsMainWindowTest, TextToElementsRefusesASizeNoElementHas) {
+    Priprav();
+    const int pred = P().VsechnyPrvky.Count();
+    ASSERT_TRUE(Spust<TTextKPrvkumForm>("aTextKPrvkum", [](TTextKPrvkumForm& d) {
+        d.eText->setText(QString::fromUtf8("Dub"));
+        d.eVelikostPisma->setText("1e308");
+        d.btnOk->click();
+        EXPECT_TRUE(d.isVisible());
+        EXPECT_TRUE(d.eVelikostPisma->hasFocus());
+        d.reject();
+    }));
+    ASSERT_EQ(FakeUser().fErrors.size(), 1);
+    EXPECT_TRUE(FakeUser().fErrors[0].contains(QString::fromUtf8("mimo povolený rozsah")))
+        << qPrintable(FakeUser().fErrors[0]);
+    EXPECT_EQ(P().VsechnyPrvky.Count(), pred);
+    EXPECT_EQ(P().UndoProjektu().Zaznamy.Count(), 0);
+    EXPECT_FALSE(P().Zmeneno());
+}
+
 TEST_F(EditingDialogsMainWindowTest, Screenshots) {
     Priprav();
     auto snimek = [](const char* aSoubor) {
