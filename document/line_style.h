@@ -27,6 +27,9 @@ inline constexpr int32_t kTypCaryVrstvy = 1;     ///< the layer's line type
 inline constexpr int32_t kTypCaryKategorie = 2;  ///< the category's line type
 inline constexpr int32_t kTypCaryNevim = 3;      ///< mixed
 
+/// The largest line-type scale the line dialog takes (the smallest is 0.01).
+inline constexpr float kNejvetsiMeritkoCary = 1e6f;
+
 /// Width codes; 1..12 are the pen widths of kTloustkyCar.
 inline constexpr uint8_t kTloustkaVlasova = 0;     ///< hairline
 inline constexpr uint8_t kTloustkaNevim = 252;     ///< not set or mixed
@@ -84,7 +87,12 @@ struct tCaraBgra {
         Tloustka = r.ReadByte();
         BarvaBgra = r.ReadUInt32();
         TypCary = r.ReadInt32();
-        TypCaryMeritko = r.ReadSingle();
+        // What the line dialog takes: a scale from another file that is no
+        // number, negative or beyond the dialog's limit is the plain 1 (an
+        // infinite one showed as "INF", which the dialog's own OK refused, also
+        // where its scale field is off, as for a category or a layer).
+        const float meritko = r.ReadSingle();
+        TypCaryMeritko = meritko >= 0 && meritko <= kNejvetsiMeritkoCary ? meritko : 1.0f;
     }
 
     friend bool operator==(const tCaraBgra&, const tCaraBgra&) = default;

@@ -297,7 +297,8 @@ void TNastaveniCaryForm::aObnovitExecute() {
 
 void TNastaveniCaryForm::aOKExecute() {
     const QString m = eTypCaryMeritko->currentText().trimmed();
-    if (!m.isEmpty()) CaraPracovni.TypCaryMeritko = float(std::clamp(StrToFloatTrimmed(m), 0.01, 1000000.0));
+    if (!m.isEmpty())
+        CaraPracovni.TypCaryMeritko = float(std::clamp(StrToFloatTrimmed(m), 0.01, double(kNejvetsiMeritkoCary)));
     if (Cil) *Cil = CaraPracovni;
     accept();
 }

@@ -1,8 +1,11 @@
 // The line scheme file: a saved scheme is 1327 bytes and reads back byte for
 // byte; a hand-made file of version 5000 (two-byte entries without a count)
 // sets only thickness and colour, its palette byte 254 means by layer, and
-// category 81 copies 34; a file without the signature is refused whole.
+// category 81 copies 34; a file without the signature is refused whole; a
+// line-type scale the line dialog does not take reads as 1.
 #include <QTemporaryDir>
+#include <cmath>
+#include <iterator>
 #include <gtest/gtest.h>
 
 #include "core/palette.h"
@@ -54,6 +57,36 @@ TEST(SchemaCar, AnOldFileHasTwoByteEntriesWithPaletteColours) {
     EXPECT_EQ(s.Cary[34].TypCary, tovarni.Cary[34].TypCary);
     EXPECT_EQ(s.Cary[81].Tloustka, 7);                          // copied from 34
     EXPECT_EQ(s.Cary[60].Tloustka, tovarni.Cary[60].Tloustka);  // beyond the short file
+}
+
+// A scheme from elsewhere with an infinite line-type scale showed "INF" in the
+// line dialog, whose OK then refused it ("\"INF\" není platné desetinné
+// číslo."), also for a category, where the scale field is off: the category's
+// line could not be changed at all. The scales read are what the dialog takes.
+TEST(SchemaCar, AScaleTheLineDialogDoesNotTakeIsReadAsOne) {
+    const struct {
+        float Meritko, Precteno;
+    } pripady[] = {
+        {INFINITY, 1}, {-INFINITY, 1}, {NAN, 1},     {-0.5f, 1}, {2e6f, 1},  // refused
+        {0, 0},        {0.25f, 0.25f}, {1e6f, 1e6f},                         // kept
+    };
+    QTemporaryDir d;
+    tByteBuilder b;
+    b.Bytes("SCH\x1A").U16(628).U16(0).U8(0).U8(0).I32(101);
+    for (int k = 0; k <= 100; ++k) {
+        const float m = k < int(std::size(pripady)) ? pripady[k].Meritko : 1;
+        b.U8(3).U32(0xFF102030u).I32(10).F32(m);
+    }
+    const QString soubor = d.path() + "/cizi_meritka.sch";
+    ASSERT_TRUE(WriteFileBytes(soubor, b.Data()));
+    tCaryKategoriiObj s;
+    NactiSchemaCar(soubor, s);
+    for (size_t k = 0; k < std::size(pripady); ++k) {
+        SCOPED_TRACE(pripady[k].Meritko);
+        EXPECT_EQ(s.Cary[k].TypCaryMeritko, pripady[k].Precteno);
+        EXPECT_EQ(s.Cary[k].TypCary, 10);  // the rest of the entry as it was
+        EXPECT_EQ(s.Cary[k].Tloustka, 3);
+    }
 }
 
 TEST(SchemaCar, AFileWithoutTheSignatureOrCutShortIsRefusedOrKeepsTheBuiltInValues) {
