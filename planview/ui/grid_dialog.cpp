@@ -17,14 +17,31 @@
 
 #include "core/expression.h"
 #include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/read_values.h"
+#include "core/ui/focus_and_keys.h"
 #include "core/ui/colour_swatch.h"
 #include "core/ui/number_edits.h"
 #include "document/element_root.h"
 #include "document/project.h"
 #include "document/ui/opacity_frames.h"
+#include "platform/errors.h"
 #include "platform/exception_boundary.h"
 
 namespace {
+
+/// A step or origin within the plan's reach: one beyond it the project's
+/// reader takes for no grid (a step of 0) or for the origin, so the grid the
+/// user set would be gone at the next opening.
+double EditDelkaVDosahu(QLineEdit* aEdit) {
+    const double v = EditFloat(aEdit, true);
+    if (std::fabs(v) > kNejvetsiSouradnice) {
+        SafeSetFocus(aEdit);
+        RaiseError(FloatRangeMessage(v, -kNejvetsiSouradnice, kNejvetsiSouradnice));
+    }
+    return v;
+}
+
 QString U(const char* s) { return QString::fromUtf8(s); }
 }  // namespace
 
@@ -190,9 +207,9 @@ void TRastrForm::OtocitPodlePrvku(double aUhelRadiany) {
 void TRastrForm::aOKExecute() {
     tRastrObj r;
     r.Assign(&pr->Rastr);
-    r.Velikost = EditFloat(eVelikost, true);
-    r.PlusX = EditFloat(ePlusX, true);
-    r.PlusY = EditFloat(ePlusY, true);
+    r.Velikost = EditDelkaVDosahu(eVelikost);
+    r.PlusX = EditDelkaVDosahu(ePlusX);
+    r.PlusY = EditDelkaVDosahu(ePlusY);
     r.OtoceniStupne = std::clamp(EditFloat(eOtoceni, true), -360.0, 360.0);
     for (uint8_t i = 0; i < 4; ++i)
         if (Zobr[i]->isChecked()) r.Zobr = i;

@@ -24,6 +24,7 @@
 #include "elements/plants/ui/symbol_library_window.h"
 #include "planview/ui/drawing_settings_dialog.h"
 #include "planview/ui/element_list_dialog.h"
+#include "planview/ui/grid_dialog.h"
 #include "planview/ui/project_dialogs.h"
 #include "planview/ui/project_display_dialogs.h"
 #include "shell/config.h"
@@ -263,6 +264,28 @@ TEST_F(ProjectSettingsMainWindowTest, SkyPictureAndLibrarySymbolGoIntoTheSavedFi
     EXPECT_EQ(P().Vykres.StdZnacky[5], 2);
     UzivatelskeZnacky().clear();
     NastaveniTextur().SlozkaTextur.clear();
+}
+
+// The grid dialog took a step or origin of any size, which the project's
+// reader takes for no grid (step 0) or for the origin: a grid of step 1e308
+// was gone at the next opening, its step 0 and the grid off.
+TEST_F(ProjectSettingsMainWindowTest, TheGridDialogRefusesAStepOrOriginTheFileCannotHold) {
+    FakeUser().Reset();
+    P().SetZmeneno(false);
+    for (QLineEdit* TRastrForm::*pole : {&TRastrForm::eVelikost, &TRastrForm::ePlusX, &TRastrForm::ePlusY}) {
+        FakeUser().Reset();
+        ASSERT_TRUE(Spust<TRastrForm>("aRastr", [pole](TRastrForm& d) {
+            SCOPED_TRACE(qPrintable((d.*pole)->objectName()));
+            (d.*pole)->setText("1e308");
+            d.btnOk->click();
+            EXPECT_TRUE(d.isVisible());
+            EXPECT_EQ(d.focusWidget(), d.*pole);
+            d.reject();
+        }));
+        ASSERT_EQ(FakeUser().fErrors.size(), 1);
+        EXPECT_TRUE(FakeUser().fErrors[0].contains(QString::fromUtf8("mimo povolený rozsah")));
+        EXPECT_FALSE(P().Zmeneno());
+    }
 }
 
 }  // namespace
