@@ -197,8 +197,13 @@ void tPohled::PrepocitejPlatno(bool aPrekreslit) {
     Platno.RastrKrat = 1;
     if (Projekt) {
         const tRastrObj& rastr = Projekt->Rastr();
-        if (rastr.Zobr != 0 && rastr.Velikost > 0)
-            while (std::nearbyint(rastr.Velikost * Platno.RastrKrat * Platno.fKX) <= 4) Platno.RastrKrat *= 10;
+        // Only for a positive scale: the window of an opened project is
+        // shown before it has one, and the step then stayed below four
+        // pixels for ever (a project with its grid shown did not open).
+        if (rastr.Zobr != 0 && rastr.Velikost > 0 && Platno.fKX > 0)
+            while (std::nearbyint(rastr.Velikost * Platno.RastrKrat * Platno.fKX) <= 4 &&
+                   std::isfinite(Platno.RastrKrat))
+                Platno.RastrKrat *= 10;
     }
     if (aPrekreslit) Prekresli();
 }

@@ -288,4 +288,29 @@ TEST_F(ProjectSettingsMainWindowTest, TheGridDialogRefusesAStepOrOriginTheFileCa
     }
 }
 
+// A project whose grid was shown did not open: the plan window, shown before
+// it had a scale, made the grid step grow for ever.
+TEST_F(ProjectSettingsMainWindowTest, AProjectWithItsGridShownOpensWithTheGrid) {
+    FakeUser().Reset();
+    ASSERT_TRUE(Spust<TRastrForm>("aRastr", [](TRastrForm& d) {
+        d.Zobr[3]->setChecked(true);
+        d.eVelikost->setText("2.5");
+        d.ePlusX->setText("-1e9");
+        d.ePlusY->setText("7");
+        d.btnOk->click();
+    }));
+    EXPECT_TRUE(FakeUser().fErrors.empty());
+    EXPECT_TRUE(P().Zmeneno());
+    const QString soubor = Slozky().Projekty + "rastr.prj";
+    UlozAZavri(soubor);
+    if (HasFatalFailure()) return;
+    O().FileOpen0(soubor, false);
+    Obnov();
+    ASSERT_NE(O().AktivniProjekt(), nullptr);
+    EXPECT_EQ(P().Rastr.Zobr, 3);
+    EXPECT_EQ(P().Rastr.Velikost, 2.5);
+    EXPECT_EQ(P().Rastr.PlusX, -1e9);
+    EXPECT_EQ(P().Rastr.PlusY, 7);
+}
+
 }  // namespace
