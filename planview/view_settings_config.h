@@ -33,6 +33,8 @@ struct tNastaveniPohledu {
     int SirkaObrazovkyPx = 0;
     /// Redraw of other 2D windows: 2 at once, otherwise on activation.
     int DalsiOkna2D = 1;
+    /// The mouse cursor is hidden over a 3D window while it draws its picture.
+    bool SkryvatMys3D = false;
 };
 
 /// The program-wide record.

@@ -265,6 +265,19 @@ bool TZobrazeni3DForm::KresliObraz(tPreruseniKresleni* aPreruseni) {
     tPohled3D& o = Pohled3D();
     bool prerusil = false;
     {
+        // When the settings ask for it, the cursor over the window is hidden
+        // while the picture is drawn and comes back as it was.
+        const bool skryt = NastaveniPohledu().SkryvatMys3D;
+        const bool vlastni = GlBox->testAttribute(Qt::WA_SetCursor);
+        const QCursor kurzor = GlBox->cursor();
+        if (skryt) GlBox->setCursor(Qt::BlankCursor);
+        const auto ukaz = qScopeGuard([&] {
+            if (!skryt) return;
+            if (vlastni)
+                GlBox->setCursor(kurzor);
+            else
+                GlBox->unsetCursor();
+        });
         gKresba3DBezi = true;
         o.Platno.Preruseni = aPreruseni;
         const auto konec = qScopeGuard([&o] {

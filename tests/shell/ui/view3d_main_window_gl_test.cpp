@@ -34,6 +34,7 @@
 #include "document/project_drawing.h"
 #include "planview/ui/view_3d_window.h"
 #include "planview/view_3d.h"
+#include "planview/view_settings_config.h"
 #include "plantdb/plant_databank.h"
 #include "canvas/ui/image_size_dialog.h"
 #include "view3d/view3d_services.h"
@@ -297,6 +298,38 @@ TEST_F(View3DMainWindow, APerspectiveUnderTheSkyPictureShowsItsClouds) {
     NastaveniTextur().SlozkaTextur.clear();
     // the picture's shades of blue and its clouds, not one sky colour
     EXPECT_GT(PocetBarev(pohled.copy(0, 0, pohled.width(), pohled.height() / 3)), 3);
+}
+
+TEST_F(View3DMainWindow, TheCursorIsHiddenWhileTheWindowDrawsWhenTheSettingsAskForIt) {
+    // trees enough for the drawing to pause among them
+    for (int i = 0; i < 32; ++i) {
+        auto* t = new tRostlina(&P());
+        t->r->Rost = 0;
+        t->X = -16 + (i % 8) * 4, t->Y = 2 + (i / 8) * 4;
+        Pridej(t);
+        t->Changed(tTypZmeny::chVlastnosti, 0, 0);
+    }
+    tParPerspektivaObj* p = OtevriPerspektivu();
+    ASSERT_NE(p, nullptr);
+    TZobrazeni3DForm* o = Okno3D();
+    Snimek("perspective_cursor");
+    o->NastavKurzor(tKurzor::Ruka);
+    const Qt::CursorShape nastroj = o->GlBox->cursor().shape();
+    for (const bool skryt : {true, false}) {
+        SCOPED_TRACE(skryt);
+        NastaveniPohledu().SkryvatMys3D = skryt;
+        // the cursor as each pause of the drawing finds it
+        std::vector<Qt::CursorShape> behem;
+        o->Preruseni()->DelkaDavkyMs = 0;
+        o->Preruseni()->Odevzdej = [&] { behem.push_back(o->GlBox->cursor().shape()); };
+        o->Invalidate();
+        Obnov();
+        o->Preruseni()->Odevzdej = nullptr;
+        ASSERT_FALSE(behem.empty());
+        for (const Qt::CursorShape k : behem) EXPECT_EQ(k, skryt ? Qt::BlankCursor : nastroj);
+        EXPECT_EQ(o->GlBox->cursor().shape(), nastroj);
+    }
+    NastaveniPohledu().SkryvatMys3D = false;
 }
 
 TEST_F(View3DMainWindow, AKeyPressStopsTheDrawingAndTheTurnedViewIsDrawnToItsEnd) {

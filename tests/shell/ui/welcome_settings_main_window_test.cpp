@@ -30,6 +30,7 @@
 #include "layout/plant_legend.h"
 #include "elements/plants/woody_plant_3d.h"
 #include "plantdb/plant_record.h"
+#include "planview/view_settings_config.h"
 #include "view3d/project_3d_drawing.h"
 #include "core/ui/colour_swatch.h"
 #include "platform/errors.h"
@@ -358,6 +359,14 @@ TEST_F(tUvodANastaveniTest, TheDepthRangeOf3DHoldsAtOnce) {
         SCOPED_TRACE(p.volba);
         PotvrdNastaveni([&](TConfigForm& f) { f.eOpenGL_Velikost3D->setCurrentIndex(p.volba); });
         EXPECT_EQ(Nastaveni3D().VelkeSceny, p.velke);
+    }
+}
+
+TEST_F(tUvodANastaveniTest, HidingTheCursorWhile3DDrawsHoldsAtOnce) {
+    for (const bool skryt : {true, false}) {
+        SCOPED_TRACE(skryt);
+        PotvrdNastaveni([&](TConfigForm& f) { f.eSkryvatMys3D->setChecked(skryt); });
+        EXPECT_EQ(NastaveniPohledu().SkryvatMys3D, skryt);
     }
 }
 
