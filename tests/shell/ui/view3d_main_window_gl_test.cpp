@@ -103,6 +103,16 @@ protected:
         P().PridejPrvek(&P().VsechnyPrvky, e, true, ok);
         ASSERT_TRUE(ok);
     }
+    /// aPocet trees of the bank in rows of eight, 4 m apart, north of the garden.
+    void PridejLes(int aPocet) {
+        for (int i = 0; i < aPocet; ++i) {
+            auto* t = new tRostlina(&P());
+            t->r->Rost = 0;
+            t->X = -16 + (i % 8) * 4, t->Y = 2 + (i / 8) * 4;
+            Pridej(t);
+            t->Changed(tTypZmeny::chVlastnosti, 0, 0);
+        }
+    }
     TZobrazeni3DForm* Okno3D() { return dynamic_cast<TZobrazeni3DForm*>(AktivniOkno); }
     /// A new perspective window from the menu, its eye 24 m south of the
     /// garden looking north; nullptr when none opened.
@@ -113,6 +123,14 @@ protected:
         tParPerspektivaObj* p = o ? o->Pohled3D().Persp() : nullptr;
         EXPECT_NE(p, nullptr);
         if (p) p->StredX = 0, p->StredY = -24, p->StredZ = 1.7, p->Otoceni = 0;
+        return p;
+    }
+    /// A perspective window over aStromu trees of the wood, drawn once (its
+    /// picture kept as aSnimek); nullptr when none opened.
+    tParPerspektivaObj* PerspektivaLesa(int aStromu, const char* aSnimek) {
+        PridejLes(aStromu);
+        tParPerspektivaObj* p = OtevriPerspektivu();
+        if (p) Snimek(aSnimek);
         return p;
     }
     /// The picture of the active 3D window, kept beside the test's files for a look.
@@ -302,17 +320,8 @@ TEST_F(View3DMainWindow, APerspectiveUnderTheSkyPictureShowsItsClouds) {
 
 TEST_F(View3DMainWindow, TheCursorIsHiddenWhileTheWindowDrawsWhenTheSettingsAskForIt) {
     // trees enough for the drawing to pause among them
-    for (int i = 0; i < 32; ++i) {
-        auto* t = new tRostlina(&P());
-        t->r->Rost = 0;
-        t->X = -16 + (i % 8) * 4, t->Y = 2 + (i / 8) * 4;
-        Pridej(t);
-        t->Changed(tTypZmeny::chVlastnosti, 0, 0);
-    }
-    tParPerspektivaObj* p = OtevriPerspektivu();
-    ASSERT_NE(p, nullptr);
+    ASSERT_NE(PerspektivaLesa(32, "perspective_cursor"), nullptr);
     TZobrazeni3DForm* o = Okno3D();
-    Snimek("perspective_cursor");
     o->NastavKurzor(tKurzor::Ruka);
     const Qt::CursorShape nastroj = o->GlBox->cursor().shape();
     for (const bool skryt : {true, false}) {
@@ -334,17 +343,9 @@ TEST_F(View3DMainWindow, TheCursorIsHiddenWhileTheWindowDrawsWhenTheSettingsAskF
 
 TEST_F(View3DMainWindow, AKeyPressStopsTheDrawingAndTheTurnedViewIsDrawnToItsEnd) {
     // a wood of trees: the element pass looks for input every 8 elements
-    for (int i = 0; i < 64; ++i) {
-        auto* t = new tRostlina(&P());
-        t->r->Rost = 0;
-        t->X = -16 + (i % 8) * 4, t->Y = 2 + (i / 8) * 4;
-        Pridej(t);
-        t->Changed(tTypZmeny::chVlastnosti, 0, 0);
-    }
-    tParPerspektivaObj* p = OtevriPerspektivu();
+    tParPerspektivaObj* p = PerspektivaLesa(64, "perspective_wood");
     ASSERT_NE(p, nullptr);
     TZobrazeni3DForm* okno = Okno3D();
-    Snimek("perspective_wood");
     // every check of the drawing hands the event loop a moment; the input
     // comes during the drawing's second pause
     std::function<std::vector<QEvent*>()> vstup;
