@@ -14,6 +14,12 @@ QString FloatRangeMessage(double value, double minimum, double maximum) {
         .arg(locale.toString(value, 'f', 2), locale.toString(minimum, 'f', 2), locale.toString(maximum, 'f', 2));
 }
 
+QString CoordinateReachMessage() {
+    return QString::fromUtf8(
+        "Se zadanou hodnotou by se prvky dostaly dál než milion kilometrů od počátku souřadnic; zadejte menší "
+        "hodnotu.");
+}
+
 std::optional<int32_t> ParseInteger(const QString& text) {
     QStringView digits(text);
     bool negative = false;

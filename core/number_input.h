@@ -13,6 +13,10 @@ QString FloatValueMessage();
 /// "Vámi zadaná hodnota (value) je mimo povolený rozsah (min - max)." with
 /// the numbers in the user's locale, thousands separated, two decimals.
 QString FloatRangeMessage(double value, double minimum, double maximum);
+/// "Se zadanou hodnotou by se prvky dostaly dál než milion kilometrů od
+/// počátku souřadnic; zadejte menší hodnotu." (a value that would take
+/// elements beyond the plan's reach).
+QString CoordinateReachMessage();
 
 /// A decimal Int32 (optionally signed); nothing for any other text,
 /// including an empty one and a number out of range.

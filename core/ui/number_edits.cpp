@@ -9,6 +9,7 @@
 
 #include "core/expression.h"
 #include "core/number_input.h"
+#include "core/read_values.h"
 #include "core/ui/focus_and_keys.h"
 #include "platform/errors.h"
 
@@ -82,6 +83,10 @@ double EditFloatInRange(QLineEdit* edit, double minimum, double maximum, bool al
     const double value = EditFloatOrZero(edit);
     if (value < minimum || value > maximum) RaiseAt(edit, FloatRangeMessage(value, minimum, maximum));
     return value;
+}
+
+double EditSizeOrZero(QLineEdit* edit) {
+    return EditFloatInRange(edit, -kNejvetsiRozmerPrvku, kNejvetsiRozmerPrvku, true);
 }
 
 double EditFloat(QLineEdit* edit, bool rewrite) {

@@ -30,6 +30,10 @@ double ComboBoxFloatOrZero(QComboBox* combo);
 /// and raises "Vámi zadaná hodnota (…) je mimo povolený rozsah (… - …).";
 /// with allowEmpty an empty text gives 0 without the range test.
 double EditFloatInRange(QLineEdit* edit, double minimum, double maximum, bool allowEmpty);
+/// EditFloatInRange for a size of one element: the project reads a size
+/// beyond kNejvetsiRozmerPrvku from zero back as the element's default, so
+/// such a value is refused here; empty gives 0.
+double EditSizeOrZero(QLineEdit* edit);
 /// The real in the edit's trimmed text (empty is an error); with rewrite the
 /// edit gets the number in the user's locale format when that differs.
 double EditFloat(QLineEdit* edit, bool rewrite);

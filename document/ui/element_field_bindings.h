@@ -55,6 +55,10 @@ inline constexpr double kBezMeze = std::numeric_limits<double>::infinity();
 enum class tCteni {
     NulaKdyzPrazdne,  ///< EditFloatOrZero / ControlIntOrZero: empty reads 0 and is not written
     Povinne,          ///< EditFloat / EditInteger with the canonical rewrite: empty is an error
+    /// as NulaKdyzPrazdne, but a number outside the range is refused (the
+    /// edit focused, the range message) instead of clamped: for a field
+    /// whose reader takes a larger value back as its default (reals only)
+    VRozsahu,
 };
 
 /// The lower and upper bound a read number is clamped to.
@@ -133,7 +137,9 @@ public:
         auto hodnota = std::make_shared<double>(0);
         Pridej([e, pole](const std::vector<T*>& t) { ZobrazRealne(e, t, pole); },
                [e, hodnota, aMin, aMax, aCteni] {
-                   const double x = aCteni == tCteni::Povinne ? EditFloat(e, true) : EditFloatOrZero(e);
+                   const double x = aCteni == tCteni::Povinne    ? EditFloat(e, true)
+                                    : aCteni == tCteni::VRozsahu ? EditFloatInRange(e, aMin, aMax, true)
+                                                                 : EditFloatOrZero(e);
                    *hodnota = std::clamp(x, aMin, aMax);
                },
                [e, pole, hodnota, aCteni](T& x, bool) {

@@ -62,8 +62,8 @@ void tKresleniKruhovyOblouk::Get(tStream& s) {
     // a radius or angle not a number or beyond any arc's takes the default
     const tKresleniKruhovyOblouk vychozi(nullptr);
     Polomer = ReadSizeOr(s, vychozi.Polomer);
-    PocatecniUhelDeg = ReadSizeOr(s, vychozi.PocatecniUhelDeg, 1e6);
-    KoncovyUhelDeg = ReadSizeOr(s, vychozi.KoncovyUhelDeg, 1e6);
+    PocatecniUhelDeg = ReadSizeOr(s, vychozi.PocatecniUhelDeg, kNejvetsiUhelOblouku);
+    KoncovyUhelDeg = ReadSizeOr(s, vychozi.KoncovyUhelDeg, kNejvetsiUhelOblouku);
     ZobrazitVe3D = s.ReadBool();
     Barva3DBgra = ReadBarva3D(s);
 }

@@ -10,6 +10,10 @@
 inline constexpr uint16_t kKodKresleniKruhovyOblouk = 60;
 
 /// The arc as it was when a vertex drag began.
+/// The largest start or end angle of an arc a project keeps (degrees); a
+/// larger one reads back as the default.
+inline constexpr double kNejvetsiUhelOblouku = 1e6;
+
 class tKresleniKruhovyObloukTmpData : public tObjektQvTmpData {
 public:
     double StredX = 0, StredY = 0;

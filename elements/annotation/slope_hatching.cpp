@@ -57,9 +57,9 @@ void tSrafovaniSvahu::Get(tStream& s) {
     tLomenice::Get(s);
     // A value that is not a number or is beyond any plan takes the default.
     const tSrafovaniSvahu vychozi(nullptr);
-    DlouheSrafyProcent = FiniteOr(s.ReadDouble(), vychozi.DlouheSrafyProcent, 1e6);
+    DlouheSrafyProcent = FiniteOr(s.ReadDouble(), vychozi.DlouheSrafyProcent, kNejvetsiProcentoSraf);
     DlouheSrafyMaxDelka = FiniteOr(s.ReadDouble(), vychozi.DlouheSrafyMaxDelka, kNejvetsiSouradnice);
-    KratkeSrafyProcent = FiniteOr(s.ReadDouble(), vychozi.KratkeSrafyProcent, 1e6);
+    KratkeSrafyProcent = FiniteOr(s.ReadDouble(), vychozi.KratkeSrafyProcent, kNejvetsiProcentoSraf);
     KratkeSrafyMaxDelka = FiniteOr(s.ReadDouble(), vychozi.KratkeSrafyMaxDelka, kNejvetsiSouradnice);
     RozestupDlouhychSraf = FiniteOr(s.ReadDouble(), vychozi.RozestupDlouhychSraf, kNejvetsiSouradnice);
     ZobrazitHorniKrivku = s.ReadBool();

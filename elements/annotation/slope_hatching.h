@@ -11,6 +11,10 @@
 inline constexpr uint16_t kKodSrafovaniSvahu = 62;
 
 /// One cached hatch line in plan coordinates.
+/// The largest length of the hatches a project keeps, in per cent of the
+/// distance to the lower curve; a larger one reads back as the default.
+inline constexpr double kNejvetsiProcentoSraf = 1e6;
+
 struct tSrafaSvahu {
     double x1 = 0, y1 = 0, x2 = 0, y2 = 0;
 };

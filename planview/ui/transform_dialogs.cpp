@@ -19,6 +19,7 @@
 #include "core/bounding_boxes.h"
 #include "core/expression.h"
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/read_values.h"
 #include "core/ui/focus_and_keys.h"
 #include "core/ui/number_edits.h"
@@ -99,9 +100,7 @@ void OverDosah(const tPrvky* aVyber, QLineEdit* aPole, bool aBodVDosahu, F&& aZo
         }
     if (ok) return;
     SafeSetFocus(aPole);
-    RaiseError(
-        U("Se zadanou hodnotou by se prvky dostaly dál než milion kilometrů od počátku souřadnic; zadejte "
-          "menší hodnotu."));
+    RaiseError(CoordinateReachMessage());
 }
 
 }  // namespace

@@ -14,11 +14,18 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include <cmath>
+#include <utility>
+
 #include "core/number_format.h"
+#include "core/number_input.h"
+#include "core/read_values.h"
 #include "core/stream.h"
+#include "core/ui/focus_and_keys.h"
 #include "core/ui/number_edits.h"
 #include "document/ui/element_dialogs.h"
 #include "elements/annotation/surveying_baseline.h"
+#include "platform/errors.h"
 #include "platform/user_interaction.h"
 
 namespace {
@@ -61,6 +68,12 @@ void TBodMerickePrimkyForm::aOkExecute() {
     try {
         x = EditFloat(eX, true);
         y = EditFloat(eY, true);
+        // a point beyond the plan's reach would make the saved project unreadable
+        for (auto [e, c] : {std::pair{eX, x}, std::pair{eY, y}})
+            if (!(std::fabs(c) <= kNejvetsiSouradnice)) {
+                SafeSetFocus(e);
+                RaiseError(FloatRangeMessage(c, -kNejvetsiSouradnice, kNejvetsiSouradnice));
+            }
     } catch (const tQuvError& e) {
         ShowError(e.Message());
         return;
@@ -262,7 +275,7 @@ void TMerickaPrimkaForm::reject() {
 }
 
 void TMerickaPrimkaForm::PrectiOvladace() {
-    fVelikostPisma = EditFloatOrZero(eVelikostPisma);
+    fVelikostPisma = EditSizeOrZero(eVelikostPisma);
     fPocetDesetinnychMist = ControlInt16OrZero(ePocetDesetinnychMist);
 }
 

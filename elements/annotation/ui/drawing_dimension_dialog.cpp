@@ -231,11 +231,11 @@ void TKotaVykresuForm::PrectiOvladace() {
     // The value is read only where it can be used: a disabled edit keeps
     // whatever it holds out of the way.
     fHodnota = eHodnota->isEnabled() ? EditFloatOrZero(eHodnota) : 0;
-    fVelikostPisma = EditFloatOrZero(eVelikostPisma);
-    fVelikostSipky = EditFloatOrZero(eVelikostSipky);
-    fPresah = EditFloatOrZero(ePresahVynaseciCary);
-    fOdsazeniVynaseci = EditFloatOrZero(eOdsazeniVynaseciCary);
-    fOdsazeniTextu = EditFloatOrZero(eOdsazeniTextu);
+    fVelikostPisma = EditSizeOrZero(eVelikostPisma);
+    fVelikostSipky = EditSizeOrZero(eVelikostSipky);
+    fPresah = EditSizeOrZero(ePresahVynaseciCary);
+    fOdsazeniVynaseci = EditSizeOrZero(eOdsazeniVynaseciCary);
+    fOdsazeniTextu = EditSizeOrZero(eOdsazeniTextu);
     fPocetDesetinnychMist = ControlInt16OrZero(ePocetDesetinnychMist);
 }
 

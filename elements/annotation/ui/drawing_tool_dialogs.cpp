@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "core/number_format.h"
+#include "core/number_input.h"
 #include "core/ui/colour_swatch.h"
 #include "core/ui/multi_selection_widgets.h"
 #include "core/ui/number_edits.h"
@@ -23,6 +24,7 @@
 #include "elements/annotation/line_end_marks.h"
 #include "elements/annotation/slope_hatching.h"
 #include "elements/annotation/ui/line_end_mark_picker.h"
+#include "platform/errors.h"
 
 namespace {
 
@@ -43,11 +45,11 @@ TKresleniForm::TKresleniForm(const QString& aTitulek, QWidget* parent) : TVecFor
     fHlavniLayout->addLayout(fFormular);
 }
 
-QLineEdit* TKresleniForm::PridejCislo(const QString& aPopis, tCti aCti, tPis aPis, double aTolerance) {
+QLineEdit* TKresleniForm::PridejCislo(const QString& aPopis, tCti aCti, tPis aPis, double aMez, double aTolerance) {
     auto* e = new QLineEdit(pHlavni);
     e->setObjectName(aPopis);
     fFormular->addRow(aPopis, e);
-    fCisla.push_back({e, std::move(aCti), std::move(aPis), aTolerance});
+    fCisla.push_back({e, std::move(aCti), std::move(aPis), aMez, aTolerance});
     return e;
 }
 
@@ -145,7 +147,7 @@ void TKresleniForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
 }
 
 void TKresleniForm::PrectiOvladace() {
-    for (tCislo& c : fCisla) c.fHodnota = EditFloatOrZero(c.fEdit);
+    for (tCislo& c : fCisla) c.fHodnota = EditFloatInRange(c.fEdit, -c.fMez, c.fMez, true);
 }
 
 void TKresleniForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
@@ -163,8 +165,16 @@ void TKresleniForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
 TKresleniUseckaForm::TKresleniUseckaForm(QWidget* parent) : TKresleniForm(QString::fromUtf8("Úsečka"), parent) {
     using U = tKresleniUsecka;
     PridejCislo(
-        QString::fromUtf8("Délka úsečky:"), [](const tObjektQv& p) { return const_cast<U&>(Jako<U>(p)).SpocitejDelku(); },
-        [](tObjektQv& p, double v) { Jako<U>(p).ZmenDelkuUsecky(v); }, 1e-10);
+        QString::fromUtf8("Délka úsečky:"),
+        [](const tObjektQv& p) { return const_cast<U&>(Jako<U>(p)).SpocitejDelku(); },
+        [](tObjektQv& p, double v) {
+            U& u = Jako<U>(p);
+            u.ZmenDelkuUsecky(v);
+            // the ends the project could no longer read: the dialog puts the line back
+            for (double c : {u.ZacatekX, u.ZacatekY, u.KonecX, u.KonecY})
+                if (!(std::fabs(c) <= kNejvetsiSouradnice)) RaiseError(CoordinateReachMessage());
+        },
+        kNejvetsiSouradnice, 1e-10);
     PridejCislo(QString::fromUtf8("Relativní výška na začátku:"),
                 [](const tObjektQv& p) { return Jako<U>(p).ZacatekVyska; },
                 [](tObjektQv& p, double v) { Jako<U>(p).ZacatekVyska = v; });
@@ -190,7 +200,7 @@ TKresleniKruzniceForm::TKresleniKruzniceForm(QWidget* parent)
     using K = tKresleniKruznice;
     PridejCislo(QString::fromUtf8("Poloměr:"), [](const tObjektQv& p) { return Jako<K>(p).Polomer; },
                 [](tObjektQv& p, double v) { Jako<K>(p).Polomer = v; });
-    PridejCislo(QString::fromUtf8("Relativní výška:"), ZakladPrvku, NastavZaklad);
+    PridejCislo(QString::fromUtf8("Relativní výška:"), ZakladPrvku, NastavZaklad, kNejvetsiSouradnice);
     PridejZobrazeni3D([](tObjektQv& p) -> bool& { return Jako<K>(p).ZobrazitVe3D; },
                       [](tObjektQv& p) -> uint32_t& { return Jako<K>(p).Barva3DBgra; });
     PridejSrafovani();
@@ -201,11 +211,13 @@ TKresleniKruhovyObloukForm::TKresleniKruhovyObloukForm(QWidget* parent)
     using O = tKresleniKruhovyOblouk;
     PridejCislo(QString::fromUtf8("Poloměr:"), [](const tObjektQv& p) { return Jako<O>(p).Polomer; },
                 [](tObjektQv& p, double v) { Jako<O>(p).Polomer = v; });
-    PridejCislo(QString::fromUtf8("Počáteční úhel [°]:"), [](const tObjektQv& p) { return Jako<O>(p).PocatecniUhelDeg; },
-                [](tObjektQv& p, double v) { Jako<O>(p).PocatecniUhelDeg = v; });
-    PridejCislo(QString::fromUtf8("Koncový úhel [°]:"), [](const tObjektQv& p) { return Jako<O>(p).KoncovyUhelDeg; },
-                [](tObjektQv& p, double v) { Jako<O>(p).KoncovyUhelDeg = v; });
-    PridejCislo(QString::fromUtf8("Relativní výška:"), ZakladPrvku, NastavZaklad);
+    PridejCislo(
+        QString::fromUtf8("Počáteční úhel [°]:"), [](const tObjektQv& p) { return Jako<O>(p).PocatecniUhelDeg; },
+        [](tObjektQv& p, double v) { Jako<O>(p).PocatecniUhelDeg = v; }, kNejvetsiUhelOblouku);
+    PridejCislo(
+        QString::fromUtf8("Koncový úhel [°]:"), [](const tObjektQv& p) { return Jako<O>(p).KoncovyUhelDeg; },
+        [](tObjektQv& p, double v) { Jako<O>(p).KoncovyUhelDeg = v; }, kNejvetsiUhelOblouku);
+    PridejCislo(QString::fromUtf8("Relativní výška:"), ZakladPrvku, NastavZaklad, kNejvetsiSouradnice);
     PridejZobrazeni3D([](tObjektQv& p) -> bool& { return Jako<O>(p).ZobrazitVe3D; },
                       [](tObjektQv& p) -> uint32_t& { return Jako<O>(p).Barva3DBgra; });
 }
@@ -215,7 +227,7 @@ TKresleniKrivkaForm::TKresleniKrivkaForm(QWidget* parent) : TKresleniForm(QStrin
     eUzavrit = PridejPrepinac(QString::fromUtf8("Uzavřít (spojit poslední bod s prvním)"),
                               [](const tObjektQv& p) { return Jako<C>(p).Uzavrit; },
                               [](tObjektQv& p, bool v) { Jako<C>(p).Uzavrit = v; });
-    PridejCislo(QString::fromUtf8("Relativní výška:"), ZakladPrvku, NastavZaklad);
+    PridejCislo(QString::fromUtf8("Relativní výška:"), ZakladPrvku, NastavZaklad, kNejvetsiSouradnice);
     PridejZnacky(
         QString::fromUtf8("Značky na koncích křivky:"),
         [](const tObjektQv& p, int k) { return int(k == 1 ? Jako<C>(p).ZnackaNaKonciCary1 : Jako<C>(p).ZnackaNaKonciCary2); },
@@ -233,25 +245,25 @@ TSrafovaniSvahuForm::TSrafovaniSvahuForm(QWidget* parent)
     eRozestupDlouhychSraf = PridejCislo(
         QString::fromUtf8("&Rozestup dlouhých šraf [m]:"),
         [](const tObjektQv& p) { return Jako<S>(p).RozestupDlouhychSraf; },
-        [](tObjektQv& p, double v) { Jako<S>(p).RozestupDlouhychSraf = v; });
+        [](tObjektQv& p, double v) { Jako<S>(p).RozestupDlouhychSraf = v; }, kNejvetsiSouradnice);
     eRozestupDlouhychSraf->setToolTip(QString::fromUtf8("Rozestup se měří na hlavní (horní) křivce."));
     const QString kProcenta = QString::fromUtf8("100 % znamená, že šrafy budou nakresleny až k dolní křivce.");
     PridejCislo(
         QString::fromUtf8("Délka dlouhých šraf [%]:"), [](const tObjektQv& p) { return Jako<S>(p).DlouheSrafyProcent; },
-        [](tObjektQv& p, double v) { Jako<S>(p).DlouheSrafyProcent = v; })
+        [](tObjektQv& p, double v) { Jako<S>(p).DlouheSrafyProcent = v; }, kNejvetsiProcentoSraf)
         ->setToolTip(kProcenta);
     PridejCislo(
         QString::fromUtf8("Maximální délka dlouhých šraf [m]:"),
         [](const tObjektQv& p) { return Jako<S>(p).DlouheSrafyMaxDelka; },
-        [](tObjektQv& p, double v) { Jako<S>(p).DlouheSrafyMaxDelka = v; });
+        [](tObjektQv& p, double v) { Jako<S>(p).DlouheSrafyMaxDelka = v; }, kNejvetsiSouradnice);
     PridejCislo(
         QString::fromUtf8("Délka krátkých šraf [%]:"), [](const tObjektQv& p) { return Jako<S>(p).KratkeSrafyProcent; },
-        [](tObjektQv& p, double v) { Jako<S>(p).KratkeSrafyProcent = v; })
+        [](tObjektQv& p, double v) { Jako<S>(p).KratkeSrafyProcent = v; }, kNejvetsiProcentoSraf)
         ->setToolTip(kProcenta);
     PridejCislo(
         QString::fromUtf8("Maximální délka krátkých šraf [m]:"),
         [](const tObjektQv& p) { return Jako<S>(p).KratkeSrafyMaxDelka; },
-        [](tObjektQv& p, double v) { Jako<S>(p).KratkeSrafyMaxDelka = v; });
+        [](tObjektQv& p, double v) { Jako<S>(p).KratkeSrafyMaxDelka = v; }, kNejvetsiSouradnice);
     PridejPrepinac(
         QString::fromUtf8("Zobrazit horní křivku"), [](const tObjektQv& p) { return Jako<S>(p).ZobrazitHorniKrivku; },
         [](tObjektQv& p, bool v) { Jako<S>(p).ZobrazitHorniKrivku = v; });

@@ -7,6 +7,7 @@
 #include <functional>
 #include <vector>
 
+#include "core/read_values.h"
 #include "document/ui/element_dialog_base.h"
 
 class QCheckBox;
@@ -36,8 +37,11 @@ protected:
     TKresleniForm(const QString& aTitulek, QWidget* parent);
     using tCti = std::function<double(const tObjektQv&)>;
     using tPis = std::function<void(tObjektQv&, double)>;
-    /// A numeric edit; tolerance 0 compares exactly.
-    QLineEdit* PridejCislo(const QString& aPopis, tCti aCti, tPis aPis, double aTolerance = 0);
+    /// A numeric edit of a value the element keeps within aMez of zero (its
+    /// reader takes a larger one back as the default, so OK refuses it);
+    /// tolerance 0 compares exactly.
+    QLineEdit* PridejCislo(const QString& aPopis, tCti aCti, tPis aPis, double aMez = kNejvetsiRozmerPrvku,
+                           double aTolerance = 0);
     /// The two mark pickers in a group.
     void PridejZnacky(const QString& aSkupina, std::function<int(const tObjektQv&, int)> aCti,
                       std::function<void(tObjektQv&, int, int)> aPis);
@@ -57,6 +61,7 @@ private:
         QLineEdit* fEdit;
         tCti fCti;
         tPis fPis;
+        double fMez;
         double fTolerance;
         double fHodnota = 0;
     };

@@ -421,11 +421,11 @@ void TTextForm::aBarvaPismaACarExecute() {
 }
 
 void TTextForm::PrectiOvladace() {
-    fMaxSirka = EditFloatOrZero(eMaxSirka);
-    fMaxVyska = EditFloatOrZero(eMaxVyska);
-    fVelikost = EditFloatOrZero(eVelikost);
+    fMaxSirka = EditSizeOrZero(eMaxSirka);
+    fMaxVyska = EditSizeOrZero(eMaxVyska);
+    fVelikost = EditSizeOrZero(eVelikost);
     fUhel = EditFloatOrZero(eUhel) * kStupen;
-    fVelikostZnacky = EditFloatOrZero(eVelikostZnacky);
+    fVelikostZnacky = EditSizeOrZero(eVelikostZnacky);
     // Whole percentages: anything else is the program's message with the focus in the list.
     fRadkovani = Vyplneno(eRadkovani->currentText()) ? ControlIntOrZero(eRadkovani) : 0;
     fOdsazeni = Vyplneno(eOdsazeniRameckuProcent->currentText()) ? ControlInt16OrZero(eOdsazeniRameckuProcent) : 0;

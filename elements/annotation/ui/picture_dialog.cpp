@@ -509,11 +509,11 @@ void TObrazekVProjektuForm::NastavitVelikostPodleMeritka() {
 }
 
 void TObrazekVProjektuForm::PrectiOvladace() {
-    fSirka = EditFloatOrZero(eSirka);
-    fVyska = EditFloatOrZero(eVyska);
+    fSirka = EditSizeOrZero(eSirka);
+    fVyska = EditSizeOrZero(eVyska);
     fMeritko = EditFloatOrZero(eMeritkoProVypocet);
     fUprava = EditFloatOrZero(eUpravaVelikostiProVypocet);
-    fVzdalenost = VicePrvku() ? 0 : EditFloatOrZero(eVzdalenostBodu);
+    fVzdalenost = VicePrvku() ? 0 : EditSizeOrZero(eVzdalenostBodu);
 }
 
 void TObrazekVProjektuForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {

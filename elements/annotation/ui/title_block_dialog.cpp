@@ -745,10 +745,10 @@ void TPopisovePoleForm::RadkyStejneVysoke() {
 
 void TPopisovePoleForm::PrectiOvladace() {
     UlozEditor();
-    fSirka = EditFloatOrZero(eSirka);
-    fVyska = EditFloatOrZero(eVyska);
-    fStdVelikost = EditFloatOrZero(eStdVelikost);
-    fVnejsiOkrajSirka = EditFloatOrZero(eVnejsiOkrajSirka);
+    fSirka = EditSizeOrZero(eSirka);
+    fVyska = EditSizeOrZero(eVyska);
+    fStdVelikost = EditSizeOrZero(eStdVelikost);
+    fVnejsiOkrajSirka = EditSizeOrZero(eVnejsiOkrajSirka);
     for (int i = 1; i <= 5; ++i)
         fSloupce[size_t(i - 1)] = EditFloatInRange(ePoziceSloupcu[size_t(i - 1)], 3.0 * i, 100 - 3.0 * (6 - i), true);
     if (DruhySouhlasi()) {

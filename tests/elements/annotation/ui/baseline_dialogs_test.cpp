@@ -1,9 +1,10 @@
 // The baseline dialogs: two baselines show only what they share and keep
 // what is left empty, with the point group hidden; points added in the
 // dialog are sorted on OK and put back on cancel; a point out of the line
-// is listed in red; the point dialog refuses an empty station; a count of
-// decimals beyond what a baseline keeps is refused like a bad integer; and
-// when writing fails the dialog stays open and no baseline changes.
+// is listed in red; the point dialog refuses an empty station and a point
+// beyond the plan's reach; a count of decimals beyond what a baseline keeps
+// is refused like a bad integer; and when writing fails the dialog stays
+// open and no baseline changes.
 #include <QGroupBox>
 #include <QLineEdit>
 #include <QTableWidget>
@@ -11,6 +12,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "core/number_input.h"
 #include "core/stream.h"
 #include "document/element_list.h"
 #include "elements/annotation/annotation_test_support.h"
@@ -131,6 +133,29 @@ TEST_F(BaselineDialogsTest, ThePointDialogRefusesAnEmptyStation) {
     EXPECT_EQ(b.Y, 3);
     EXPECT_EQ(b.X, 0);
     EXPECT_TRUE(d.isVisible());
+}
+
+TEST_F(BaselineDialogsTest, ThePointDialogRefusesAPointBeyondThePlansReach) {
+    tBodMerickePrimkyObj b;
+    b.Y = 3;
+    TBodMerickePrimkyForm d;
+    d.Nastav(&b);
+    d.show();
+    for (QLineEdit* e : {d.eY, d.eX}) {
+        FakeUser().Reset();
+        d.eY->setText(QStringLiteral("5"));
+        d.eX->setText(QStringLiteral("7"));
+        e->setText(QStringLiteral("2e9"));  // the project would no longer open
+        d.aOkExecute();
+        EXPECT_EQ(FakeUser().fErrors, QStringList{FloatRangeMessage(2e9, -1e9, 1e9)});
+        EXPECT_EQ(d.focusWidget(), e);
+        EXPECT_EQ(b.Y, 3);
+        EXPECT_EQ(b.X, 0);
+        EXPECT_TRUE(d.isVisible());
+    }
+    d.eX->setText(QStringLiteral("1e9"));
+    d.aOkExecute();
+    EXPECT_EQ(b.X, 1e9);
 }
 
 TEST_F(BaselineDialogsTest, WhenWritingFailsTheDialogStaysOpenAndChangesNothing) {
