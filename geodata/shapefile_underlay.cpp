@@ -8,6 +8,7 @@
 #include "canvas/uni_canvas.h"
 #include "core/file_version.h"
 #include "core/palette.h"
+#include "core/read_values.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
 #include "document/project.h"
@@ -67,15 +68,18 @@ void tVlozenyPodkladShp::Get(tStream& s) {
     PoznamkaKPodkladu = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
     Zobrazit2D = s.ReadBool();
     Zobrazit3D = s.ReadBool();
-    PosunX = s.ReadDouble();
-    PosunY = s.ReadDouble();
-    PosunZ = s.ReadDouble();
-    Rotace = s.ReadDouble();
+    // a shift off every plan, a turn or a symbol size not a number or beyond
+    // what the dialog takes: the default
+    const tVlozenyPodkladShp vychozi;
+    PosunX = FiniteOr(s.ReadDouble(), vychozi.PosunX, kNejvetsiSouradnice);
+    PosunY = FiniteOr(s.ReadDouble(), vychozi.PosunY, kNejvetsiSouradnice);
+    PosunZ = FiniteOr(s.ReadDouble(), vychozi.PosunZ, kNejvetsiSouradnice);
+    Rotace = FiniteOr(s.ReadDouble(), vychozi.Rotace, kNejvetsiOtoceniPodkladu);
     Barva2DBgra = CtiBarvu(s);
     Barva3DBgra = CtiBarvu(s);
     SymbolBodu = s.ReadByte();
-    SymbolBodu2DVelikostPx = s.ReadInt32();
-    SymbolBodu3DVelikostM = s.ReadDouble();
+    SymbolBodu2DVelikostPx = ReadCountOr(s, vychozi.SymbolBodu2DVelikostPx, 0, kNejvetsiSymbolBodu2DPx);
+    SymbolBodu3DVelikostM = ReadInRangeOr(s, vychozi.SymbolBodu3DVelikostM, 0, kNejvetsiSymbolBodu3DM);
     KodovaniZnakuVDbf = s.ReadByte();
 }
 

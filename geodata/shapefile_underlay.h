@@ -12,6 +12,11 @@
 #include "core/esri_shp.h"
 
 inline constexpr uint16_t kKodVlozenyPodkladShp = 55;
+/// The largest turn of an underlay a project keeps (degrees).
+inline constexpr double kNejvetsiOtoceniPodkladu = 1e6;
+/// The largest point symbols of an underlay: pixels in the plan, metres in 3D.
+inline constexpr int32_t kNejvetsiSymbolBodu2DPx = 1000;
+inline constexpr double kNejvetsiSymbolBodu3DM = 1000;
 
 class tVlozenyPodkladShp : public tPrvekPudorysu {
 public:

@@ -4,6 +4,19 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "core/number_input.h"
+#include "core/ui/focus_and_keys.h"
+#include "platform/errors.h"
+
+void vazby_poli::OverDosah(QLineEdit* e, double x, double aMin, double aMax, double aDosah) {
+    if (std::fabs(x) <= aDosah) return;
+    SafeSetFocus(e);
+    e->selectAll();
+    RaiseError(FloatRangeMessage(x, std::max(aMin, -aDosah), std::min(aMax, aDosah)));
+}
 
 tSkupinaVoleb::tSkupinaVoleb(const QString& aTitulek, const QStringList& aPolozky, QWidget* aRodic)
     : QGroupBox(aTitulek, aRodic), Tlacitka(new QButtonGroup(this)) {

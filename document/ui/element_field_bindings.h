@@ -37,6 +37,7 @@
 #include "canvas/ui/material_chooser.h"
 #include "core/colour_conversions.h"
 #include "core/number_format.h"
+#include "core/read_values.h"
 #include "core/ui/colour_swatch.h"
 #include "core/ui/multi_selection_widgets.h"
 #include "core/ui/number_edits.h"
@@ -55,19 +56,26 @@ inline constexpr double kBezMeze = std::numeric_limits<double>::infinity();
 enum class tCteni {
     NulaKdyzPrazdne,  ///< EditFloatOrZero / ControlIntOrZero: empty reads 0 and is not written
     Povinne,          ///< EditFloat / EditInteger with the canonical rewrite: empty is an error
-    /// as NulaKdyzPrazdne, but a number outside the range is refused (the
-    /// edit focused, the range message) instead of clamped: for a field
-    /// whose reader takes a larger value back as its default (reals only)
-    VRozsahu,
 };
 
-/// The lower and upper bound a read number is clamped to.
+/// The lower and upper bound a read real number is clamped to, and how far
+/// from zero it may lie at all: the element's reader takes a value beyond
+/// Dosah back as its default, so such a value is refused on OK.
 struct tMez {
     double Od = -kBezMeze;
     double Do = kBezMeze;
+    double Dosah = kNejvetsiRozmerPrvku;
 };
 /// Zero or more.
 inline constexpr tMez kNezaporne{0, kBezMeze};
+
+/// Refuses x read from the edit when it lies beyond aDosah from zero: the
+/// edit focused and its text selected, the range message (within aMin..aMax
+/// and the reach) raised.
+void OverDosah(QLineEdit* e, double x, double aMin, double aMax, double aDosah);
+/// A height of a plan element above its base or the ground, as far as a
+/// plan reaches.
+inline constexpr tMez kVyskaPrvku{-kBezMeze, kBezMeze, kNejvetsiSouradnice};
 
 }  // namespace vazby_poli
 
@@ -129,18 +137,18 @@ public:
     using tCteni = vazby_poli::tCteni;
 
     /// A real field, clamped to the range: written when the edit is filled
-    /// in, or always when it must be (an empty one is then an error).
+    /// in, or always when it must be (an empty one is then an error). A
+    /// value beyond the range's reach from zero, which the element would not
+    /// keep, is refused with the range message and the edit focused.
     template <class F>
-    void Realne(QLineEdit* e, F aPole, double aMin = -kBezMeze, double aMax = kBezMeze,
-                tCteni aCteni = tCteni::NulaKdyzPrazdne) {
+    void Realne(QLineEdit* e, F aPole, vazby_poli::tMez aMez = {}, tCteni aCteni = tCteni::NulaKdyzPrazdne) {
         const auto pole = Pristup(aPole);
         auto hodnota = std::make_shared<double>(0);
         Pridej([e, pole](const std::vector<T*>& t) { ZobrazRealne(e, t, pole); },
-               [e, hodnota, aMin, aMax, aCteni] {
-                   const double x = aCteni == tCteni::Povinne    ? EditFloat(e, true)
-                                    : aCteni == tCteni::VRozsahu ? EditFloatInRange(e, aMin, aMax, true)
-                                                                 : EditFloatOrZero(e);
-                   *hodnota = std::clamp(x, aMin, aMax);
+               [e, hodnota, aMez, aCteni] {
+                   const double x = aCteni == tCteni::Povinne ? EditFloat(e, true) : EditFloatOrZero(e);
+                   vazby_poli::OverDosah(e, x, aMez.Od, aMez.Do, aMez.Dosah);
+                   *hodnota = std::clamp(x, aMez.Od, aMez.Do);
                },
                [e, pole, hodnota, aCteni](T& x, bool) {
                    if (aCteni == tCteni::Povinne || Vyplneno(e->text())) pole(x) = *hodnota;
@@ -458,7 +466,7 @@ protected:
     QLineEdit* PridejRealne(QFormLayout* f, const char* popisek, F pole, tMez mez = {}, const char* napoveda = nullptr,
                             tCteni cteni = tCteni::NulaKdyzPrazdne) {
         QLineEdit* e = NovyEdit(f, popisek, napoveda);
-        fVazby.Realne(e, pole, mez.Od, mez.Do, cteni);
+        fVazby.Realne(e, pole, mez, cteni);
         return e;
     }
     /// An integer field of any integer type, shown as a plain decimal

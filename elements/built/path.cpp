@@ -32,7 +32,6 @@
 
 namespace {
 
-constexpr double kNejmensiKrok = 0.1;
 /// The most stones one drawing of a path prepares; the stones beyond it are
 /// counted but not drawn (a path of that many stones in view is a grey band).
 constexpr int32_t kNejviceKreslenychSlapaku = 200000;
@@ -50,7 +49,7 @@ struct tKresleniSlapaku : tPomCesta {
 };
 
 /// A stored stone size: one that is not a number or beyond a kilometre takes the default.
-double Rozmer(double v, double vychozi) { return FiniteOr(v, vychozi, 1000); }
+double Rozmer(double v, double vychozi) { return FiniteOr(v, vychozi, kNejvetsiRozmerCesty); }
 
 void KusProPocitani(tPlatno*, void* Data, int, double, double, double, double) {
     auto* pom = static_cast<tPomCesta*>(Data);
@@ -154,7 +153,7 @@ void tCesta::Get(tStream& s) {
     SlapSirka = Rozmer(s.ReadDouble(), kVychoziSlapSirka);
     SlapDelka = Rozmer(s.ReadDouble(), kVychoziSlapDelka);
     SlapVyoseni = Rozmer(s.ReadDouble(), kVychoziSlapVyoseni);
-    SlapRoztec = FiniteOr(s.ReadDouble(), kNejmensiKrok, 1000);
+    SlapRoztec = FiniteOr(s.ReadDouble(), kNejmensiKrok, kNejvetsiRozmerCesty);
     if (!(SlapRoztec >= kNejmensiKrok)) SlapRoztec = kNejmensiKrok;  // also a step that is not a number
     Vyska = LoadedFileVersion() > 4011 ? Rozmer(s.ReadDouble(), 0) : 0;  // older files: at terrain level
     if (LoadedFileVersion() > 6251) {  // older files: one row

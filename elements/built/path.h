@@ -11,6 +11,13 @@
 class tVlnLine;
 class tCesta;
 
+/// The largest size of a path's stones, their step and row spacing and of
+/// the path's height a project keeps (metres); a larger one reads back as
+/// the default (a step as the shortest).
+inline constexpr double kNejvetsiRozmerCesty = 1000;
+/// The shortest step between a path's stones (metres).
+inline constexpr double kNejmensiKrok = 0.1;
+
 /// The counters of one walk that lays stones along a path.
 struct tPomCesta {
     tCesta* Prvek = nullptr;

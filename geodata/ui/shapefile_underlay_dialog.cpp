@@ -195,19 +195,22 @@ TVlozenyPodkladShpForm::TVlozenyPodkladShpForm(QWidget* parent) : tFormularVazan
     auto* f2 = NovaSkupina(g, "Půdorys:", 3, 0);
     eZobrazit2D = PridejZaskrtnuti(f2, "Zobrazit v půdorysu", &tVlozenyPodkladShp::Zobrazit2D);
     eBarva2D = PridejBarvu(f2, "Barva v půdorysu", &tVlozenyPodkladShp::Barva2DBgra, true);
-    eSymbolBodu2DVelikostPx =
-        PridejCele(f2, "Velikost symbolu bodů [px]:", &tVlozenyPodkladShp::SymbolBodu2DVelikostPx, {0, 1000},
-                   "Velikost symbolu v pixelech (nepodléhá změně měřítka)", tCteni::Povinne);
+    eSymbolBodu2DVelikostPx = PridejCele(f2, "Velikost symbolu bodů [px]:", &tVlozenyPodkladShp::SymbolBodu2DVelikostPx,
+                                         {0, kNejvetsiSymbolBodu2DPx},
+                                         "Velikost symbolu v pixelech (nepodléhá změně měřítka)", tCteni::Povinne);
     auto* f3 = NovaSkupina(g, "3D zobrazení:", 3, 1);
     eZobrazit3D = PridejZaskrtnuti(f3, "Zobrazit ve 3D", &tVlozenyPodkladShp::Zobrazit3D);
     eBarva3D = PridejBarvu(f3, "Barva ve 3D", &tVlozenyPodkladShp::Barva3DBgra, true);
     eSymbolBodu3DVelikostM = PridejRealne(f3, "Velikost symbolu bodů [m]:", &tVlozenyPodkladShp::SymbolBodu3DVelikostM,
-                                          {0, 1000}, "Velikost symbolu v metrech", tCteni::Povinne);
+                                          {0, kNejvetsiSymbolBodu3DM}, "Velikost symbolu v metrech", tCteni::Povinne);
 
-    fVazby.Realne(ePosunX, &tVlozenyPodkladShp::PosunX, -vazby_poli::kBezMeze, vazby_poli::kBezMeze, tCteni::Povinne);
-    fVazby.Realne(ePosunY, &tVlozenyPodkladShp::PosunY, -vazby_poli::kBezMeze, vazby_poli::kBezMeze, tCteni::Povinne);
-    fVazby.Realne(ePosunZ, &tVlozenyPodkladShp::PosunZ, -vazby_poli::kBezMeze, vazby_poli::kBezMeze, tCteni::Povinne);
-    fVazby.Realne(eRotace, &tVlozenyPodkladShp::Rotace, -vazby_poli::kBezMeze, vazby_poli::kBezMeze, tCteni::Povinne);
+    // the shift of a national grid's underlay goes beyond any one element's size
+    constexpr tMez kPosunPodkladu{-vazby_poli::kBezMeze, vazby_poli::kBezMeze, kNejvetsiSouradnice};
+    constexpr tMez kOtoceniPodkladu{-vazby_poli::kBezMeze, vazby_poli::kBezMeze, kNejvetsiOtoceniPodkladu};
+    fVazby.Realne(ePosunX, &tVlozenyPodkladShp::PosunX, kPosunPodkladu, tCteni::Povinne);
+    fVazby.Realne(ePosunY, &tVlozenyPodkladShp::PosunY, kPosunPodkladu, tCteni::Povinne);
+    fVazby.Realne(ePosunZ, &tVlozenyPodkladShp::PosunZ, kPosunPodkladu, tCteni::Povinne);
+    fVazby.Realne(eRotace, &tVlozenyPodkladShp::Rotace, kOtoceniPodkladu, tCteni::Povinne);
     fVazby.Seznam(frSymbolBodu->eSymbol, &tVlozenyPodkladShp::SymbolBodu);
     fVazby.Seznam(eKodovaniZnakuVDbf, &tVlozenyPodkladShp::KodovaniZnakuVDbf);
 

@@ -224,6 +224,31 @@ TEST(ShapefileUnderlay, AFileBefore5074HoldsPaletteColours) {
     EXPECT_EQ(r.SymbolBodu2DVelikostPx, 5);
 }
 
+TEST(ShapefileUnderlay, AShiftTurnOrSymbolSizeThatIsNoNumberOrOutOfReachReadsAsTheDefault) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    struct tPripad {
+        double posun, rotace, symbol3D;
+        int32_t symbol2D;
+    };
+    for (const tPripad& p : {tPripad{nan, nan, nan, -1}, tPripad{2e9, 1e7, 1001, 1001},
+                             tPripad{-std::numeric_limits<double>::infinity(), -1e7, -0.5, 1 << 30}}) {
+        tByteBuilder b = PlanElementHead(5073);
+        b.Str(QStringLiteral("a.shp")).Str(QString()).U8(1).U8(0).F64(p.posun).F64(p.posun).F64(p.posun).F64(p.rotace);
+        b.U8(1).U8(2);  // palette entries
+        b.U8(3).I32(p.symbol2D).F64(p.symbol3D).U8(0);
+        const QByteArray zaznam(b);
+        tVlozenyPodkladShp r;
+        ReadAtCode(
+            5073, [&](tStream& s) { s.WriteBytes(zaznam); }, [&](tStream& s) { r.Get(s); });
+        EXPECT_EQ(r.PosunX, 0) << p.posun;
+        EXPECT_EQ(r.PosunY, 0) << p.posun;
+        EXPECT_EQ(r.PosunZ, 0) << p.posun;
+        EXPECT_EQ(r.Rotace, 0) << p.rotace;
+        EXPECT_EQ(r.SymbolBodu2DVelikostPx, 7) << p.symbol2D;
+        EXPECT_EQ(r.SymbolBodu3DVelikostM, 1.0) << p.symbol3D;
+    }
+}
+
 TEST(ShapefileUnderlay, HostileOrMissingFilesShowNothing) {
     QTemporaryDir d;
     // Headers that claim more than the record holds, a length that wraps in

@@ -6,7 +6,6 @@
 #include <QPainterPath>
 #include <cmath>
 
-#include "core/read_values.h"
 #include "core/ui/form_helpers.h"
 #include "document/element_list.h"
 #include "document/drawing_settings.h"
@@ -166,8 +165,7 @@ TSeverkaForm::TSeverkaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     f->addRow(eVarovaniUhel);
     fHlavniLayout->addStretch(1);
 
-    fVazby.Realne(ePrumer, &tSeverka::Prumer, -kNejvetsiRozmerPrvku, kNejvetsiRozmerPrvku,
-                  vazby_poli::tCteni::VRozsahu);
+    fVazby.Realne(ePrumer, &tSeverka::Prumer);
     const auto typ = tVazbyPoli<tSeverka>::Pristup(&tSeverka::Typ);
     fVazby.Pridej(
         [this, typ](const std::vector<tSeverka*>& t) {

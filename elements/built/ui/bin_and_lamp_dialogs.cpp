@@ -21,7 +21,7 @@ TKosForm::TKosForm(QWidget* parent) : tFormularVazanychPoli(parent), mMaterial(s
     fVazby.Realne(eVyska, &tKos::Vyska);
     fVazby.Realne(eSirka, &tKos::Sirka);
     fVazby.Realne(eDelka, &tKos::Delka);
-    fVazby.Realne(eNadTerenem, &tKos::NadTerenem);
+    fVazby.Realne(eNadTerenem, &tKos::NadTerenem, vazby_poli::kVyskaPrvku);
     fVazby.Volba(eKulaty, &tKos::Kulaty);
     fVazby.Material(Mat, mMaterial.get(), &tKos::Material);
     fVazby.Srafovani(frSrafovani, &tKos::Srafovani);
@@ -51,7 +51,7 @@ TLampaForm::TLampaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     fVazby.Volba(eTyp, &tLampa::Typ);
     fVazby.Realne(eVyska, &tLampa::Vyska);
     fVazby.Realne(ePrumer, &tLampa::Prumer);
-    fVazby.Realne(eNadTerenem, &tLampa::NadTerenem);
+    fVazby.Realne(eNadTerenem, &tLampa::NadTerenem, vazby_poli::kVyskaPrvku);
     fVazby.Zaskrtnuti(eSpodek, &tLampa::Spodek);
     eVyska->setFocus();
 }

@@ -79,7 +79,7 @@ TKamenForm::TKamenForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     QGridLayout* g = NovaMrizka();
     QFormLayout* f = NovaSkupina(g, nullptr, 0, 0);
     eVyska = PridejRealne(f, "&Výška kamene (v nejvyšším bodě):", &tKamen::Vyska);
-    eNadTerenem = PridejRealne(f, "Nad terénem:", &tPrvekPudorysu::NadTerenem);
+    eNadTerenem = PridejRealne(f, "Nad terénem:", &tPrvekPudorysu::NadTerenem, kVyskaPrvku);
     Mat = PridejMaterial(f, "Materiál...", &tKamen::Material);
 
     QFormLayout* n = NovaSkupina(g, "Prvek náhody při vytváření povrchu:", 1, 0);

@@ -66,10 +66,10 @@ TStavbaForm::TStavbaForm(QWidget* parent)
     MatPodlahy->Nastav(MaterialPodlahy.get());
     fVazby.Realne(eVyska, &tStavba::Vyska);
     fVazby.Realne(eSklonStrechy, &tStavba::SklonStrechy);
-    fVazby.Realne(eBase, &tStavba::Base);
+    fVazby.Realne(eBase, &tStavba::Base, vazby_poli::kVyskaPrvku);
     fVazby.Realne(ePresahStrechy, &tStavba::PresahStrechy);
     fVazby.Realne(eTloustkaStrechy, &tStavba::TloustkaStrechy);
-    fVazby.Realne(eNadTerenem, &tStavba::NadTerenem);
+    fVazby.Realne(eNadTerenem, &tStavba::NadTerenem, vazby_poli::kVyskaPrvku);
     fVazby.Volba(eTypStrechy, &tStavba::TypStrechy);
     fVazby.Material(MatSten, MaterialSten.get(), &tStavba::MaterialSten);
     fVazby.Material(MatStrechy, MaterialStrechy.get(), &tStavba::MaterialStrechy);

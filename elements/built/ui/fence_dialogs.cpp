@@ -93,11 +93,11 @@ TPlotForm::TPlotForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     fVazby.Realne(eSirkaPole, &tPlot::SirkaPole);
     fVazby.Volba(eMaterialPole, &tPlot::MaterialPole);
     fVazby.Paleta(eBarva, &tPlot::Barva);
-    fVazby.Realne(ePrumerSloupku, &tPlot::PrumerSloupku, 0, 1);
+    fVazby.Realne(ePrumerSloupku, &tPlot::PrumerSloupku, {0, 1});
     fVazby.Realne(ePrevyseniSloupku, &tPlot::PrevyseniSloupku);
-    fVazby.Realne(ePoleOdSloupku, &tPlot::PoleOdSloupku, 0, 1);
+    fVazby.Realne(ePoleOdSloupku, &tPlot::PoleOdSloupku, {0, 1});
     fVazby.Paleta(eBarvaSloupku, &tPlot::BarvaSloupku);
-    fVazby.Realne(eNadTerenem, &tPlot::NadTerenem);
+    fVazby.Realne(eNadTerenem, &tPlot::NadTerenem, vazby_poli::kVyskaPrvku);
     eVyska->setFocus();
 }
 

@@ -93,7 +93,7 @@ TZidkaForm::TZidkaForm(QWidget* parent)
     fVazby.Realne(eSirka, &tZidka::Sirka);
     fVazby.Realne(eSklonL, &tZidka::SklonL);
     fVazby.Realne(eSklonP, &tZidka::SklonP);
-    fVazby.Realne(eBase, &tZidka::Base);
+    fVazby.Realne(eBase, &tZidka::Base, vazby_poli::kVyskaPrvku);
     fVazby.Realne(eBaseNaKonci, &tZidka::BaseNaKonci);
     fVazby.Material(MatZidky, MaterialZidky.get(), &tZidka::MaterialZidky);
     fVazby.Material(MatVrsku, MaterialVrsku.get(), &tZidka::MaterialVrsku);

@@ -104,13 +104,13 @@ TJinaStavbaForm::TJinaStavbaForm(QWidget* parent)
     fVazby.Realne(eVyska1, &tJinaStavba::Vyska1);
     fVazby.Realne(eVyska2, &tJinaStavba::Vyska2);
     fVazby.Realne(eSirkaOkna, &tJinaStavba::SirkaOkna);
-    fVazby.Realne(eBase, &tJinaStavba::Base);
+    fVazby.Realne(eBase, &tJinaStavba::Base, vazby_poli::kVyskaPrvku);
     fVazby.Realne(ePresahPodelny1, &tJinaStavba::PresahPodelny1);
     fVazby.Realne(ePresahPodelny2, &tJinaStavba::PresahPodelny2);
     fVazby.Realne(ePresah1, &tJinaStavba::Presah1);
     fVazby.Realne(ePresah2, &tJinaStavba::Presah2);
     fVazby.Realne(eTloustkaStrechy, &tJinaStavba::TloustkaStrechy);
-    fVazby.Realne(eNadTerenem, &tJinaStavba::NadTerenem);
+    fVazby.Realne(eNadTerenem, &tJinaStavba::NadTerenem, vazby_poli::kVyskaPrvku);
     fVazby.Volba(eTyp, &tJinaStavba::Typ);
     fVazby.Material(MatSten, MaterialSten.get(), &tJinaStavba::MaterialSten);
     fVazby.Material(MatStrechy, MaterialStrechy.get(), &tJinaStavba::MaterialStrechy);
@@ -177,7 +177,7 @@ TAltanForm::TAltanForm(QWidget* parent)
     MatPodlahy->Nastav(MaterialPodlahy.get());
     fVazby.Realne(eVyska, &tAltan::Vyska);
     fVazby.Realne(eVyskaSten, &tAltan::VyskaSten);
-    fVazby.Realne(eBase, &tAltan::Base);
+    fVazby.Realne(eBase, &tAltan::Base, vazby_poli::kVyskaPrvku);
     fVazby.Realne(ePresahStrechy, &tAltan::PresahStrechy);
     fVazby.Material(MatSten, MaterialSten.get(), &tAltan::MaterialSten);
     fVazby.Material(MatStrechy, MaterialStrechy.get(), &tAltan::MaterialStrechy);

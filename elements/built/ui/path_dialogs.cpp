@@ -121,13 +121,14 @@ TCestaForm::TCestaForm(QWidget* parent) : tFormularVazanychPoli(parent), Materia
         });
 
     VazZadani(fVazby, Zadani, eSirka);
-    fVazby.Realne(eVyska, &tCesta::Vyska);
-    fVazby.Realne(eSlapSirka, &tCesta::SlapSirka);
-    fVazby.Realne(eSlapDelka, &tCesta::SlapDelka);
-    fVazby.Realne(eSlapVyoseni, &tCesta::SlapVyoseni);
-    fVazby.Realne(eSlapRoztec, &tCesta::SlapRoztec);
+    constexpr tMez kRozmer{-kBezMeze, kBezMeze, kNejvetsiRozmerCesty};
+    fVazby.Realne(eVyska, &tCesta::Vyska, kRozmer);
+    fVazby.Realne(eSlapSirka, &tCesta::SlapSirka, kRozmer);
+    fVazby.Realne(eSlapDelka, &tCesta::SlapDelka, kRozmer);
+    fVazby.Realne(eSlapVyoseni, &tCesta::SlapVyoseni, kRozmer);
+    fVazby.Realne(eSlapRoztec, &tCesta::SlapRoztec, kRozmer);
     fVazby.Cele(eSlapPocetRad, &tCesta::SlapPocetRad, 1, tCesta::kMaxRad);
-    fVazby.Realne(eSlapRoztecRad, &tCesta::SlapRoztecRad, 0.01);
+    fVazby.Realne(eSlapRoztecRad, &tCesta::SlapRoztecRad, {0.01, kBezMeze, kNejvetsiRozmerCesty});
     const QRadioButton* const druhyCesty[] = {eTyp0, eTyp1, eTyp2, eTyp3};
     fVazby.Pridej([](const std::vector<tCesta*>&) {}, [] {},
                   [druhyCesty](tCesta& c, bool) {

@@ -35,7 +35,7 @@ TPergolaForm::TPergolaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     fVazby.Realne(eVyska, &tPergola::Vyska);
     fVazby.Paleta(eBarvaKonstrukce, &tPergola::BarvaKonstrukce);
     fVazby.Paleta(eBarvaStrechy, &tPergola::BarvaStrechy);
-    fVazby.Realne(eBase, &tPergola::Base);
+    fVazby.Realne(eBase, &tPergola::Base, vazby_poli::kVyskaPrvku);
 }
 
 void InstalujDialogPergoly() {

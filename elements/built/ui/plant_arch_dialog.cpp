@@ -72,16 +72,16 @@ TObloukProRostlinyForm::TObloukProRostlinyForm(QWidget* parent)
     MatMaterialVnitrnichTrubek->Nastav(mMaterialVnitrnichTrubek.get());
     MatMaterialPricek->Nastav(mMaterialPricek.get());
     // each real field with the least value written
-    fVazby.Realne(eVyskaStran, &tObloukProRostliny::VyskaStran, 0);
-    fVazby.Realne(eVyskaOblouku, &tObloukProRostliny::VyskaOblouku, kVyskaBezMeze);
-    fVazby.Realne(eSirka, &tObloukProRostliny::Sirka, 0);
-    fVazby.Realne(eHloubka, &tObloukProRostliny::Hloubka, 0);
-    fVazby.Realne(ePrumerKrajnichTrubek, &tObloukProRostliny::PrumerKrajnichTrubek, 0);
-    fVazby.Realne(eNadTerenem, &tObloukProRostliny::NadTerenem, kVyskaBezMeze);
-    fVazby.Realne(ePrumerVnitrnichTrubek, &tObloukProRostliny::PrumerVnitrnichTrubek, 0);
-    fVazby.Realne(eVzdalenostPricek, &tObloukProRostliny::VzdalenostPricek, 0.001);
-    fVazby.Realne(eVyskaSpodniPricky, &tObloukProRostliny::VyskaSpodniPricky, 0);
-    fVazby.Realne(ePrumerVodorovnychPricek, &tObloukProRostliny::PrumerVodorovnychPricek, 0);
+    fVazby.Realne(eVyskaStran, &tObloukProRostliny::VyskaStran, {0});
+    fVazby.Realne(eVyskaOblouku, &tObloukProRostliny::VyskaOblouku, {kVyskaBezMeze});
+    fVazby.Realne(eSirka, &tObloukProRostliny::Sirka, {0});
+    fVazby.Realne(eHloubka, &tObloukProRostliny::Hloubka, {0});
+    fVazby.Realne(ePrumerKrajnichTrubek, &tObloukProRostliny::PrumerKrajnichTrubek, {0});
+    fVazby.Realne(eNadTerenem, &tObloukProRostliny::NadTerenem, {kVyskaBezMeze, kBezMeze, kNejvetsiSouradnice});
+    fVazby.Realne(ePrumerVnitrnichTrubek, &tObloukProRostliny::PrumerVnitrnichTrubek, {0});
+    fVazby.Realne(eVzdalenostPricek, &tObloukProRostliny::VzdalenostPricek, {0.001});
+    fVazby.Realne(eVyskaSpodniPricky, &tObloukProRostliny::VyskaSpodniPricky, {0});
+    fVazby.Realne(ePrumerVodorovnychPricek, &tObloukProRostliny::PrumerVodorovnychPricek, {0});
     fVazby.Cele(ePocetVnitrnichTrubek, &tObloukProRostliny::PocetVnitrnichTrubek, 0);
     fVazby.Material(MatMaterialKrajnichTrubek, mMaterialKrajnichTrubek.get(),
                     &tObloukProRostliny::MaterialKrajnichTrubek);

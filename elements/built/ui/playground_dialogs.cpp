@@ -18,7 +18,7 @@ TLavickaForm::TLavickaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     eSirka = PridejRealne(f, "&Šířka:", &tLavicka::Sirka);
     eVyska = PridejRealne(f, "&Výška:", &tLavicka::Vyska);
     eOperatko = PridejZaskrtnuti(f, "O&pěrátko", &tLavicka::Operatko);
-    eNadTerenem = PridejRealne(f, "Nad terénem:", &tPrvekPudorysu::NadTerenem, {},
+    eNadTerenem = PridejRealne(f, "Nad terénem:", &tPrvekPudorysu::NadTerenem, kVyskaPrvku,
                                "Zadejte, jak vysoko nad terénem má být prvek zobrazen (např. pro jeho umístění na "
                                "střešní zahradě apod.)");
     matSedatko = PridejMaterial(f, "&Materiál...", &tLavicka::MaterialSedatko);

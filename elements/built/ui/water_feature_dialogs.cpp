@@ -14,7 +14,7 @@ TPiskovisteForm::TPiskovisteForm(QWidget* parent) : tFormularVazanychPoli(parent
     eSirkaOkraje = PridejRealne(f, "&Šířka okraje (tloušťka stěn):", &tPiskoviste::SirkaOkraje, kNezaporne,
                                 "Šířka okraje pískoviště; zadáte-li 0, nezobrazí se okraj žádný");
     eOdKraje = PridejRealne(f, "Vz&dálenost mezi pískem a okrajem:", &tPiskoviste::OdKraje, kNezaporne);
-    eBase = PridejRealne(f, "&Relativní výška základny:", &tPrvekPudorysu::Base);
+    eBase = PridejRealne(f, "&Relativní výška základny:", &tPrvekPudorysu::Base, kVyskaPrvku);
     MatPlochy = PridejMaterial(f, "&Písek...", &tPiskoviste::MaterialPlochy);
     MatOkraje = PridejMaterial(f, "Ok&raj...", &tPiskoviste::MaterialOkraje);
     fHlavniLayout->addStretch(1);
@@ -39,7 +39,7 @@ TKasnaForm::TKasnaForm(QWidget* parent) : tFormularVazanychPoli(parent) {
     eVyska = PridejRealne(f, "&Výška kašny/fontány:", &tKasna::Vyska);
     eSirkaOkraje = PridejRealne(f, "&Tloušťka stěn:", &tKasna::SirkaOkraje);
     eOdKraje = PridejRealne(f, "Vz&dálenost mezi hladinou a okrajem:", &tKasna::OdKraje);
-    eBase = PridejRealne(f, "&Relativní výška základny:", &tPrvekPudorysu::Base);
+    eBase = PridejRealne(f, "&Relativní výška základny:", &tPrvekPudorysu::Base, kVyskaPrvku);
     eMatSteny = PridejMaterial(f, "&Materiál stěn...", &tKasna::MaterialSten);
     eMatHladina = PridejMaterial(f, "&Hladina...", &tKasna::MaterialHladiny);
     fHlavniLayout->addStretch(1);

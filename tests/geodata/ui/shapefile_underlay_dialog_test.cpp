@@ -119,6 +119,26 @@ TEST_F(ShapefileUnderlayDialog, ConfirmingAnSJtskShiftAsksAboutTheRotationThenTh
     EXPECT_EQ(f->PosunX, 0);
 }
 
+TEST_F(ShapefileUnderlayDialog, AShiftOrTurnTheProjectWouldNotKeepIsRefused) {
+    tVlozenyPodkladShp* e = Podklad(0, 0);
+    TVlozenyPodkladShpForm d;
+    d.Nastav1(e, nullptr, false);
+    for (QLineEdit* pole : {d.ePosunX, d.ePosunY, d.ePosunZ, d.eRotace}) {
+        for (QLineEdit* x : {d.ePosunX, d.ePosunY, d.ePosunZ, d.eRotace}) x->setText(QStringLiteral("0"));
+        pole->setText(QStringLiteral("2e9"));  // read back as no shift at all
+        FakeUser().Reset();
+        d.OKClick();
+        EXPECT_NE(d.result(), QDialog::Accepted);
+        ASSERT_EQ(FakeUser().fErrors.size(), 1) << pole->objectName().toStdString();
+        EXPECT_TRUE(FakeUser().fErrors[0].startsWith(QString::fromUtf8("Vámi zadaná hodnota (")))
+            << FakeUser().fErrors[0].toStdString();
+        EXPECT_EQ(e->PosunX, 0);
+        EXPECT_EQ(e->PosunY, 0);
+        EXPECT_EQ(e->PosunZ, 0);
+        EXPECT_EQ(e->Rotace, 0);
+    }
+}
+
 TEST_F(ShapefileUnderlayDialog, TheShiftFromTheExtremes) {
     struct tPripad {
         double z0, z1;

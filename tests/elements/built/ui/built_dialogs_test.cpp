@@ -3,9 +3,8 @@
 // platform, as a table over the kinds: each fills from one element and from
 // three that differ, writes what is typed to every selected element, keeps
 // what is left empty, changes nothing on Storno or on a bad number; then the
-// limits, the rules that depend on an element's own values, and the check
-// boxes, swatches, lists, radio groups, track bars and materials of a mixed
-// selection.
+// limits (a number beyond what the project keeps is refused), the rules that depend on an element's own values, and the
+// check boxes, swatches, lists, radio groups, track bars and materials of a mixed selection.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -22,14 +21,18 @@
 
 #include "canvas/material.h"
 #include "core/number_format.h"
+#include "core/read_values.h"
+#include "core/stream.h"
 #include "core/ui/colour_swatch.h"
 #include "core/ui/track_bar.h"
 #include "document/element_types.h"
 #include "document/ui/element_dialogs.h"
 #include "elements/built/built_test_support.h"
 #include "elements/built/register_built_elements.h"
+#include "elements/built/ui/bin_and_lamp_dialogs.h"
 #include "elements/built/ui/boulder_dialog.h"
 #include "elements/built/ui/garden_equipment_dialogs.h"
+#include "elements/built/ui/path_dialogs.h"
 #include "elements/built/ui/playground_dialogs.h"
 #include "elements/built/ui/register_built_dialogs.h"
 #include "elements/built/ui/walkway_dialogs.h"
@@ -37,6 +40,7 @@
 #include "support/dialog_test_steps.h"
 #include "support/fake_user_interaction.h"
 #include "support/locale_guard.h"
+#include "support/record_round_trip.h"
 
 namespace {
 
@@ -251,6 +255,59 @@ TEST_F(BuiltDialogsTest, NumbersAreClampedToTheirKindsLimitsWhenRead) {
         static_cast<TVecForm&>(*f).OKClick();
         ASSERT_EQ(f->result(), QDialog::Accepted) << FakeUser().fErrors.join('|').toStdString();
         for (tObjektQv* e : t) EXPECT_NEAR(p.pole(*e), p.ocekavano, 1e-12);
+    }
+}
+
+TEST_F(BuiltDialogsTest, ANumberBeyondWhatTheProjectKeepsIsRefusedAndTheReachReadsBack) {
+    // a reader takes a value beyond the field's reach back as its default
+    InstalujDialogyKosuALamp();
+    InstalujDialogyCest();
+    struct tPripad {
+        uint16_t kod;
+        const char* jmeno;
+        std::function<QLineEdit*(QDialog&)> edit;
+        double dosah;
+    };
+#define FL_PRIPAD(KOD, FORM, EDIT, DOSAH)                                         \
+    tPripad {                                                                     \
+        KOD, #EDIT, [](QDialog& d) { return dynamic_cast<FORM&>(d).EDIT; }, DOSAH \
+    }
+    const tPripad pripady[] = {
+        FL_PRIPAD(kKodMustek, TMustekForm, eVyskaOblouku, kNejvetsiRozmerPrvku),
+        FL_PRIPAD(kKodMustek, TMustekForm, eVyskaZabradli, kNejvetsiRozmerPrvku),
+        FL_PRIPAD(kKodSchody, TSchodyForm, eNadZemiKonec, kNejvetsiRozmerPrvku),
+        FL_PRIPAD(kKodKolotoc, TKolotocForm, ePrumer, kNejvetsiRozmerPrvku),
+        FL_PRIPAD(kKodKasna, TKasnaForm, eBase, kNejvetsiSouradnice),
+        FL_PRIPAD(kKodLampa, TLampaForm, eNadTerenem, kNejvetsiSouradnice),
+        FL_PRIPAD(kKodCesta, TCestaForm, eSlapRoztec, kNejvetsiRozmerCesty),
+        FL_PRIPAD(kKodCesta, TCestaForm, eSlapSirka, kNejvetsiRozmerCesty),
+    };
+#undef FL_PRIPAD
+    for (const tPripad& p : pripady) {
+        SCOPED_TRACE(p.jmeno);
+        FakeUser().Reset();
+        std::vector<tObjektQv*> t = Tri(p.kod);
+        const QByteArray pred = PutBytes(*t[0]);
+        auto f = Otevri(t, 1);
+        p.edit(*f)->setText(QString::number(p.dosah * 1.5, 'g', 17));
+        static_cast<TVecForm&>(*f).OKClick();
+        EXPECT_NE(f->result(), QDialog::Accepted);
+        ASSERT_EQ(FakeUser().fErrors.size(), 1);
+        EXPECT_TRUE(FakeUser().fErrors[0].startsWith(QString::fromUtf8("Vámi zadaná hodnota (")))
+            << FakeUser().fErrors[0].toStdString();
+        EXPECT_EQ(f->focusWidget(), p.edit(*f));
+        EXPECT_EQ(PutBytes(*t[0]).toHex(), pred.toHex());
+
+        auto g = Otevri(t, 1);
+        p.edit(*g)->setText(QString::number(p.dosah, 'g', 17));
+        static_cast<TVecForm&>(*g).OKClick();
+        ASSERT_EQ(g->result(), QDialog::Accepted) << FakeUser().fErrors.join('|').toStdString();
+        const QByteArray zaznam = PutBytes(*t[0]);
+        EXPECT_NE(zaznam.toHex(), pred.toHex());
+        std::unique_ptr<tObjektQv> znovu = CreateElementByType(p.kod, &fZahrada.pr);
+        tMemoryStream s(zaznam);
+        znovu->Get(s);
+        EXPECT_EQ(PutBytes(*znovu).toHex(), zaznam.toHex());  // the reach comes back as typed
     }
 }
 
