@@ -123,9 +123,12 @@ QPushButton* TUvodniObrazovkaForm::Polozka(const QString& aTitulek, const QStrin
     QFont f = titulek->font();
     f.setPointSize(12);
     titulek->setFont(f);
+    // a file's name and folder shown as they are, never as markup ("<b>…")
+    titulek->setTextFormat(Qt::PlainText);
     titulek->setText(titulek->fontMetrics().elidedText(aTitulek, Qt::ElideRight, 520));
-    titulek->setToolTip(aTitulek);
+    titulek->setToolTip(QStringLiteral("<qt>%1</qt>").arg(aTitulek.toHtmlEscaped()));
     auto* popis = new QLabel(aPopis, radek);
+    popis->setTextFormat(Qt::PlainText);
     popis->setStyleSheet(QStringLiteral("color: #555555;"));
     popis->setWordWrap(true);
     texty->addWidget(titulek);

@@ -1,7 +1,8 @@
 // The user's way around the plan in the real main window: the first start
 // shows the welcome screen with its box unchecked and the samples the
 // program carries, a sample opens as a project, and closing stores that the
-// screen is not shown again; the sample action offers the samples only. The
+// screen is not shown again; the sample action offers the samples only, and
+// a recent project's name that looks like markup shows as it is. The
 // settings dialog changes the plan's background scheme and a colour,
 // writes "Config.dat" whose other fields stay byte for byte, and after a
 // restart over the same folders the setting holds; a bad number keeps the
@@ -21,6 +22,7 @@
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QTabBar>
+#include <QTextDocumentFragment>
 #include <QTabWidget>
 #include <QToolBar>
 
@@ -191,6 +193,33 @@ TEST_F(tUvodANastaveniTest, TheRecentProjectsAreOfferedAtStart) {
     EXPECT_TRUE(texty.contains(QStringLiteral("zahrada.prj")));
     // Esc still stores the new state of the box
     EXPECT_EQ(SettingsStore().ReadBool(QString::fromLatin1(kKlicUvodniObrazovky), QStringLiteral("Enabled")), true);
+}
+
+TEST_F(tUvodANastaveniTest, ARecentProjectsNameThatLooksLikeMarkupShowsAsItIs) {
+    const QString nazev = QString::fromUtf8("<b>Zahrada <i>dům.prj");  // (no "/": that ends a folder)
+    O().RecentFiles().InsertFile(fDir.path() + QStringLiteral("/prj/") + nazev);
+    O().RecentFiles().Save();
+    QObject vlastnik;
+    bool videno = false;
+    QStringList texty;
+    QLabel* popisek = nullptr;
+    PriModalnimDialogu<TUvodniObrazovkaForm>(
+        vlastnik,
+        [&](TUvodniObrazovkaForm& f) {
+            texty = TextyUvodu(f);
+            for (QLabel* l : f.findChildren<QLabel*>())
+                if (l->text() == nazev) popisek = l;
+            ASSERT_NE(popisek, nullptr);
+            EXPECT_EQ(popisek->textFormat(), Qt::PlainText);
+            EXPECT_EQ(QTextDocumentFragment::fromHtml(popisek->toolTip()).toPlainText(), nazev);
+            for (QLabel* l : f.findChildren<QLabel*>())
+                if (l->text().endsWith(QStringLiteral("/prj/") + nazev)) EXPECT_EQ(l->textFormat(), Qt::PlainText);
+            QTest::keyClick(&f, Qt::Key_Escape);
+        },
+        videno);
+    O().UvodniObrazovkaPoStartu();
+    ASSERT_TRUE(videno);
+    EXPECT_TRUE(texty.contains(nazev));
 }
 
 TEST_F(tUvodANastaveniTest, SchemeAndColourHoldAfterARestartAndTheOtherFieldsKeepTheirBytes) {
