@@ -8,6 +8,7 @@
 #include <mutex>
 
 #include "canvas/painter_canvas.h"
+#include "canvas/thin_line_raster.h"
 
 namespace {
 
@@ -341,8 +342,24 @@ void tKresbaVPruzich::PrehrajNa(QPainter& p, const QRect& aPruh, size_t ulozenyc
     vyhlazovani(fZacatek.Vyhlazovani);
     p.setPen(fZacatek.Pero);
     p.setBrush(fZacatek.Stetec);
-    std::vector<QLineF> cary;  // the lines of a batch that reach the band
+    std::vector<QLineF> cary, zbyle;  // the lines of a batch that reach the band; scratch
     const int horni = aPruh.top(), dolni = aPruh.bottom();
+    // The painter's clip as far as thin lines need it: the rectangle of the
+    // band and of the pass, or a path (they are then left to the painter).
+    struct tOrez {
+        QRect Obdelnik;
+        size_t Cest;
+    };
+    tOrez orez{aPruh, fZacatek.Orezy.size()};
+    for (const QRect& r : fZacatek.OrezyPruchodu) orez.Obdelnik &= r;
+    const QRect zacatek = orez.Obdelnik;
+    std::vector<tOrez> ulozeneOrezy;  // those of the list's clips
+    const auto kresliCary = [&](const QLineF* c, int n) {
+        if (orez.Cest == 0)
+            KresliCaryNa(p, &orez.Obdelnik, c, n, zbyle);
+        else
+            p.drawLines(c, n);
+    };
     for (const tZaznam& z : fZaznamy) {
         if (z.Y1 < horni || z.Y0 > dolni) continue;
         switch (z.Druh) {
@@ -358,7 +375,7 @@ void tKresbaVPruzich::PrehrajNa(QPainter& p, const QRect& aPruh, size_t ulozenyc
                         if (std::max(c.y1(), c.y2()) + 3 >= horni && std::min(c.y1(), c.y2()) - 3 <= dolni + 1)
                             cary.push_back(c);
                     }
-                    if (!cary.empty()) p.drawLines(cary.data(), int(cary.size()));
+                    if (!cary.empty()) kresliCary(cary.data(), int(cary.size()));
                 } else {
                     p.drawLines(fCary.data() + z.Od, int(z.Pocet));
                 }
@@ -421,6 +438,8 @@ void tKresbaVPruzich::PrehrajNa(QPainter& p, const QRect& aPruh, size_t ulozenyc
                 const std::lock_guard<std::mutex> zamek(ZamekCest());
                 p.setClipPath(fCesty[z.Od], Qt::IntersectClip);
                 ++ulozenych;
+                ulozeneOrezy.push_back(orez);
+                ++orez.Cest;
                 break;
             }
             case tDruh::OrezZpet:
@@ -428,11 +447,19 @@ void tKresbaVPruzich::PrehrajNa(QPainter& p, const QRect& aPruh, size_t ulozenyc
                     p.restore();
                     --ulozenych;
                 }
+                if (!ulozeneOrezy.empty()) {
+                    orez = ulozeneOrezy.back();
+                    ulozeneOrezy.pop_back();
+                } else if (orez.Cest > 0) {  // one the list started with
+                    orez = {zacatek, orez.Cest - 1};
+                }
                 break;
-            case tDruh::OrezPruchodu:
-                p.setClipRect(QRect(fBody[z.Od].toPoint(), QSize(int(fBody[z.Od + 1].x()), int(fBody[z.Od + 1].y()))),
-                              Qt::IntersectClip);
+            case tDruh::OrezPruchodu: {
+                const QRect r(fBody[z.Od].toPoint(), QSize(int(fBody[z.Od + 1].x()), int(fBody[z.Od + 1].y())));
+                p.setClipRect(r, Qt::IntersectClip);
+                orez.Obdelnik &= r;
                 break;
+            }
         }
     }
     for (; ulozenych > 0; --ulozenych) p.restore();

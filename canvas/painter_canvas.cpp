@@ -9,6 +9,7 @@
 
 #include "canvas/drawing_target.h"
 #include "canvas/image_object.h"
+#include "canvas/thin_line_raster.h"
 
 namespace {
 
@@ -379,7 +380,21 @@ void tQuvPainterCanvas::KresliCary(const QLineF* aCary, int aPocet) {
     if (fKresbaCil) {
         fKresba.Cary(aCary, aPocet);
     } else if (fRenderTarget && fRenderTarget->isActive()) {
-        fRenderTarget->drawLines(aCary, aPocet);
+        // On a picture of the canvas's own painter, whose clips the canvas
+        // knows, thin solid lines go straight into its pixels.
+        const bool vlastni = (fVlastniMalir && fRenderTarget == fVlastniMalir.get()) ||
+                             (fCachePainter && fRenderTarget == fCachePainter.get());
+        const bool cestou = std::any_of(fClipStack.begin(), fClipStack.end(),
+                                        [this](const tClipData& c) { return c.fRenderTarget == fRenderTarget; });
+        if (!vlastni || cestou) {
+            fRenderTarget->drawLines(aCary, aPocet);
+            return;
+        }
+        const QPaintDevice* d = fRenderTarget->device();  // there: the painter is active
+        QRect orez(0, 0, d->width(), d->height());
+        for (const auto& [malir, r] : fOrezyPruchodu)
+            if (malir == fRenderTarget) orez &= r;
+        KresliCaryNa(*fRenderTarget, &orez, aCary, aPocet, fZbyleCary);
     }
 }
 

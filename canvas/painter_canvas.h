@@ -278,6 +278,7 @@ private:
     std::vector<tClipData> fClipStack;
     std::vector<QPointF> fBody;              ///< scratch of converted points
     std::vector<QLineF> fDavkaCar;           ///< separate segments of the current pen not drawn yet
+    std::vector<QLineF> fZbyleCary;          ///< scratch of the lines left to the painter
     /// Polylines of the current pen not drawn yet (a thin dashed line's
     /// polyline goes as one, its dashes carried on).
     std::vector<QPointF> fDavkaBodu;
