@@ -1,5 +1,9 @@
 #include "core/file_utils.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -73,6 +77,24 @@ void BackupFile(const QString& fileName, bool abortOnError, bool tildeMode) {
         HandleCurrentException();  // shown in the standard error box and logged
         if (abortOnError) throw tAbort();
     }
+}
+
+bool OpenRegularFileForReading(QFile& f, const QString& fileName) {
+    // O_NONBLOCK makes the open of a pipe return at once; a regular file
+    // reads the same with it.
+    const int fd = ::open(QFile::encodeName(fileName).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return false;
+    }
+    f.setFileName(fileName);
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return false;
+    }
+    return true;
 }
 
 int64_t FreeDiskSpace(const QString& path) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 
+class QFile;
 class tStream;
 
 /// The backup name of a file: its extension replaced by ".bak", or in tilde
@@ -18,6 +19,12 @@ QString BackupFileName(const QString& fileName, bool tildeMode);
 /// new copy is complete. A failure is shown in the standard error box and
 /// logged; with abortOnError the operation then ends silently (tAbort).
 void BackupFile(const QString& fileName, bool abortOnError, bool tildeMode);
+
+/// Opens a regular file (a link to one counts) for reading, never waiting:
+/// a named pipe, a device or a folder at the place is not opened, since a
+/// pipe's open and read wait for a writer for ever. False when it is not a
+/// regular file or cannot be opened; f then stays closed.
+bool OpenRegularFileForReading(QFile& f, const QString& fileName);
 
 /// Bytes available to the user on the file system of an absolute path (the
 /// nearest existing folder of it); 0 for a relative or empty path or when

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "core/byte_utils.h"
+#include "core/file_utils.h"
 #include "core/work_progress.h"
 #include "net/cache/http_cache_queues.h"
 #include "platform/clock.h"
@@ -79,9 +80,9 @@ std::optional<int32_t> CtiZacatekPolozky(QFile& f, int16_t& aVerze, QByteArray* 
 
 /// The file holds a whole entry by its lengths (its data is not read).
 bool PolozkaCela(const QString& aSoubor) {
-    QFile f(aSoubor);
+    QFile f;
     int16_t verze = 0;
-    return f.open(QIODevice::ReadOnly) && CtiZacatekPolozky(f, verze, nullptr, nullptr).has_value();
+    return OpenRegularFileForReading(f, aSoubor) && CtiZacatekPolozky(f, verze, nullptr, nullptr).has_value();
 }
 
 }  // namespace
@@ -227,8 +228,9 @@ void tHttpCache::OdstranPrestarlySouborCache(const QString& aSouborSCestou, doub
 
 bool tHttpCache::NactiPolozkuCache(const QString& aSoubor, QString& aUrl, QStringList* aHlavicka, QByteArray* aVystup) {
     aUrl.clear();
-    QFile f(aSoubor);
-    if (!f.open(QIODevice::ReadOnly)) return false;
+    // whatever else lies at the place (a pipe, a folder) is a miss
+    QFile f;
+    if (!OpenRegularFileForReading(f, aSoubor)) return false;
     int16_t verze = 0;
     QByteArray url, hlavicky;
     const std::optional<int32_t> delka = CtiZacatekPolozky(f, verze, &url, &hlavicky);

@@ -1,7 +1,8 @@
 // The HTTP download cache: an entry file is written byte for byte in the
 // "HTP" layout and read back (older versions without their URL text); a
 // damaged, truncated or foreign file is a miss that leaves the caller's
-// output alone; a fetch stores what it downloads and is found again in the
+// output alone (a pipe or a folder there is never opened, so nothing
+// waits); a fetch stores what it downloads and is found again in the
 // cache-only modes; the online and offline validities and the five minutes
 // of an empty answer hold; HTTP errors, stalls, resets and truncated bodies
 // against the loopback server leave no entry and end within their time-outs
@@ -10,13 +11,18 @@
 // a silent server's download at once (its time-outs would be half a minute);
 // an answer the caller's check refuses is not cached; a server's entries can
 // be removed.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 #include "core/byte_utils.h"
 #include "net/cache/http_cache.h"
@@ -47,6 +53,34 @@ QByteArray Entry(int16_t aVerze, const QByteArray& aUrl, const QByteArray& aHlav
         .I32(int32_t(aData.size()))
         .Bytes(aData);
 }
+
+/// Watches a named pipe: whenever a reader has it open (and would wait in
+/// its open or read for a writer for ever), it is noted and let go at once.
+class tHlidacRoury {
+public:
+    explicit tHlidacRoury(const QString& aCesta) : fCesta(QFile::encodeName(aCesta)) {
+        fVlakno = std::thread([this] {
+            while (!fKonec) {
+                if (const int fd = open(fCesta.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) {
+                    fCekalo = true;
+                    close(fd);  // the reader meets the end of the file
+                }
+                std::this_thread::sleep_for(std::chrono::milliseconds(5));
+            }
+        });
+    }
+    ~tHlidacRoury() {
+        fKonec = true;
+        fVlakno.join();
+    }
+    /// A reader opened the pipe (without this watch it would have hung).
+    bool Cekalo() const { return fCekalo; }
+
+private:
+    QByteArray fCesta;
+    std::atomic<bool> fKonec{false}, fCekalo{false};
+    std::thread fVlakno;
+};
 
 }  // namespace
 
@@ -263,6 +297,35 @@ TEST_F(HttpCache, AForeignFileAtAnEntrysPlaceIsAMiss) {
     EXPECT_EQ(ReadFileBytes(cesta), "GIF89a not an entry");  // stays in the cache-only modes
     ASSERT_TRUE(fCache->StahniSoubor(server, QStringLiteral("f=1"), data, Z::HttpcAutomaticky, 14, 365));
     EXPECT_TRUE(ReadFileBytes(cesta).startsWith("HTP\x1A"));  // replaced by the download
+}
+
+TEST_F(HttpCache, APipeOrFolderAtAnEntrysPlaceIsNeverOpenedAndTheDownloadStillComes) {
+    // a named pipe opened for reading waits for a writer for ever: the
+    // drawing's fetch or prefetch held the program so
+    const QString server = fServer.Url(QStringLiteral("/ok?"));
+    for (const char* druh : {"pipe", "folder"}) {
+        SCOPED_TRACE(druh);
+        const QString pozadavek = QStringLiteral("size=40&place=") + QString::fromLatin1(druh);
+        const QString cesta = fCache->CestaKPolozce(server, pozadavek);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(cesta).path()));
+        if (QByteArray(druh) == "pipe")
+            ASSERT_EQ(mkfifo(QFile::encodeName(cesta).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(QDir().mkpath(cesta));
+        tHlidacRoury hlidac(cesta);
+        QByteArray data;
+        EXPECT_FALSE(fCache->StahniSoubor(server, pozadavek, data, Z::HttpcJenCacheBezKontrolyStari, 14, 365));
+        fCache->ZajistiStazeniDoCache(server, pozadavek, Z::HttpcAutomaticky, 14, 365);
+        ASSERT_TRUE(fCache->StahniSoubor(server, pozadavek, data, Z::HttpcAutomaticky, 14, 365));
+        EXPECT_EQ(data.size(), 40);
+        EXPECT_FALSE(hlidac.Cekalo());
+    }
+    // the pipe was replaced by the downloaded entry, which is found again
+    const QString pozadavek = QStringLiteral("size=40&place=pipe");
+    EXPECT_TRUE(QFileInfo(fCache->CestaKPolozce(server, pozadavek)).isFile());
+    QByteArray znovu;
+    EXPECT_TRUE(fCache->StahniSoubor(server, pozadavek, znovu, Z::HttpcJenCacheBezKontrolyStari, 14, 365));
+    EXPECT_EQ(znovu.size(), 40);
 }
 
 TEST_F(HttpCache, ThePrefetchFetchesAgainAnEntryAnotherProgramCutOrWroteOver) {
