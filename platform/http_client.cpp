@@ -152,7 +152,10 @@ tHttpResponse tCurlHttpClient::Send(const tHttpRequest& aRequest) {
     const QByteArray url = prosta ? aRequest.Url.toLatin1() : QUrl(aRequest.Url).toEncoded();
     curl_easy_setopt(e, CURLOPT_URL, url.constData());
     curl_easy_setopt(e, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
+    // A request begun over TLS never goes on in the clear: a 307 or 308 would
+    // repeat its body (an upload's access token) at the plain address.
+    const bool sifrovane = QUrl(aRequest.Url).scheme().compare(QLatin1String("https"), Qt::CaseInsensitive) == 0;
+    curl_easy_setopt(e, CURLOPT_REDIR_PROTOCOLS_STR, sifrovane ? "https" : "http,https");
     curl_easy_setopt(e, CURLOPT_FOLLOWLOCATION, o.FollowRedirects ? 1L : 0L);
     curl_easy_setopt(e, CURLOPT_MAXREDIRS, long(std::max(o.MaxRedirects, 0)));
     curl_easy_setopt(e, CURLOPT_NOSIGNAL, 1L);

@@ -4,7 +4,8 @@
 // (no bytes for that long) and a limit on the whole transfer, so a dead or
 // slow server never holds a caller for ever; a stop token ends a request at
 // once (the program's exit). TLS is verified (1.2 or later), redirects go to
-// http and https only, and a body is bounded in size. Failures come back as a
+// http and https only (from https to https only), and a body is bounded in
+// size. Failures come back as a
 // result with a Czech text; nothing here raises or shows a window.
 //
 // Any thread may send: each call keeps its own transfer state. The client in

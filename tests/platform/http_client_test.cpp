@@ -1,7 +1,8 @@
 // The HTTP client against a misbehaving loopback server: every fault ends in
 // its own result within its time-out (nothing hangs), a stalled transfer
 // sleeps instead of spinning, a stop request ends a transfer at once, only
-// http and https are fetched (also after a redirect), TLS is verified, the
+// http and https are fetched (also after a redirect, and a request begun
+// over https goes on over https only), TLS is verified, the
 // body is bounded, and the multipart form and the query strings are built
 // so that no value can break out of its part or parameter.
 #include <gtest/gtest.h>
@@ -9,6 +10,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 #include <chrono>
+#include <memory>
 #include <thread>
 
 #include "platform/http_client.h"
@@ -200,19 +202,35 @@ TEST_F(HttpClient, AProxyOfTheSettingsCarriesTheRequest) {
     EXPECT_TRUE(fServer.Hits().contains(QStringLiteral("http://mapy.example.invalid/echo")));
 }
 
-TEST(HttpClientTls, OnlyATrustedCertificateOverTls12OrLaterIsAccepted) {
-    QTemporaryDir dir;
-    const QString cert = dir.filePath(QStringLiteral("cert.pem"));
-    const QString key = dir.filePath(QStringLiteral("key.pem"));
-    RunOutsideProgram(QStringLiteral("openssl"),
-                      {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"),
-                       QStringLiteral("rsa:2048"), QStringLiteral("-nodes"), QStringLiteral("-days"),
-                       QStringLiteral("1"), QStringLiteral("-subj"), QStringLiteral("/CN=127.0.0.1"),
-                       QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
-                       QStringLiteral("-keyout"), key, QStringLiteral("-out"), cert});
-    if (!QFile::exists(cert)) GTEST_SKIP() << "openssl is needed to make a certificate";
-    tFaultHttpServer server(cert, key);
-    if (server.TlsPort() == 0) GTEST_SKIP() << "python3 with ssl is needed for the loopback TLS server";
+namespace {
+
+/// A loopback server that answers over TLS too, with a certificate of
+/// 127.0.0.1 made for the test (`fCert`); skipped without openssl or ssl.
+class HttpClientTls : public testing::Test {
+protected:
+    void SetUp() override {
+        fCert = fDir.filePath(QStringLiteral("cert.pem"));
+        const QString key = fDir.filePath(QStringLiteral("key.pem"));
+        RunOutsideProgram(
+            QStringLiteral("openssl"),
+            {QStringLiteral("req"), QStringLiteral("-x509"), QStringLiteral("-newkey"), QStringLiteral("rsa:2048"),
+             QStringLiteral("-nodes"), QStringLiteral("-days"), QStringLiteral("1"), QStringLiteral("-subj"),
+             QStringLiteral("/CN=127.0.0.1"), QStringLiteral("-addext"), QStringLiteral("subjectAltName=IP:127.0.0.1"),
+             QStringLiteral("-keyout"), key, QStringLiteral("-out"), fCert});
+        if (!QFile::exists(fCert)) GTEST_SKIP() << "openssl is needed to make a certificate";
+        fServer = std::make_unique<tFaultHttpServer>(fCert, key);
+        if (fServer->TlsPort() == 0) GTEST_SKIP() << "python3 with ssl is needed for the loopback TLS server";
+    }
+    QTemporaryDir fDir;
+    QString fCert;
+    std::unique_ptr<tFaultHttpServer> fServer;
+};
+
+}  // namespace
+
+TEST_F(HttpClientTls, OnlyATrustedCertificateOverTls12OrLaterIsAccepted) {
+    const tFaultHttpServer& server = *fServer;
+    const QString& cert = fCert;
     const tHttpResponse r = HttpGet(server.TlsUrl(QStringLiteral("/ok")), ShortLimits());
     EXPECT_EQ(r.Result, tHttpResult::TlsFailed);
     EXPECT_EQ(r.ErrorText, QString::fromUtf8("Zabezpečené spojení se serverem se nepodařilo ověřit."));
@@ -228,6 +246,29 @@ TEST(HttpClientTls, OnlyATrustedCertificateOverTls12OrLaterIsAccepted) {
     if (server.OldTlsPort() == 0) GTEST_SKIP() << "the TLS library offers no TLS 1.1 server to refuse";
     EXPECT_EQ(HttpGet(QStringLiteral("https://127.0.0.1:%1/ok").arg(server.OldTlsPort()), o).Result,
               tHttpResult::TlsFailed);
+}
+
+TEST_F(HttpClientTls, ARedirectNeverTakesAnHttpsRequestOnInTheClear) {
+    // a 307 repeats the POST with its body (an upload's access token) at the
+    // new address: from https it goes on over https only
+    const tFaultHttpServer& server = *fServer;
+    tHttpOptions o = ShortLimits();
+    o.TrustedCertificates = fCert;
+    for (const QString& kam :
+         {server.Url(QStringLiteral("/echo?over=plain")), server.TlsUrl(QStringLiteral("/echo?over=tls"))}) {
+        SCOPED_TRACE(kam.toStdString());
+        const tHttpResponse r = HttpPost(server.TlsUrl(QStringLiteral("/redirect?code=307&to=") + PercentEncode(kam)),
+                                         "QuvAuthorization=tajny", "application/x-www-form-urlencoded", o);
+        if (kam.startsWith(QLatin1String("https:"))) {
+            ASSERT_TRUE(r.IsSuccess()) << r.ErrorText.toStdString();
+            EXPECT_TRUE(r.Body.endsWith("QuvAuthorization=tajny"));
+        } else {
+            EXPECT_EQ(r.Result, tHttpResult::TransferFailed);
+            EXPECT_EQ(r.ErrorText, QString::fromUtf8("Přenos dat ze serveru se nezdařil."));
+        }
+    }
+    EXPECT_FALSE(server.Hits().contains(QStringLiteral("/echo?over=plain")));
+    EXPECT_TRUE(server.Hits().contains(QStringLiteral("/echo?over=tls")));
 }
 
 TEST(MultipartBody, FieldsThenFilesWithNamesThatCannotBreakOut) {

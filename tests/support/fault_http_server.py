@@ -16,7 +16,7 @@ Paths (the query gives the numbers):
   /silent               accepts, reads the request, never answers
   /reset                closes the connection at once without an answer (RST)
   /truncated?size=N     Content-Length 2N, N bytes, then closes
-  /redirect?to=URL      302 to URL
+  /redirect?to=URL&code=C  C (default 302) to URL
   /gzip?size=N          200, N bytes of 'z' gzip-encoded
   /echo                 200, the request's method, headers and body
   /hits                 the request log: one "path?query" line per request so far,
@@ -131,7 +131,7 @@ class Handler(BaseHTTPRequestHandler):
             self.wfile.flush()
             self.close_connection = True
         elif path == "/redirect":
-            self.answer(302, b"", [("Location", query.get("to", ["/ok"])[0])])
+            self.answer(self.number(query, "code", 302), b"", [("Location", query.get("to", ["/ok"])[0])])
         elif path == "/gzip":
             packed = gzip.compress(b"z" * self.number(query, "size", 1000))
             self.answer(200, packed, [("Content-Encoding", "gzip")])
