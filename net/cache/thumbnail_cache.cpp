@@ -14,6 +14,7 @@
 #include "core/atomic_save.h"
 #include "canvas/picture_header.h"
 #include "core/byte_utils.h"
+#include "core/file_utils.h"
 #include "document/project_services.h"
 #include "platform/clock.h"
 
@@ -30,24 +31,30 @@ constexpr int64_t kNejvetsiSoubor = int64_t(256) << 20;
 
 /// Loads a picture file; none when it cannot be read, is too large or
 /// declares a size in its header that it could not hold (checked before
-/// the image library allocates anything).
-tFreeBitmap NactiObrazek(const QString& aSoubor) {
-    QFile f(aSoubor);
-    if (!f.open(QIODevice::ReadOnly) || f.size() <= 0 || f.size() > kNejvetsiSoubor) return nullptr;
+/// the image library allocates anything). With a format, the file is read
+/// as that format only; with a largest side, a picture that declares a
+/// larger one is not decoded at all.
+tFreeBitmap NactiObrazek(const QString& aSoubor, FREE_IMAGE_FORMAT aFormat = FIF_UNKNOWN, int32_t aNejvetsiStrana = 0) {
+    const int64_t nejvetsiSoubor =
+        aNejvetsiStrana > 0 ? int64_t(aNejvetsiStrana) * (int64_t(aNejvetsiStrana) * 4 + 4) + 65536 : kNejvetsiSoubor;
+    QFile f;
+    if (!OpenRegularFileForReading(f, aSoubor) || f.size() <= 0 || f.size() > nejvetsiSoubor) return nullptr;
     QByteArray data = f.readAll();
     if (data.isEmpty()) return nullptr;
     FIMEMORY* mem = FreeImage_OpenMemory(reinterpret_cast<BYTE*>(data.data()), DWORD(data.size()));
     if (!mem) return nullptr;
-    FREE_IMAGE_FORMAT fif = FreeImage_GetFileTypeFromMemory(mem, 0);
+    FREE_IMAGE_FORMAT fif = aFormat != FIF_UNKNOWN ? aFormat : FreeImage_GetFileTypeFromMemory(mem, 0);
     if (fif == FIF_UNKNOWN) fif = FreeImage_GetFIFFromFilename(QFile::encodeName(aSoubor).constData());
     tFreeBitmap vysledek;
     QString duvod;
     if (fif != FIF_UNKNOWN && FreeImage_FIFSupportsReading(fif) && OverHlavickuObrazku(data, duvod, int(fif))) {
-        bool vejdeSe = true;
+        bool vejdeSe = aNejvetsiStrana <= 0;
         if (FreeImage_FIFSupportsNoPixels(fif)) {
             const tFreeBitmap hlavicka(FreeImage_LoadFromMemory(fif, mem, FIF_LOAD_NOPIXELS));
-            vejdeSe = hlavicka && int64_t(FreeImage_GetWidth(hlavicka.get())) * FreeImage_GetHeight(hlavicka.get()) <=
-                                      kNejviceBoduOriginalu;
+            const int64_t w = hlavicka ? int64_t(FreeImage_GetWidth(hlavicka.get())) : 0;
+            const int64_t h = hlavicka ? int64_t(FreeImage_GetHeight(hlavicka.get())) : 0;
+            vejdeSe = hlavicka && w * h <= kNejviceBoduOriginalu &&
+                      (aNejvetsiStrana <= 0 || std::max(w, h) <= int64_t(aNejvetsiStrana));
             FreeImage_SeekMemory(mem, 0, SEEK_SET);
         }
         if (vejdeSe) vysledek.reset(FreeImage_LoadFromMemory(fif, mem, 0));
@@ -146,8 +153,9 @@ FIBITMAP* tMalyObrazekCache::MalyObrazek() {
             const QString cesta = DejCestuKMiniature(fPuvodniSoubor, fPozadovanaVelikost);
             if (!cesta.isEmpty()) {
                 if (!QFileInfo::exists(cesta)) VytvorSoubor(cesta);
-                if (QFileInfo::exists(cesta))
-                    fMalyObrazek.reset(FreeImage_Load(FIF_BMP, QFile::encodeName(cesta).constData(), 0));
+                // the file is this size's bitmap or nothing: a thumbnail has
+                // no side larger than the size asked for
+                if (QFileInfo::exists(cesta)) fMalyObrazek = NactiObrazek(cesta, FIF_BMP, fPozadovanaVelikost);
             }
         }
     }

@@ -11,18 +11,14 @@
 // a silent server's download at once (its time-outs would be half a minute);
 // an answer the caller's check refuses is not cached; a server's entries can
 // be removed.
-#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <atomic>
 #include <chrono>
-#include <thread>
 
 #include "core/byte_utils.h"
 #include "net/cache/http_cache.h"
@@ -32,6 +28,7 @@
 #include "support/fault_http_server.h"
 #include "support/file_bytes.h"
 #include "support/http_cache_fixture.h"
+#include "support/pipe_watch.h"
 #include "support/stopping_progress.h"
 #include "support/cpu_time.h"
 
@@ -53,34 +50,6 @@ QByteArray Entry(int16_t aVerze, const QByteArray& aUrl, const QByteArray& aHlav
         .I32(int32_t(aData.size()))
         .Bytes(aData);
 }
-
-/// Watches a named pipe: whenever a reader has it open (and would wait in
-/// its open or read for a writer for ever), it is noted and let go at once.
-class tHlidacRoury {
-public:
-    explicit tHlidacRoury(const QString& aCesta) : fCesta(QFile::encodeName(aCesta)) {
-        fVlakno = std::thread([this] {
-            while (!fKonec) {
-                if (const int fd = open(fCesta.constData(), O_WRONLY | O_NONBLOCK); fd >= 0) {
-                    fCekalo = true;
-                    close(fd);  // the reader meets the end of the file
-                }
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        });
-    }
-    ~tHlidacRoury() {
-        fKonec = true;
-        fVlakno.join();
-    }
-    /// A reader opened the pipe (without this watch it would have hung).
-    bool Cekalo() const { return fCekalo; }
-
-private:
-    QByteArray fCesta;
-    std::atomic<bool> fKonec{false}, fCekalo{false};
-    std::thread fVlakno;
-};
 
 }  // namespace
 

@@ -3,9 +3,11 @@
 // read back from that file in a later run instead of the original, scaled so
 // that its larger side is the size; a size of 0 or less empties the output,
 // and what cannot be made (missing, hostile or broken files) leaves the
-// output as it was. Its clean-up thread deletes exactly the files older than
-// the age from the moment it was made, walks sub-folders only when asked,
-// never leaves the folder through a link and never deletes folders.
+// output as it was; a file in "Img-c" is read only when it is a bitmap of
+// no more than the size (a pipe there is never opened). Its clean-up thread
+// deletes exactly the files older than the age from the moment it was made,
+// walks sub-folders only when asked, never leaves the folder through a link
+// and never deletes folders.
 #include <FreeImage.h>
 
 #include <QCryptographicHash>
@@ -15,13 +17,17 @@
 #include <QImage>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "elements/built/ui/builtin_picture_chooser.h"
 #include "net/cache/thumbnail_cache.h"
 #include "platform/clock.h"
+#include "support/byte_builder.h"
+#include "support/cpu_time.h"
 #include "support/fake_project_services.h"
 #include "support/file_bytes.h"
 #include "support/hostile_pictures.h"
+#include "support/pipe_watch.h"
 
 namespace {
 
@@ -172,6 +178,63 @@ TEST_F(MaleObrazky, WhatCannotBeMadeLeavesTheOutputAsItWas) {
     cache.DejMalyObrazek(o2, 32, puvodni);
     EXPECT_EQ(puvodni.get(), byl);
     EXPECT_EQ(ReadFileBytes(cesta), QByteArray("BM broken"));
+}
+
+TEST_F(MaleObrazky, AThumbnailFileIsReadOnlyWhenItIsABitmapOfItsSize) {
+    // the file in "Img-c" went to the image library whole: a few bytes of
+    // bitmap header asked for gigabytes, and a pipe there hung the chooser
+    struct tPripad {
+        const char* Popis;
+        int32_t Sirka, Vyska;  ///< declared by a 54-byte bitmap header; 0: a named pipe
+    };
+    const auto hlavicka = [](int32_t w, int32_t h) {
+        return tByteBuilder()
+            .Bytes("BM")
+            .U32(54)
+            .U32(0)
+            .U32(54)
+            .U32(40)
+            .I32(w)
+            .I32(h)
+            .U16(1)
+            .U16(24)
+            .U32(0)
+            .U32(0)
+            .U32(2835)
+            .U32(2835)
+            .U32(0)
+            .U32(0);
+    };
+    int n = 0;
+    for (const tPripad& p : {tPripad{"30000 x 30000 pixels", 30000, 30000}, tPripad{"33 x 33 for a size of 32", 33, 33},
+                             tPripad{"a named pipe", 0, 0}}) {
+        SCOPED_TRACE(p.Popis);
+        const QString o = Obrazek(QStringLiteral("o%1.png").arg(++n), 10, 10);
+        const QString cesta = tMalyObrazekCache::DejCestuKMiniature(o, 32);
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(cesta).path()));
+        if (p.Sirka == 0)
+            ASSERT_EQ(mkfifo(QFile::encodeName(cesta).constData(), 0600), 0);
+        else
+            ASSERT_TRUE(WriteFileBytes(cesta, hlavicka(p.Sirka, p.Vyska)));
+        tHlidacRoury hlidac(cesta);
+        tMaleObrazkyCache cache;
+        tFreeBitmap b;
+        const tCasProcesoru cas;
+        cache.DejMalyObrazek(o, 32, b);
+        EXPECT_EQ(b, nullptr);
+        EXPECT_LT(cas.Ms(), kCasNepratelskehoPripaduMs);
+        EXPECT_FALSE(hlidac.Cekalo());
+    }
+    // a bitmap of the size is read
+    const QString o = Obrazek(QStringLiteral("dobry.png"), 10, 20);
+    const QString cesta = tMalyObrazekCache::DejCestuKMiniature(o, 32);
+    QImage modry(16, 32, QImage::Format_RGB888);
+    modry.fill(Qt::blue);
+    ASSERT_TRUE(modry.save(cesta, "BMP"));
+    tMaleObrazkyCache cache;
+    tFreeBitmap b;
+    cache.DejMalyObrazek(o, 32, b);
+    EXPECT_EQ(Velikost(b), QSize(16, 32));
 }
 
 TEST_F(MaleObrazky, ThePictureChoosersThumbnailsComeFromTheCache) {
