@@ -277,10 +277,13 @@ bool tHttpCache::UlozPolozkuCache(const QString& aSoubor, const QString& aUrl, c
     PisInt32(b, int32_t(ld));
     // The entry is written beside its place and put there whole: a reader (or
     // the clean-up) never meets half an entry, and a failed write leaves none.
+    // A full disk takes part of a write without an error, so the file's own
+    // length decides: a cut entry is never put in place.
     QSaveFile f(aSoubor);
-    if (!f.open(QIODevice::WriteOnly)) return false;
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) return false;
     if (f.write(b) != b.size()) return false;
     if (ld > 0 && f.write(*aData) != ld) return false;
+    if (f.size() != b.size() + ld) return false;
     return f.commit();
 }
 

@@ -27,6 +27,7 @@
 #include "support/byte_builder.h"
 #include "support/fault_http_server.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 #include "support/http_cache_fixture.h"
 #include "support/pipe_watch.h"
 #include "support/stopping_progress.h"
@@ -123,6 +124,23 @@ TEST(HttpCacheEntry, DamagedFilesAreMissesThatLeaveTheOutputAlone) {
     // without an output stream nothing is a hit
     ASSERT_TRUE(WriteFileBytes(soubor, dobry));
     EXPECT_FALSE(tHttpCache::NactiPolozkuCache(soubor, url, nullptr, nullptr));
+}
+
+TEST(HttpCacheEntry, AnEntryTheDiskHasNoRoomForIsNotPutInPlace) {
+    // a full disk took part of the entry without an error, and the cut file
+    // was put in the place of the whole one
+    QTemporaryDir dir;
+    const QString cesta = dir.filePath(QStringLiteral("e.dat"));
+    const QByteArray stara(500, 'o');
+    ASSERT_TRUE(tHttpCache::UlozPolozkuCache(cesta, QStringLiteral("http://h/?old"), nullptr, &stara));
+    const QByteArray puvodni = ReadFileBytes(cesta);
+    const QByteArray nova(3000, 'n');
+    {
+        const tMistoNaDisku misto(1000);
+        EXPECT_FALSE(tHttpCache::UlozPolozkuCache(cesta, QStringLiteral("http://h/?new"), nullptr, &nova));
+    }
+    EXPECT_EQ(ReadFileBytes(cesta), puvodni);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("e.dat")});
 }
 
 TEST(HttpCacheEntry, PathsAreGroupedDigestsOfServerAndRequest) {
