@@ -138,6 +138,10 @@ bool tHttpCache::StahniSoubor(const QString& aServer, const QString& aPozadavek,
     if (aZdroj == tHttpCacheZdroj::HttpcAutomaticky) OdstranPrestarlySouborCache(cesta, aPlatnostCacheOnline);
     else if (aZdroj == tHttpCacheZdroj::HttpcJenCache) OdstranPrestarlySouborCache(cesta, aPlatnostCacheOffline);
 
+    if (std::optional<QByteArray> drzena = VezmiNeulozena(cesta)) {
+        aVystupData = std::move(*drzena);
+        return true;
+    }
     QString url;
     if (QFileInfo::exists(cesta) && NactiPolozkuCache(cesta, url, nullptr, &aVystupData)) return true;
     if (aZdroj != tHttpCacheZdroj::HttpcAutomaticky) return false;
@@ -196,7 +200,10 @@ void tHttpCache::ZajistiStazeniDoCache(const QString& aServer, const QString& aP
     // An entry another program cut short or wrote over is no entry: its
     // download is queued and writes over it, so the drawing that follows
     // finds the file instead of a miss it would take for a failed server.
-    if (!QFileInfo::exists(cesta) || !PolozkaCela(cesta)) fFrontaServery->PridejDoFronty(aServer, aPozadavek);
+    const bool drzena =
+        std::any_of(fNeulozene.begin(), fNeulozene.end(), [&](const auto& n) { return n.first == cesta; });
+    if (!drzena && (!QFileInfo::exists(cesta) || !PolozkaCela(cesta)))
+        fFrontaServery->PridejDoFronty(aServer, aPozadavek);
 }
 
 void tHttpCache::OdstranCacheServeru(const QString& aServer, int32_t& PocetOdstranenych) {
@@ -204,21 +211,48 @@ void tHttpCache::OdstranCacheServeru(const QString& aServer, int32_t& PocetOdstr
     QString slozka, soubor;
     CestyNaPolozkuCache(aServer, QString(), slozka, soubor);
     if (slozka.isEmpty() || fHlavniSlozka.size() < 4) return;
+    const QString cesta = fHlavniSlozka + slozka + QLatin1Char('/');
+    std::erase_if(fNeulozene, [&](const auto& n) { return n.first.startsWith(cesta); });
+    fNeulozeneBajtu = 0;
+    for (const auto& n : fNeulozene) fNeulozeneBajtu += n.second.size();
     const QDir dir(fHlavniSlozka + slozka);
     for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
         if (f.suffix().toUpper() == QLatin1String("DAT") && QFile::remove(f.absoluteFilePath())) ++PocetOdstranenych;
 }
 
 void tHttpCache::OdstranPolozkuCache(const QString& aServer, const QString& aPozadavek) {
-    QFile::remove(CestaKPolozce(aServer, aPozadavek));
+    const QString cesta = CestaKPolozce(aServer, aPozadavek);
+    VezmiNeulozena(cesta);
+    QFile::remove(cesta);
+}
+
+std::optional<QByteArray> tHttpCache::VezmiNeulozena(const QString& aCesta) {
+    const auto it =
+        std::find_if(fNeulozene.begin(), fNeulozene.end(), [&](const auto& n) { return n.first == aCesta; });
+    if (it == fNeulozene.end()) return std::nullopt;
+    QByteArray data = std::move(it->second);
+    fNeulozeneBajtu -= data.size();
+    fNeulozene.erase(it);
+    return data;
 }
 
 void tHttpCache::PrevezmiStazenaDataDoCache(const QString& aServer, const QString& aPozadavek, const QByteArray* aData) {
     if (!aData) return;
     QString slozka, soubor;
     CestyNaPolozkuCache(aServer, aPozadavek, slozka, soubor);
+    const QString cesta = fHlavniSlozka + slozka + QLatin1Char('/') + soubor;
+    VezmiNeulozena(cesta);  // an older download of the request is outdated
     QDir().mkpath(fHlavniSlozka + slozka);
-    UlozPolozkuCache(fHlavniSlozka + slozka + QLatin1Char('/') + soubor, aServer + aPozadavek, nullptr, aData);
+    if (UlozPolozkuCache(cesta, aServer + aPozadavek, nullptr, aData) || aData->size() > kNejviceNeulozenych) return;
+    // The disk had no room (or the folder takes no files): the bytes wait in
+    // memory for the fetch that follows the prefetch, which would otherwise
+    // find no entry and take the server for failed.
+    while (!fNeulozene.empty() && fNeulozeneBajtu + aData->size() > kNejviceNeulozenych) {
+        fNeulozeneBajtu -= fNeulozene.front().second.size();
+        fNeulozene.pop_front();
+    }
+    fNeulozene.emplace_back(cesta, *aData);
+    fNeulozeneBajtu += aData->size();
 }
 
 void tHttpCache::OdstranPrestarlySouborCache(const QString& aSouborSCestou, double aOdstranitStarsiNezDni) {

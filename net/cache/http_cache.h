@@ -15,10 +15,12 @@
 #include <QStringList>
 #include <chrono>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stop_token>
+#include <utility>
 
 #include "platform/http_client.h"
 
@@ -55,6 +57,9 @@ public:
     static constexpr int16_t kVerzeSUrl = 5251;
     /// An empty answer is valid this long (days) after its file time.
     static constexpr double kPlatnostPrazdne = 5.0 / 1440.0;
+    /// The most bytes of downloads held for want of room on the disk; the
+    /// oldest go first.
+    static constexpr qint64 kNejviceNeulozenych = qint64(64) << 20;
 
     /// Keeps the folder (with a trailing "/"), creates it and its parents.
     explicit tHttpCache(const QString& aSlozkaSCache);
@@ -85,7 +90,9 @@ public:
     void OdstranCacheServeru(const QString& aServer, int32_t& PocetOdstranenych);
     /// Deletes the one entry of the request (a file the caller found damaged).
     void OdstranPolozkuCache(const QString& aServer, const QString& aPozadavek);
-    /// Stores downloaded bytes as the entry of the request; nothing for nullptr.
+    /// Stores downloaded bytes as the entry of the request; nothing for
+    /// nullptr. Bytes the disk cannot take (full, read-only) are held in
+    /// memory for the next fetch of the request instead (kNejviceNeulozenych).
     void PrevezmiStazenaDataDoCache(const QString& aServer, const QString& aPozadavek, const QByteArray* aData);
 
     /// Deletes the file when its last-write time is more than the days ago.
@@ -136,7 +143,15 @@ public:
 private:
     bool StahniNaPozadi(const QString& aUrl, QByteArray& aData, iPrubehPrace* aPrubeh);
 
+    /// The bytes of a held download, taken out (nullopt when none is held).
+    std::optional<QByteArray> VezmiNeulozena(const QString& aCesta);
+
     QString fHlavniSlozka;
+    /// Downloads whose entry could not be written, by the entry's path,
+    /// oldest first: a prefetched tile still reaches the drawing that reads
+    /// it from the cache next, once.
+    std::deque<std::pair<QString, QByteArray>> fNeulozene;
+    qint64 fNeulozeneBajtu = 0;
     std::function<tHttpOptions()> fVolby;
     std::shared_ptr<const tKontrolaOdpovedi> fKontrola;
     std::shared_ptr<const tNejvetsiOdpoved> fNejvetsi;

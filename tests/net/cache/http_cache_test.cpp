@@ -315,6 +315,34 @@ TEST_F(HttpCache, APipeOrFolderAtAnEntrysPlaceIsNeverOpenedAndTheDownloadStillCo
     EXPECT_EQ(znovu.size(), 40);
 }
 
+TEST_F(HttpCache, ADownloadThatTheFullDiskCannotKeepStillReachesTheDrawing) {
+    // the drawing prefetches its tiles and reads them in a cache-only mode:
+    // an entry the disk had no room for was a miss there, told to the user
+    // as a failed server, and the underlay was turned off
+    const QString server = fServer.Url(QStringLiteral("/ok?"));
+    const QString pozadavek = QStringLiteral("size=3000&disk=full");
+    QByteArray data;
+    {
+        const tMistoNaDisku misto(1000);
+        fCache->ZajistiStazeniDoCache(server, pozadavek, Z::HttpcAutomaticky, 14, 365);
+        ASSERT_TRUE(fCache->StahniSoubor(server, pozadavek, data, Z::HttpcJenCacheBezKontrolyStari, 14, 365));
+        EXPECT_EQ(data.size(), 3000);
+        // a fetch of its own gets the download too
+        QByteArray primo;
+        ASSERT_TRUE(
+            fCache->StahniSoubor(server, QStringLiteral("size=2000&disk=full"), primo, Z::HttpcAutomaticky, 14, 365));
+        EXPECT_EQ(primo.size(), 2000);
+    }
+    // nothing was left on the disk, not even half an entry
+    const QString slozka = QFileInfo(fCache->CestaKPolozce(server, pozadavek)).path();
+    EXPECT_TRUE(QDir(slozka).entryList(QDir::Files | QDir::Hidden).isEmpty());
+    EXPECT_EQ(HitsOf(pozadavek), 1);
+    // with room again the next download is kept as usual
+    ASSERT_TRUE(fCache->StahniSoubor(server, pozadavek, data, Z::HttpcAutomaticky, 14, 365));
+    EXPECT_TRUE(fCache->StahniSoubor(server, pozadavek, data, Z::HttpcJenCacheBezKontrolyStari, 14, 365));
+    EXPECT_EQ(HitsOf(pozadavek), 2);
+}
+
 TEST_F(HttpCache, ThePrefetchFetchesAgainAnEntryAnotherProgramCutOrWroteOver) {
     // the drawing reads its tiles in a cache-only mode after the prefetch:
     // an entry the prefetch took for whole was a miss there, told to the
