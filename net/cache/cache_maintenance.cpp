@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "core/atomic_save.h"
+#include "core/file_utils.h"
 #include "core/ini_file.h"
 #include "net/cache/cache_cleanup_thread.h"
 #include "net/cache/http_cache_cleanup.h"
@@ -142,9 +143,9 @@ void TdmUdrzba::Init() {
 void TdmUdrzba::NactiPristiUklid(tCacheUdrzby aCache) {
     QDateTime minuly;
     const QString soubor = SouborUdrzby();
-    // a file that cannot be read, or one far larger than the three lines it
-    // holds, counts as never cleaned
-    if (QFile f(soubor); !soubor.isEmpty() && f.open(QIODevice::ReadOnly) && f.size() <= kNejvetsiIni)
+    // a file that cannot be read, one far larger than the three lines it
+    // holds, or anything but a file there (a pipe) counts as never cleaned
+    if (QFile f; !soubor.isEmpty() && OpenRegularFileForReading(f, soubor) && f.size() <= kNejvetsiIni)
         minuly = CasZIni(tIniFile::FromBytes(f.readAll()).ReadString(SekceCache(aCache), kKlic));
     const QDateTime start = fNastaveni.ProgramSpusten();
     const QDateTime nejdrive = start.addSecs(aCache == tCacheUdrzby::Snimky ? 6 * 60 : 5 * 60);
@@ -163,7 +164,7 @@ void TdmUdrzba::ZaznamenejUklid(tCacheUdrzby aCache) {
     if (!soubor.isEmpty()) {
         try {
             QByteArray text;
-            if (QFile f(soubor); f.open(QIODevice::ReadOnly) && f.size() <= kNejvetsiIni) text = f.readAll();
+            if (QFile f; OpenRegularFileForReading(f, soubor) && f.size() <= kNejvetsiIni) text = f.readAll();
             SaveFileAtomically(soubor, NastavHodnotuIni(text, SekceCache(aCache), kKlic, CasProIni(Now())), tZaloha::Bez);
         } catch (const std::exception&) {
             // not written: the next time is read from what the file holds

@@ -6,13 +6,15 @@
 // when the setting allows it, while the settings dialog's button starts every
 // cache without a running clean-up whatever the power. A clean-up that is
 // stopped (the program's exit) or broken off is not recorded as done. The
-// ini file keeps what else it holds.
+// ini file keeps what else it holds; anything but a file in its place (a
+// pipe) counts as never cleaned and is never opened.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
 #include <atomic>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/ini_file.h"
 #include "net/cache/cache_cleanup_thread.h"
@@ -21,6 +23,7 @@
 #include "support/fake_clock.h"
 #include "support/fake_main_thread_dispatcher.h"
 #include "support/file_bytes.h"
+#include "support/pipe_watch.h"
 
 namespace {
 
@@ -236,6 +239,21 @@ TEST_F(Udrzba, AStoppedOrFailedCleanUpIsNotRecordedAsDone) {
     EXPECT_EQ(u.PristiUklid(tCacheUdrzby::Obrazky), fNastaveni.Start.addSecs(300));
     // the caches without a folder were recorded
     EXPECT_TRUE(Zaznam("Http").isValid());
+}
+
+TEST_F(Udrzba, APipeInPlaceOfTheIniFileIsNeverCleanedAndTakesTheRecord) {
+    // the schedule read whatever was at the file's place: a named pipe's
+    // open waits for a writer for ever, and the main window's timer asked
+    // for it every minute
+    ASSERT_EQ(mkfifo(QFile::encodeName(Ini()).constData(), 0600), 0);
+    const tHlidacRoury hlidac(Ini());
+    TdmUdrzba u(fNastaveni);
+    EXPECT_EQ(u.PristiUklid(tCacheUdrzby::Http), fNastaveni.Start.addSecs(300));
+    FakeClock().SetNow(fNastaveni.Start.addSecs(301));
+    u.ProvedUdrzbu(false);  // no "Http-c": recorded at once
+    EXPECT_FALSE(hlidac.Cekalo());
+    EXPECT_TRUE(QFileInfo(Ini()).isFile());
+    EXPECT_EQ(Zaznam("Http"), Now());
 }
 
 TEST_F(Udrzba, WithoutADataFolderNothingHappens) {
