@@ -3,12 +3,14 @@
 #include <QFile>
 
 #include "core/atomic_save.h"
+#include "core/file_utils.h"
 #include "core/stream.h"
 
 void tInformaceOPocitaciNastaveni::NactiNastaveni(const QString& aSoubor) {
     Clear();
-    QFile f(aSoubor);
-    if (!f.exists() || !f.open(QIODevice::ReadOnly)) return;
+    // anything but a file there (a pipe would wait for a writer) is no schedule
+    QFile f;
+    if (!OpenRegularFileForReading(f, aSoubor)) return;
     tMemoryStream s(f.read(6));
     NactiNastaveni(s);
 }

@@ -1,13 +1,16 @@
 // "Diagnostika.dat": six bytes of year, month and day (little-endian);
-// no file, a short file or a date that does not exist counts as due; never
+// no file, a short file, a date that does not exist or anything but a file
+// there (a pipe, never opened) counts as due; never
 // is 31 December 2999, and any date from 1 January 2999 on forbids the offer;
 // a confirmation a year ahead keeps the date only.
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "core/stream.h"
 #include "net/diagnostics/diagnostics_schedule.h"
 #include "support/file_bytes.h"
+#include "support/pipe_watch.h"
 
 namespace {
 
@@ -34,6 +37,15 @@ TEST(PlanDiagnostiky, WhatCountsAsDue) {
         n.NactiNastaveni(soubor);
         EXPECT_EQ(n.JeOdeslaniNaRade(ted), p.NaRade) << p.Popis;
     }
+    // a named pipe in the file's place is due and never opened: its open
+    // waits for a writer for ever, and the program read it as it started
+    QFile::remove(soubor);
+    ASSERT_EQ(mkfifo(QFile::encodeName(soubor).constData(), 0600), 0);
+    const tHlidacRoury hlidac(soubor);
+    tInformaceOPocitaciNastaveni n;
+    n.NactiNastaveni(soubor);
+    EXPECT_TRUE(n.JeOdeslaniNaRade(ted));
+    EXPECT_FALSE(hlidac.Cekalo());
 }
 
 TEST(PlanDiagnostiky, NeverAndAYearAheadAreWrittenAsDates) {
