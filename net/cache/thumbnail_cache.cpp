@@ -118,19 +118,19 @@ QString tMalyObrazekCache::DejCestuKMiniature(const QString& aSoubor, int32_t aV
     return QDir(data).filePath(QStringLiteral("Img-c/") + nazev + QStringLiteral(".bmp"));
 }
 
-void tMalyObrazekCache::VytvorSoubor(const QString& aCesta) const {
-    if (!QFileInfo(fPuvodniSoubor).isFile()) return;
+tFreeBitmap tMalyObrazekCache::VytvorSoubor(const QString& aCesta) const {
+    if (!QFileInfo(fPuvodniSoubor).isFile()) return nullptr;
     const tFreeBitmap original = NactiObrazek(fPuvodniSoubor);
-    if (!original) return;
+    if (!original) return nullptr;
     const int w = int(FreeImage_GetWidth(original.get())), h = int(FreeImage_GetHeight(original.get()));
-    if (w <= 0 || h <= 0) return;
+    if (w <= 0 || h <= 0) return nullptr;
     // a smaller picture is enlarged; halves round to the even pixel
     const double faktor = double(fPozadovanaVelikost) / double(std::max(w, h));
     const int nw = std::max(1, int(std::nearbyint(w * faktor))), nh = std::max(1, int(std::nearbyint(h * faktor)));
-    const tFreeBitmap maly(FreeImage_Rescale(original.get(), nw, nh, FILTER_BICUBIC));
-    if (!maly) return;
+    tFreeBitmap maly(FreeImage_Rescale(original.get(), nw, nh, FILTER_BICUBIC));
+    if (!maly) return nullptr;
     FIMEMORY* pamet = FreeImage_OpenMemory(nullptr, 0);
-    if (!pamet) return;
+    if (!pamet) return maly;
     QByteArray bajty;
     if (FreeImage_SaveToMemory(FIF_BMP, maly.get(), pamet, 0)) {
         BYTE* data = nullptr;
@@ -138,12 +138,14 @@ void tMalyObrazekCache::VytvorSoubor(const QString& aCesta) const {
         if (FreeImage_AcquireMemory(pamet, &data, &delka)) bajty = QByteArray(reinterpret_cast<const char*>(data), qsizetype(delka));
     }
     FreeImage_CloseMemory(pamet);
-    if (bajty.isEmpty() || !QDir().mkpath(QFileInfo(aCesta).path())) return;
+    if (bajty.isEmpty() || !QDir().mkpath(QFileInfo(aCesta).path())) return maly;
     try {
         SaveFileAtomically(aCesta, bajty, tZaloha::Bez);
     } catch (const std::exception&) {
-        // no thumbnail file: the picture is made again the next run
+        // no thumbnail file: this run shows the one made, the next makes it again
+        return maly;
     }
+    return nullptr;
 }
 
 FIBITMAP* tMalyObrazekCache::MalyObrazek() {
@@ -152,10 +154,11 @@ FIBITMAP* tMalyObrazekCache::MalyObrazek() {
         if (fPozadovanaVelikost > 0 && fPozadovanaVelikost <= kNejvetsiMiniatura) {
             const QString cesta = DejCestuKMiniature(fPuvodniSoubor, fPozadovanaVelikost);
             if (!cesta.isEmpty()) {
-                if (!QFileInfo::exists(cesta)) VytvorSoubor(cesta);
+                if (!QFileInfo::exists(cesta)) fMalyObrazek = VytvorSoubor(cesta);
                 // the file is this size's bitmap or nothing: a thumbnail has
                 // no side larger than the size asked for
-                if (QFileInfo::exists(cesta)) fMalyObrazek = NactiObrazek(cesta, FIF_BMP, fPozadovanaVelikost);
+                if (!fMalyObrazek && QFileInfo::exists(cesta))
+                    fMalyObrazek = NactiObrazek(cesta, FIF_BMP, fPozadovanaVelikost);
             }
         }
     }

@@ -52,7 +52,9 @@ public:
 
 private:
     /// Loads the original, rescales it to the size (bicubic) and saves it.
-    void VytvorSoubor(const QString& aCesta) const;
+    /// The thumbnail when it was made but could not be saved (a full disk, a
+    /// folder that takes no files), else none.
+    tFreeBitmap VytvorSoubor(const QString& aCesta) const;
 
     QString fPuvodniSoubor;
     int32_t fPozadovanaVelikost = 0;

@@ -4,7 +4,8 @@
 // that its larger side is the size; a size of 0 or less empties the output,
 // and what cannot be made (missing, hostile or broken files) leaves the
 // output as it was; a file in "Img-c" is read only when it is a bitmap of
-// no more than the size (a pipe there is never opened). Its clean-up thread
+// no more than the size (a pipe there is never opened), and one the disk
+// has no room for is shown all the same. Its clean-up thread
 // deletes exactly the files older than the age from the moment it was made,
 // walks sub-folders only when asked, never leaves the folder through a link
 // and never deletes folders.
@@ -25,6 +26,7 @@
 #include "support/byte_builder.h"
 #include "support/cpu_time.h"
 #include "support/fake_project_services.h"
+#include "support/file_size_limit.h"
 #include "support/file_bytes.h"
 #include "support/hostile_pictures.h"
 #include "support/pipe_watch.h"
@@ -235,6 +237,20 @@ TEST_F(MaleObrazky, AThumbnailFileIsReadOnlyWhenItIsABitmapOfItsSize) {
     tFreeBitmap b;
     cache.DejMalyObrazek(o, 32, b);
     EXPECT_EQ(Velikost(b), QSize(16, 32));
+}
+
+TEST_F(MaleObrazky, AThumbnailTheDiskHasNoRoomForIsStillShown) {
+    // the thumbnail was made and then only read back from its file: a full
+    // disk left every picture of the chooser without one
+    const QString o = Obrazek(QStringLiteral("plny.png"), 64, 32);
+    tMaleObrazkyCache cache;
+    tFreeBitmap b;
+    {
+        const tMistoNaDisku misto(100);
+        cache.DejMalyObrazek(o, 48, b);
+    }
+    EXPECT_EQ(Velikost(b), QSize(48, 24));
+    EXPECT_TRUE(QDir(fDir.path() + "/Data/Img-c").entryList(QDir::Files | QDir::Hidden).isEmpty());
 }
 
 TEST_F(MaleObrazky, ThePictureChoosersThumbnailsComeFromTheCache) {
