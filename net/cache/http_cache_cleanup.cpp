@@ -89,7 +89,9 @@ void tHttpCacheUklid::SectiVelikosti(const QString& aSlozka, int aHloubka) {
         if (MaSkoncit()) return;
         if (f.isDir() && !f.isSymLink()) {
             if (aHloubka > 0) SectiVelikosti(f.absoluteFilePath(), aHloubka - 1);
-        } else if (f.isFile()) {
+        } else if (f.isFile() && !f.isSymLink()) {
+            // a link holds none of the cache's bytes (its target may be any
+            // file of the disk, however large)
             // a half to the even day, as the rest of the program rounds
             const double dni = double(f.lastModified().msecsTo(Dnesek)) / kMsZaDenUklidu;
             const int64_t stari = std::clamp<int64_t>(int64_t(std::nearbyint(dni)), 0, posledni);

@@ -4,7 +4,8 @@
 // in 64 bits, limits in megabytes of 1,000,000 bytes); a maximum age of 0
 // or -1 keeps only the youngest; an emptied server folder goes only when it
 // is older than 2.4 hours and the cache folder never; files deeper than 16
-// levels are left alone; a stop before the end leaves VseHotovo false.
+// levels are left alone; a link counts none of its target's bytes; a stop
+// before the end leaves VseHotovo false.
 // Large sizes come from sparse files.
 #include <gtest/gtest.h>
 
@@ -67,6 +68,25 @@ TEST_F(HttpCacheCleanup, AFullCacheKeepsItsYoungestClasses) {
         soubory << File(QStringLiteral("d%1.dat").arg(d), d == 0 ? 0.1 : d - 0.3, 300000000);
     Run(2000, 500);
     for (int d = 0; d < 10; ++d) EXPECT_EQ(QFileInfo::exists(soubory[d]), d <= 6) << d;
+}
+
+TEST_F(HttpCacheCleanup, ALinkOutOfTheCacheCountsNoneOfItsTargetsBytes) {
+    // a link to a large file elsewhere was counted with the file's size, so
+    // the clean-up took the cache for full and deleted every entry in it
+    QTemporaryDir anderswo;
+    const QString velky = anderswo.filePath(QStringLiteral("video.mkv"));
+    {
+        QFile f(velky);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(f.resize(qint64(3) << 30));
+    }
+    const QString mlady = File(QStringLiteral("a.dat"), 3);
+    const QString starsi = File(QStringLiteral("b.dat"), 10);
+    ASSERT_TRUE(QFile::link(velky, fDir.filePath(QStringLiteral("srv/odkaz.dat"))));
+    Run(2000, 500);
+    EXPECT_TRUE(QFileInfo::exists(mlady));
+    EXPECT_TRUE(QFileInfo::exists(starsi));
+    EXPECT_EQ(QFileInfo(velky).size(), qint64(3) << 30);
 }
 
 TEST_F(HttpCacheCleanup, LargeLimitsDoNotOverflow) {
