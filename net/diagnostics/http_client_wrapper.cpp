@@ -1,8 +1,9 @@
 #include "net/diagnostics/http_client_wrapper.h"
 
-#include <QSaveFile>
 #include <algorithm>
+#include <exception>
 
+#include "core/atomic_save.h"
 #include "platform/errors.h"
 
 namespace {
@@ -156,8 +157,14 @@ void tMyHttp::NastavUserNameAndPassword(tHttpOptions& aKlient, const QString& aU
 }
 
 bool tMyHttp::SaveStreamToFile(const QByteArray& aVstup, const QString& aSoubor) {
-    QSaveFile f(aSoubor);
-    return f.open(QIODevice::WriteOnly) && f.write(aVstup) == aVstup.size() && f.commit();
+    // the program's atomic save checks every write: a full disk takes part
+    // of a buffered one without an error
+    try {
+        SaveFileAtomically(aSoubor, aVstup, tZaloha::Bez);
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void tMyHttp::VypisHlavicky(const tHttpOptions& aKlient, QByteArray& aCil) {

@@ -6,12 +6,14 @@
 // is cut before an incomplete UTF-8 character; header dumps keep their form.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QTemporaryDir>
 
 #include "net/diagnostics/http_client_wrapper.h"
 #include "platform/errors.h"
 #include "support/fault_http_server.h"
 #include "support/file_bytes.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -107,4 +109,12 @@ TEST(MyHttpText, TheReceivedHeadersAreWrittenToAFile) {
     EXPECT_EQ(ReadFileBytes(soubor), "HTTP status: 404 (Not Found)\r\n\r\nContent-Type = text/html\r\nServer = x\r\n");
     ASSERT_TRUE(tMyHttp::SaveStreamToFile("abc", soubor));
     EXPECT_EQ(ReadFileBytes(soubor), "abc");
+    // a full disk took the first part of a write without an error, and the
+    // cut file took the whole one's place
+    {
+        const tMistoNaDisku misto(100);
+        EXPECT_FALSE(tMyHttp::SaveStreamToFile(QByteArray(3000, 'x'), soubor));
+    }
+    EXPECT_EQ(ReadFileBytes(soubor), "abc");
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("h.txt")});
 }
