@@ -215,6 +215,9 @@ void tHttpCache::OdstranCacheServeru(const QString& aServer, int32_t& PocetOdstr
     std::erase_if(fNeulozene, [&](const auto& n) { return n.first.startsWith(cesta); });
     fNeulozeneBajtu = 0;
     for (const auto& n : fNeulozene) fNeulozeneBajtu += n.second.size();
+    // A server folder that is a link leads out of the cache: what lies behind
+    // it (the data folder, say) holds no entries of the server.
+    if (QFileInfo(fHlavniSlozka + slozka).isSymLink()) return;
     const QDir dir(fHlavniSlozka + slozka);
     for (const QFileInfo& f : dir.entryInfoList(QDir::Files | QDir::Hidden | QDir::System))
         if (f.suffix().toUpper() == QLatin1String("DAT") && QFile::remove(f.absoluteFilePath())) ++PocetOdstranenych;

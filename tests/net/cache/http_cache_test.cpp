@@ -10,7 +10,7 @@
 // a wait with progress tells it every 50 ms and a stop asked for there ends
 // a silent server's download at once (its time-outs would be half a minute);
 // an answer the caller's check refuses is not cached; a server's entries can
-// be removed.
+// be removed, never through a link that leads out of the cache.
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -396,6 +396,16 @@ TEST_F(HttpCache, AServersEntriesCanBeRemoved) {
     EXPECT_EQ(pocet, 3);
     EXPECT_TRUE(QFileInfo::exists(slozka + QStringLiteral("/notes.txt")));
     EXPECT_TRUE(QFileInfo(slozka).isDir());
+    // a server folder that is a link leads out of the cache: the files
+    // behind it (the program's own data files) are not the server's entries
+    QTemporaryDir jinde;
+    ASSERT_TRUE(WriteFileBytes(jinde.filePath(QStringLiteral("Dreviny.dat")), "plants"));
+    const QString jiny = fServer.Url(QStringLiteral("/jiny?"));
+    const QString odkaz = QFileInfo(fCache->CestaKPolozce(jiny, QStringLiteral("r=1"))).path();
+    ASSERT_TRUE(QFile::link(jinde.path(), odkaz));
+    fCache->OdstranCacheServeru(jiny, pocet);
+    EXPECT_EQ(pocet, 0);
+    EXPECT_EQ(ReadFileBytes(jinde.filePath(QStringLiteral("Dreviny.dat"))), "plants");
     // a root folder text shorter than four characters deletes nothing
     tHttpCache kratka(QStringLiteral("c"));
     kratka.OdstranCacheServeru(server, pocet);
