@@ -97,9 +97,9 @@ uint16_t tPohledVTisku::WhoAmI(tWhoAmi* info, tProjektZaklad*) const {
 }
 
 QSize tPohledVTisku::VelikostNahledu(double aSirka, double aVyska) {
-    if (!(aSirka > 0) || !(aVyska > 0)) return {0, 0};
+    if (!(aSirka > 0) || !(aVyska > 0) || !std::isfinite(aSirka) || !std::isfinite(aVyska)) return {0, 0};
     const double m = std::max(aSirka, aVyska);
-    return {int(std::lround(aSirka * 512 / m)), int(std::lround(aVyska * 512 / m))};
+    return {int(std::lround(aSirka / m * 512)), int(std::lround(aVyska / m * 512))};
 }
 
 void tPohledVTisku::ZrusNahled() {
@@ -162,7 +162,8 @@ void tPohledVTisku::Zobraz(tPlatno& Kde, double ax, double ay, double) {
     const tViditelnostVrstev* vrstvy = Kde.AktRT ? Kde.AktRT->DejViditelneVrstvy() : nullptr;
 
     bool nahrada = false;
-    if (projekt && pohled) {
+    // a rectangle that gets no preview on the screen is not rendered in print either
+    if (projekt && pohled && !VelikostNahledu(Sirka, Vyska).isEmpty()) {
         if (!Kde.Tisk) {
             if (!fNahled && ChybaNahledu.isEmpty()) PripravNahled(*projekt, vrstvy);
             if (fNahled) {

@@ -90,6 +90,11 @@ QString tRecordingCanvas::Umisteni(int w, int h, double x1, double y1, double Si
         .arg(h)
         .arg(N(x1), N(y1), N(Sirka), N(Vyska), N(UhelRad));
 }
+void tRecordingCanvas::DrawBitmapDirect(const QImage* b, float CilX1, float CilY1, float CilSirka, float CilVyska,
+                                        double UhelRad, int32_t, int32_t, int32_t, int32_t) {
+    fCalls << QStringLiteral("DrawBitmapDirect") +
+                  Umisteni(b ? b->width() : 0, b ? b->height() : 0, CilX1, CilY1, CilSirka, CilVyska, UhelRad);
+}
 void tRecordingCanvas::DrawImage2(tObrazek* o, double x1, double y1, double Sirka, double Vyska, double UhelRad) {
     fCalls << QStringLiteral("DrawImage2") +
                   Umisteni(o ? o->Width() : 0, o ? o->Height() : 0, x1, y1, Sirka, Vyska, UhelRad);

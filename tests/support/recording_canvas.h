@@ -51,6 +51,9 @@ public:
     /// Pictures are recorded with their pixel size (0x0 for none) and placement.
     void DrawImage2(tObrazek* Obrazek, double x1, double y1, double Sirka, double Vyska, double UhelRad) override;
     void DrawFreeBitmap(FIBITMAP* Bitmap, double x1, double y1, double Sirka, double Vyska, double UhelRad) override;
+    void DrawBitmapDirect(const QImage* Bitmap, float CilX1, float CilY1, float CilSirka, float CilVyska,
+                          double UhelRad, int32_t ZdrojX1, int32_t ZdrojY1, int32_t ZdrojSirka,
+                          int32_t ZdrojVyska) override;
     void ClipSet(const tArrayOfDoublePoint& Body) override;
     /// The cache operations are recorded by name.
     void SetTargetToCache() override;

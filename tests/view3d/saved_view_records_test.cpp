@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QScopeGuard>
+#include <cmath>
 #include <numbers>
 
 #include "document/element_list.h"
@@ -124,6 +125,11 @@ TEST_F(SavedViewRecords, ThePreviewHasItsLongerSide512Pixels) {
     EXPECT_EQ(tPohledVTisku::VelikostNahledu(40, 80), QSize(256, 512));
     EXPECT_TRUE(tPohledVTisku::VelikostNahledu(0, 100).isEmpty());
     EXPECT_TRUE(tPohledVTisku::VelikostNahledu(100, -5).isEmpty());
+    // sides no dialog would give, from a damaged or foreign file
+    EXPECT_TRUE(tPohledVTisku::VelikostNahledu(std::nan(""), 100).isEmpty());
+    EXPECT_TRUE(tPohledVTisku::VelikostNahledu(1e308, 100).isEmpty());
+    EXPECT_TRUE(tPohledVTisku::VelikostNahledu(HUGE_VAL, HUGE_VAL).isEmpty());
+    EXPECT_EQ(tPohledVTisku::VelikostNahledu(1e308, 1e308), QSize(512, 512));
 }
 
 TEST_F(SavedViewRecords, ALargeRectangleRendersAtAWholeFraction) {
@@ -245,16 +251,25 @@ TEST_F(SavedViewRecords, AViewOnASheetDescribesItsLinkedView) {
     EXPECT_EQ(v.Pohled(), nullptr);
 }
 
-TEST_F(SavedViewRecords, OnASheetWithoutARenderingTheRectangleIsFramedAndSaysWhy) {
+/// A project with a perspective view and a view on a sheet of its own list.
+struct tPohledNaListu {
     tProjekt projekt;
-    auto* p = new tPohledPerspektiva(&projekt);
-    bool ok = false;
-    projekt.PridejPrvek(&projekt.VsechnyPrvky, p, true, ok);
-    ASSERT_TRUE(ok);
-    tPrvky list(&projekt, nullptr, nullptr);
-    tPohledVTisku v(&projekt);
-    list.Add(&v, true);
-    const auto pryc = qScopeGuard([&] { list.Remove(&v); });
+    tPohledPerspektiva* p = new tPohledPerspektiva(&projekt);
+    tPrvky list{&projekt, nullptr, nullptr};
+    tPohledVTisku v{&projekt};
+    tPohledNaListu() {
+        bool ok = false;
+        projekt.PridejPrvek(&projekt.VsechnyPrvky, p, true, ok);
+        list.Add(&v, true);
+    }
+    ~tPohledNaListu() { list.Remove(&v); }
+};
+
+TEST_F(SavedViewRecords, OnASheetWithoutARenderingTheRectangleIsFramedAndSaysWhy) {
+    tPohledNaListu n;
+    tProjekt& projekt = n.projekt;
+    tPohledPerspektiva* p = n.p;
+    tPohledVTisku& v = n.v;
     v.X = -10, v.Y = 20, v.Sirka = 60, v.Vyska = 40;
     tRecordingTarget<> t(10, 100);
     t.kde.Projekt = &projekt;
@@ -273,6 +288,28 @@ TEST_F(SavedViewRecords, OnASheetWithoutARenderingTheRectangleIsFramedAndSaysWhy
     EXPECT_EQ(Zacinajici(k, QStringLiteral("Line")).size(), 2);
     // wholly outside the sheet's limits: nothing
     EXPECT_TRUE(t.Kresli(v, 500, 500).isEmpty());
+}
+
+TEST_F(SavedViewRecords, InPrintARectangleWithoutAPreviewIsNotRendered) {
+    // the screen shows such a rectangle without a picture; the print did
+    // render one (mirrored for negative sides, a sliver for a zero one)
+    tPohledNaListu n;
+    tProjekt& projekt = n.projekt;
+    tPohledVTisku& v = n.v;
+    v.CisloPohledu = n.p->IdPrvku();
+    v.X = -10, v.Y = 20;
+    tRecordingTarget<> t(10, 100);
+    t.kde.Projekt = &projekt;
+    t.kde.Tisk = true;
+    const double rozmery[][2] = {{-50, -30}, {0, 40}, {60, 0}, {std::nan(""), 40}, {1e308, 40}};
+    for (const auto& r : rozmery) {
+        v.Sirka = r[0], v.Vyska = r[1];
+        const QStringList k = t.Kresli(v);
+        // neither a rendered picture nor the note of a failed rendering
+        EXPECT_TRUE(Zacinajici(k, QStringLiteral("Text")).isEmpty() && Zacinajici(k, QStringLiteral("Draw")).isEmpty())
+            << r[0] << " x " << r[1] << "\n"
+            << k.join('\n').toStdString();
+    }
 }
 
 }  // namespace
