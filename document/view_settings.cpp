@@ -15,11 +15,11 @@ void WriteBod(tStream& s, const tBod& b) {
     s.WriteDouble(b.yy);
 }
 
-tBod ReadBod(tStream& s) {
-    tBod b;
-    b.xx = s.ReadDouble();
-    b.yy = s.ReadDouble();
-    return b;
+/// A stored number of a camera; one that is not a finite number (a damaged or
+/// foreign file) reads as the default, which every drawing can work with.
+double CtiKonecne(tStream& s, double aVychozi) {
+    const double d = s.ReadDouble();
+    return std::isfinite(d) ? d : aVychozi;
 }
 
 }  // namespace
@@ -109,19 +109,18 @@ void tParAxonometrie0Obj::Put(tStream& s) const {
 
 void tParAxonometrie0Obj::Get(tStream& s, bool aCeleOkno) {
     const uint16_t v = LoadedFileVersion();
-    StredX = s.ReadDouble();
-    StredY = s.ReadDouble();
-    Otoceni = s.ReadDouble();
-    fNadhled = s.ReadDouble();
-    fMeritko = s.ReadDouble();
+    const tParAxonometrie0Obj vychozi;
+    StredX = CtiKonecne(s, vychozi.StredX);
+    StredY = CtiKonecne(s, vychozi.StredY);
+    Otoceni = CtiKonecne(s, vychozi.Otoceni);
+    fNadhled = CtiKonecne(s, vychozi.fNadhled);
+    fMeritko = CtiKonecne(s, vychozi.fMeritko);
     if ((aCeleOkno && v < 330) || v < 326) return;  // no section yet
     RezZapnout = s.ReadBool();
-    Rez[0] = ReadBod(s);
-    Rez[1] = ReadBod(s);
+    for (tBod& b : Rez) b = {CtiKonecne(s, 0), CtiKonecne(s, 0)};
     const auto nula = [](double d) { return std::abs(d) <= 0.00001; };
-    if (nula(Rez[0].xx) && nula(Rez[0].yy) && nula(Rez[1].xx) && nula(Rez[1].yy))
-        Rez = {tBod{-10, 0}, tBod{10, 0}};
-    RezDelka = s.ReadDouble();
+    if (nula(Rez[0].xx) && nula(Rez[0].yy) && nula(Rez[1].xx) && nula(Rez[1].yy)) Rez = vychozi.Rez;
+    RezDelka = CtiKonecne(s, vychozi.RezDelka);
 }
 
 // ------------------------------------------------------------------ tMlhaObj
@@ -169,7 +168,7 @@ void tFotografieObj::Put(tStream& s) const {
 void tFotografieObj::Get(tStream& s) {
     Zapnuta = s.ReadBool();
     Soubor = ReadStringFromStream(s, LoadedFileHasAnsiStrings());
-    ZornyUhel = s.ReadDouble();
+    ZornyUhel = CtiKonecne(s, tFotografieObj().ZornyUhel);
 }
 
 // ------------------------------------------------------- tParPerspektiva0Obj
@@ -231,14 +230,15 @@ void tParPerspektiva0Obj::Put(tStream& s) const {
 
 void tParPerspektiva0Obj::Get(tStream& s, bool aCeleOkno) {
     const uint16_t v = LoadedFileVersion();
-    StredX = s.ReadDouble();
-    StredY = s.ReadDouble();
-    StredZ = s.ReadDouble();
+    const tParPerspektiva0Obj vychozi;
+    StredX = CtiKonecne(s, vychozi.StredX);
+    StredY = CtiKonecne(s, vychozi.StredY);
+    StredZ = CtiKonecne(s, vychozi.StredZ);
     VyskaDleTerenu = v >= 3343 ? s.ReadBool() : false;
-    Otoceni = s.ReadDouble();
-    fSklonPohledu = s.ReadDouble();
-    fHorizont = s.ReadDouble();
-    fZornyUhel = s.ReadDouble();
+    Otoceni = CtiKonecne(s, vychozi.Otoceni);
+    fSklonPohledu = CtiKonecne(s, vychozi.fSklonPohledu);
+    fHorizont = CtiKonecne(s, vychozi.fHorizont);
+    fZornyUhel = CtiKonecne(s, vychozi.fZornyUhel);
     if (!aCeleOkno || v >= 330) MlhaObj.Get(s);
     if (v >= 330) {
         Rezim = s.ReadByte();

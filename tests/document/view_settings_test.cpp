@@ -1,9 +1,12 @@
 // View settings records: byte-identical round trips; the older forms at
 // their gates (grades 6223, 6091, 5086; axonometry
 // 326/330 with the window flag; perspective 3343 and 330; fog colour 5096;
-// folders 6177); setters clamp while reading keeps what is stored; cut-off
-// records throw.
+// folders 6177); setters clamp while reading keeps what is stored (but a
+// camera number that is not finite reads as its default); cut-off records
+// throw.
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 #include "core/file_version.h"
 #include "core/palette.h"
@@ -197,4 +200,63 @@ TEST(ViewSettings, FolderAndFogGates) {
         },
         [&](tStream& s) { m.Get(s); });
     EXPECT_EQ(m.BarvaBgra, 0x80112233u);
+}
+
+TEST(ViewSettings, ACameraNumberThatIsNotFiniteReadsAsTheDefault) {
+    // a damaged or foreign file: NaN or an infinity in every number of the
+    // camera; a drawing of such a camera turned NaN into pixel counts
+    const double zle[] = {std::nan(""), HUGE_VAL, -HUGE_VAL};
+    for (double z : zle) {
+        SCOPED_TRACE(z);
+        tParAxonometrie0Obj a;
+        a.StredX = 7;  // not the default, so the default is seen to come from the read
+        ReadAtCode(
+            6280,
+            [z](tStream& s) {
+                for (int i = 0; i < 5; ++i) s.WriteDouble(z);
+                s.WriteBool(true);
+                for (double d : {z, 4.0, 6.0, z}) s.WriteDouble(d);
+                s.WriteDouble(z);
+            },
+            [&](tStream& s) { a.Get(s, false); });
+        const tParAxonometrie0Obj va;
+        EXPECT_EQ(a.StredX, va.StredX);
+        EXPECT_EQ(a.StredY, va.StredY);
+        EXPECT_EQ(a.Otoceni, va.Otoceni);
+        EXPECT_EQ(a.Nadhled(), va.Nadhled());
+        EXPECT_EQ(a.Meritko(), va.Meritko());
+        EXPECT_EQ(a.Rez[0].xx, 0);
+        EXPECT_EQ(a.Rez[0].yy, 4);
+        EXPECT_EQ(a.Rez[1].xx, 6);
+        EXPECT_EQ(a.Rez[1].yy, 0);
+        EXPECT_EQ(a.RezDelka, va.RezDelka);
+
+        tParPerspektiva0Obj p;
+        p.StredZ = 9;
+        ReadAtCode(
+            6280,
+            [z](tStream& s) {
+                for (double d : {z, z, z}) s.WriteDouble(d);
+                s.WriteBool(false);
+                for (double d : {z, z, z, z}) s.WriteDouble(d);
+                s.WriteBool(false);
+                s.WriteInt32(5);
+                s.WriteUInt32(0xFFC0C0C0);
+                s.WriteByte(0);
+                s.WriteBool(true);
+                WriteStringToStream(s, QStringLiteral("foto.jpg"));
+                s.WriteDouble(z);
+            },
+            [&](tStream& s) { p.Get(s, false); });
+        const tParPerspektiva0Obj vp;
+        EXPECT_EQ(p.StredX, vp.StredX);
+        EXPECT_EQ(p.StredY, vp.StredY);
+        EXPECT_EQ(p.StredZ, vp.StredZ);
+        EXPECT_EQ(p.Otoceni, vp.Otoceni);
+        EXPECT_EQ(p.SklonPohledu(), vp.SklonPohledu());
+        EXPECT_EQ(p.Horizont(), vp.Horizont());
+        EXPECT_EQ(p.ZornyUhel(), vp.ZornyUhel());
+        EXPECT_EQ(p.Fotografie.ZornyUhel, vp.Fotografie.ZornyUhel);
+        EXPECT_EQ(p.Fotografie.Soubor, QStringLiteral("foto.jpg"));
+    }
 }
