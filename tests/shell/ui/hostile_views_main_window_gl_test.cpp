@@ -96,8 +96,9 @@ TEST_F(HostileViewsMainWindow, ACameraOfNaNsOpensDrawsTheGardenAndPrints) {
         const QImage obraz = okno->Snimek();
         // the garden under its sky, not a picture of one colour
         EXPECT_GT(BarevVObraze(obraz), 1);
-        if (u->DejTypPohledu() == QStringLiteral("Axon."))
+        if (u->DejTypPohledu() == QStringLiteral("Axon.")) {
             EXPECT_EQ(obraz.pixel(obraz.width() / 2, obraz.height() / 2) & 0xFFFFFF, 0x3A8A3Au);
+        }
 
         const QString pdf = fDir.filePath(QStringLiteral("pohled.pdf"));
         QFile::remove(pdf);
