@@ -1,9 +1,17 @@
 #include "platform/qt/qt_print_job.h"
 
+#include <QBuffer>
+#include <QDir>
 #include <QFile>
 #include <QPageLayout>
+#include <QPdfWriter>
 #include <QPrinter>
+#include <QSaveFile>
+#include <cerrno>
 #include <cmath>
+#include <utility>
+
+#include "platform/error_causes.h"
 
 namespace {
 
@@ -16,6 +24,11 @@ QString ChybaTiskarny(const QPrinter& aTiskarna, const char* aZprava) {
     const QString zprava = QString::fromUtf8(aZprava);
     if (!zprava.contains(QStringLiteral("%1"))) return zprava;
     return zprava.arg(aTiskarna.printerName().isEmpty() ? aTiskarna.outputFileName() : aTiskarna.printerName());
+}
+
+QString ChybaUlozeni(const QFileDevice& aSoubor, const QString& aPricina) {
+    return QString::fromUtf8("Soubor \"%1\" nelze uložit: %2.")
+        .arg(QDir::toNativeSeparators(aSoubor.fileName()), aPricina);
 }
 
 }  // namespace
@@ -59,7 +72,24 @@ QPainter* tQtTiskovaUloha::ZacniUlohu(const QString& aNazev, double aSirkaMm, do
                        QString(), QPageSize::FuzzyMatch);
     fTiskarna.setPageOrientation(o);
     fTiskarna.setPageSize(velikost);
-    if (!fMalir.begin(&fTiskarna)) {
+    QPaintDevice* zarizeni = &fTiskarna;
+    fPdfVPameti = false;
+    if (fTiskarna.outputFormat() == QPrinter::PdfFormat && !fTiskarna.outputFileName().isEmpty()) {
+        fPdf.reset();
+        fData.clear();
+        fPdfVPameti = true;
+        fBuffer = std::make_unique<QBuffer>(&fData);
+        fBuffer->open(QIODevice::WriteOnly);
+        fPdf = std::make_unique<QPdfWriter>(fBuffer.get());
+        fPdf->setTitle(aNazev);
+        fPdf->setCreator(fTiskarna.creator());
+        fPdf->setResolution(aDpi);
+        fPdf->setPageOrientation(o);
+        fPdf->setPageSize(velikost);
+        fPdf->setPageMargins(QMarginsF(0, 0, 0, 0));
+        zarizeni = fPdf.get();
+    }
+    if (!fMalir.begin(zarizeni)) {
         fChyba = ChybaTiskarny(fTiskarna, "Tiskárna \"%1\" odmítla tiskovou úlohu.");
         return nullptr;
     }
@@ -67,18 +97,49 @@ QPainter* tQtTiskovaUloha::ZacniUlohu(const QString& aNazev, double aSirkaMm, do
 }
 
 bool tQtTiskovaUloha::DalsiStranka() {
-    if (fTiskarna.newPage() && fMalir.isActive()) return true;
+    if ((fPdf ? fPdf->newPage() : fTiskarna.newPage()) && fMalir.isActive()) return true;
     fChyba = ChybaTiskarny(fTiskarna, "Tiskárna \"%1\" nepřijala další stránku.");
     return false;
 }
 
 bool tQtTiskovaUloha::DokonciUlohu() {
-    if (fMalir.isActive() && fMalir.end() && fTiskarna.printerState() != QPrinter::Error) return true;
-    fChyba = ChybaTiskarny(fTiskarna, "Tiskárna \"%1\" úlohu nedokončila.");
+    const bool hotovo = fMalir.isActive() && fMalir.end() && (fPdf || fTiskarna.printerState() != QPrinter::Error);
+    if (hotovo && (!fPdf || UlozSoubor())) return true;
+    if (fChyba.isEmpty()) fChyba = ChybaTiskarny(fTiskarna, "Tiskárna \"%1\" úlohu nedokončila.");
+    return false;
+}
+
+bool tQtTiskovaUloha::UlozSoubor() {
+    fPdf.reset();
+    fBuffer.reset();
+    const QByteArray data = std::exchange(fData, QByteArray());
+    QSaveFile f(fTiskarna.outputFileName());
+    if (!f.open(QIODevice::WriteOnly)) {
+        fChyba = ChybaUlozeni(f, PricinaChybySouboru(f));
+        return false;
+    }
+    errno = 0;
+    if (f.write(data) != data.size() || !f.flush()) {
+        // the file keeps no error of a short write, the system's number tells it
+        const int cislo = errno;
+        fChyba = ChybaUlozeni(
+            f, f.error() == QFileDevice::NoError && cislo != 0 ? PricinaSystemoveChyby(cislo) : PricinaChybySouboru(f));
+        return false;
+    }
+    if (f.commit()) return true;
+    fChyba = ChybaUlozeni(f, PricinaChybySouboru(f));
     return false;
 }
 
 void tQtTiskovaUloha::ZrusUlohu() {
+    if (fPdfVPameti) {
+        // the pages were only in memory: the file of that name stays as it was
+        if (fMalir.isActive()) fMalir.end();
+        fPdf.reset();
+        fBuffer.reset();
+        fData.clear();
+        return;
+    }
     fTiskarna.abort();
     if (fMalir.isActive()) fMalir.end();
     // A printer that writes a file has no job to take back: the writer ends
