@@ -7,7 +7,8 @@
 // rendering and exported with the sheet to PDF, where the rectangle shows
 // the rendered garden. An axonometric window prints its view on one sheet
 // through the system print dialog and the 3D print dialog ("Zpět k
-// nastavení tiskárny" goes back to the first).
+// nastavení tiskárny" goes back to the first); printed to a PDF file on a
+// full disk, it says why and keeps the file printed before.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
@@ -46,6 +47,7 @@
 #include "view3d/view_parameters.h"
 #include "running_main_window_fixture.h"
 #include "support/outside_program.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -334,6 +336,50 @@ TEST_F(SavedViewsMainWindow, AnAxonometryPrintsOnOneSheetThroughBothPrintDialogs
     // the print starts 20 mm from the paper's left edge: white before it, the garden in it
     EXPECT_LE(PocetBarev(img, QRect(int(2 * k), int(100 * k), int(15 * k), int(20 * k))), 1);
     EXPECT_GT(PocetBarev(img, QRect(int(25 * k), int(60 * k), int(140 * k), int(100 * k))), 3);
+}
+
+TEST_F(SavedViewsMainWindow, APrintToAFullDiskSaysWhyKeepsTheDialogAndTheOlderFile) {
+    A("aNoveOknoAxonometrie")->trigger();
+    Obnov();
+    TZobrazeni3DForm* okno = Okno3D();
+    ASSERT_NE(okno, nullptr);
+    const QString pdf = fDir.filePath(QStringLiteral("axonometrie.pdf"));
+    const QByteArray predtim("%PDF-1.4 printed yesterday");
+    {
+        QFile f(pdf);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(predtim);
+    }
+    okno->fDialogTiskarny = [&pdf, n = 0](QPrinter& t) mutable {
+        t.setOutputFormat(QPrinter::PdfFormat);
+        t.setOutputFileName(pdf);
+        return ++n == 1;
+    };
+    bool videno = false, otevreny = false;
+    QObject vlastnik;
+    PriModalnimDialogu<TTiskAxonForm>(
+        vlastnik,
+        [&](TTiskAxonForm& d) {
+            {
+                const tMistoNaDisku disk(3000);
+                for (QPushButton* b : d.findChildren<QPushButton*>())
+                    if (b->text() == QString::fromUtf8("&Tisk!")) b->click();
+            }
+            otevreny = d.isVisible();
+            d.reject();
+        },
+        videno);
+    A("aTisk")->trigger();
+    Obnov();
+    ASSERT_TRUE(videno);
+    EXPECT_TRUE(otevreny) << "the dialog stays for another try";
+    ASSERT_EQ(FakeUser().fErrors.size(), 1) << FakeUser().fWarnings.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(FakeUser().fErrors[0].contains(QString::fromUtf8("nelze uložit: soubor je větší")))
+        << FakeUser().fErrors[0].toStdString();
+    QFile f(pdf);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), predtim);
+    EXPECT_EQ(QDir(fDir.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files).size(), 1);
 }
 
 TEST_F(SavedViewsMainWindow, TheViewSettingsOfAPerspectiveWindowChangeItsCameraAndItRedraws) {
