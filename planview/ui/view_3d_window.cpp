@@ -24,6 +24,7 @@
 #include "canvas/drawing_interruption.h"
 #include "core/ui/program_icons.h"
 #include "document/project.h"
+#include "document/project_services.h"
 #include "planview/handlers_3d.h"
 #include "planview/interaction_handlers.h"
 #include "planview/view_3d.h"
@@ -342,7 +343,13 @@ bool TZobrazeni3DForm::ExportujObrazek() {
     tPohled3D& o = Pohled3D();
     const qreal dpr = GlBox->devicePixelRatioF();
     tZadaniExportuObrazku zadani;
-    zadani.Soubor = QFileInfo(o.Dokument->NazevSouboru).absolutePath();
+    // the folder of the last picture, else the project's, else the user's projects folder
+    if (fInfoObrazku.Nastaveno && !fInfoObrazku.Cesta.isEmpty())
+        zadani.Soubor = fInfoObrazku.Cesta;
+    else if (const QFileInfo f(o.Dokument->NazevSouboru); !f.fileName().isEmpty() && f.fileName() != f.filePath())
+        zadani.Soubor = f.absolutePath() + QLatin1Char('/');  // a new project's name has no folder yet
+    else
+        zadani.Soubor = NastaveniProjektu().SlozkaProjektu();
     zadani.Popis = windowTitle();
     zadani.Sirka = int(GlBox->width() * dpr), zadani.Vyska = int(GlBox->height() * dpr);
     tDialogyExportuObrazku dialogy{fDialogExportu, fDialogRozmeru};

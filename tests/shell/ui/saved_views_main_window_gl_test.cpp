@@ -8,7 +8,8 @@
 // the rendered garden. An axonometric window prints its view on one sheet
 // through the system print dialog and the 3D print dialog ("Zpět k
 // nastavení tiskárny" goes back to the first); printed to a PDF file on a
-// full disk, it says why and keeps the file printed before.
+// full disk, it says why and keeps the file printed before. A 3D window's
+// picture is proposed in the user's folder, then in the folder of the last.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
@@ -28,6 +29,7 @@
 #include <QLabel>
 #include <gtest/gtest.h>
 
+#include "canvas/ui/image_size_dialog.h"
 #include "elements/built/paved_area.h"
 #include "core/ui/track_bar.h"
 #include "layout/layout_services.h"
@@ -380,6 +382,33 @@ TEST_F(SavedViewsMainWindow, APrintToAFullDiskSaysWhyKeepsTheDialogAndTheOlderFi
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), predtim);
     EXPECT_EQ(QDir(fDir.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files).size(), 1);
+}
+
+TEST_F(SavedViewsMainWindow, APictureOfA3DWindowIsProposedInTheUsersFolderThenInTheLastOne) {
+    FakeProjekt().Nastaveni.SlozkaProjektu = Slozky().Projekty;
+    A("aNoveOknoPerspektiva")->trigger();
+    Obnov();
+    TZobrazeni3DForm* okno = Okno3D();
+    ASSERT_NE(okno, nullptr);
+    const QString obrazky = fDir.filePath(QStringLiteral("obrazky"));
+    ASSERT_TRUE(QDir().mkpath(obrazky));
+    QStringList navrzene;
+    int cislo = 0;
+    okno->fDialogExportu = [&](QString& f) {
+        navrzene << f;
+        f = obrazky + QStringLiteral("/pohled%1.png").arg(++cislo);
+        return true;
+    };
+    okno->fDialogRozmeru = [](TRozmerObrazkuForm&) { return true; };
+    for (int i = 0; i < 2; ++i) {
+        A("aExportObrazku")->trigger();
+        Obnov();
+    }
+    ASSERT_EQ(navrzene.size(), 2);
+    // a project never saved: the user's projects folder, not the program's working folder
+    EXPECT_EQ(QDir(navrzene[0]).absolutePath(), QDir(Slozky().Projekty).absolutePath());
+    EXPECT_EQ(QDir(navrzene[1]).absolutePath(), QDir(obrazky).absolutePath());
+    EXPECT_EQ(QImage(obrazky + QStringLiteral("/pohled2.png")).size(), okno->Snimek().size());
 }
 
 TEST_F(SavedViewsMainWindow, TheViewSettingsOfAPerspectiveWindowChangeItsCameraAndItRedraws) {
