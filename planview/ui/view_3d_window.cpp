@@ -351,6 +351,7 @@ bool TZobrazeni3DForm::ExportujObrazek() {
     else
         zadani.Soubor = NastaveniProjektu().SlozkaProjektu();
     zadani.Popis = windowTitle();
+    zadani.PtatPrepsani = true;
     zadani.Sirka = int(GlBox->width() * dpr), zadani.Vyska = int(GlBox->height() * dpr);
     tDialogyExportuObrazku dialogy{fDialogExportu, fDialogRozmeru};
     ExportujObrazek3D(

@@ -9,7 +9,8 @@
 // through the system print dialog and the 3D print dialog ("Zpět k
 // nastavení tiskárny" goes back to the first); printed to a PDF file on a
 // full disk, it says why and keeps the file printed before. A 3D window's
-// picture is proposed in the user's folder, then in the folder of the last.
+// picture is proposed in the user's folder, then in the folder of the last,
+// and a file of that name is overwritten only when the user says so.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSpinBox>
@@ -384,7 +385,7 @@ TEST_F(SavedViewsMainWindow, APrintToAFullDiskSaysWhyKeepsTheDialogAndTheOlderFi
     EXPECT_EQ(QDir(fDir.path()).entryList({QStringLiteral("*.pdf*")}, QDir::Files).size(), 1);
 }
 
-TEST_F(SavedViewsMainWindow, APictureOfA3DWindowIsProposedInTheUsersFolderThenInTheLastOne) {
+TEST_F(SavedViewsMainWindow, APictureOfA3DWindowGoesToTheUsersFolderThenTheLastOneAndAsksBeforeOverwriting) {
     FakeProjekt().Nastaveni.SlozkaProjektu = Slozky().Projekty;
     A("aNoveOknoPerspektiva")->trigger();
     Obnov();
@@ -409,6 +410,25 @@ TEST_F(SavedViewsMainWindow, APictureOfA3DWindowIsProposedInTheUsersFolderThenIn
     EXPECT_EQ(QDir(navrzene[0]).absolutePath(), QDir(Slozky().Projekty).absolutePath());
     EXPECT_EQ(QDir(navrzene[1]).absolutePath(), QDir(obrazky).absolutePath());
     EXPECT_EQ(QImage(obrazky + QStringLiteral("/pohled2.png")).size(), okno->Snimek().size());
+
+    // the file chosen again: asked before it is overwritten, and "Ne" keeps it
+    QFile f(obrazky + QStringLiteral("/pohled2.png"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray predtim = f.readAll();
+    f.close();
+    cislo = 1;
+    okno->fDialogRozmeru = [](TRozmerObrazkuForm& d) {
+        d.xSirka->setValue(40);
+        return true;
+    };
+    FakeUser().fAnswers = {2};
+    A("aExportObrazku")->trigger();
+    Obnov();
+    ASSERT_EQ(FakeUser().fQuestions.size(), 1);
+    EXPECT_TRUE(FakeUser().fQuestions[0].contains(QString::fromUtf8("již existuje")))
+        << FakeUser().fQuestions[0].toStdString();
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), predtim);
 }
 
 TEST_F(SavedViewsMainWindow, TheViewSettingsOfAPerspectiveWindowChangeItsCameraAndItRedraws) {
