@@ -468,6 +468,7 @@ TEST_F(View3DMainWindow, TheExportedPictureEqualsTheWindowsFrameAtItsSize) {
             d.xVyska->setValue(2 * ramec.height());
             return true;
         };
+        FakeUser().fAnswers = {1};  // "Ano": the picture of the same name is overwritten
         A("aExportObrazku")->trigger();
         Obnov();
         const QImage velky(obrazek);
