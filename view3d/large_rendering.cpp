@@ -68,11 +68,12 @@ void VykresliVelke_GL(tProjekt& aProjekt, QImage& aCil, int aPlusX, int aPlusY, 
 }
 
 void Export_GL(tProjekt& aProjekt, tPar3D0Obj& aPar3D, QImage& aObrazek, double aSirkaSkut, bool aBezPozadi,
-               bool aPerspektiva, const tViditelnostVrstev* aViditelnost, const std::function<void(int, int)>& aKrok) {
+               bool aPerspektiva, const tViditelnostVrstev* aViditelnost, const std::function<void(int, int)>& aKrok,
+               int aNejvetsiStrana) {
     int w = aObrazek.width(), h = aObrazek.height();
     int k = 1;
-    if (std::max(w, h) > 4000) {
-        k = std::max(w, h) / 4000 + 1;
+    if (std::max(w, h) > aNejvetsiStrana) {
+        k = std::max(w, h) / aNejvetsiStrana + 1;
         w /= k, h /= k;
     }
     const double sirkaM = w / 300.0 * 25.4 / 1000;

@@ -20,12 +20,12 @@ void VykresliVelke_GL(tProjekt& aProjekt, QImage& aCil, int aPlusX, int aPlusY, 
                       double aSirkaM, const QRect& aNyni, tPar3D0Obj& aPar3D, bool aBezPozadi, bool aPerspektiva,
                       const tViditelnostVrstev* aViditelnost, const std::function<void(int, int)>& aKrok = {});
 
-/// The view into the whole of aObrazek: at most 4000 pixels rendered along
-/// the larger side, enlarged by a whole factor beyond that; aSirkaSkut is the
-/// plan width the picture covers (axonometry).
+/// The view into the whole of aObrazek: at most aNejvetsiStrana pixels
+/// rendered along the larger side, enlarged by a whole factor beyond that;
+/// aSirkaSkut is the plan width the picture covers (axonometry).
 void Export_GL(tProjekt& aProjekt, tPar3D0Obj& aPar3D, QImage& aObrazek, double aSirkaSkut, bool aBezPozadi,
                bool aPerspektiva, const tViditelnostVrstev* aViditelnost,
-               const std::function<void(int, int)>& aKrok = {});
+               const std::function<void(int, int)>& aKrok = {}, int aNejvetsiStrana = 4000);
 
 /// Largest tile side of the off-screen surface.
 inline constexpr int kNejvetsiDlazdice = 1024;

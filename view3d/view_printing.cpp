@@ -10,7 +10,6 @@
 #include "platform/errors.h"
 #include "platform/printing.h"
 #include "view3d/large_rendering.h"
-#include "view3d/saved_views.h"
 #include "view3d/view_parameters.h"
 
 void VelikostTisku(double aSirkaMm, double aVyskaMm, double aPotiskSirkaMm, double aPotiskVyskaMm, int32_t& aSirka,
@@ -29,6 +28,10 @@ double MeritkoTisku(double aOrigMeritko, double aOrigSirkaMm, double aSirkaTisku
 
 int32_t Centruj(double aPapirMm, int32_t aTiskMm) { return int32_t(std::nearbyint((aPapirMm - aTiskMm) / 2)); }
 
+namespace {
+constexpr int kNejvetsiStranaTisku = 10000;
+}  // namespace
+
 void Vytiskni_GL(tProjekt& aProjekt, iTiskovaUloha& aUloha, const tInfoOStrance& aStranka, const tPar3D0Obj& aPar3D,
                  const tTiskPohledu& aTisk, const std::function<void(int, int)>& aKrok) {
     if (aTisk.SirkaMm <= 0 || aTisk.VyskaMm <= 0) RaiseError(QString::fromUtf8("Výtisk musí mít kladné rozměry."));
@@ -36,7 +39,9 @@ void Vytiskni_GL(tProjekt& aProjekt, iTiskovaUloha& aUloha, const tInfoOStrance&
     const double px = dpi / 25.4;
     const QRect cil(int(std::lround(aTisk.VlevoMm * px)), int(std::lround(aTisk.NahoreMm * px)),
                     int(std::lround(aTisk.SirkaMm * px)), int(std::lround(aTisk.VyskaMm * px)));
-    const int k = tUlozenyPohled::FaktorZmenseni(std::max(cil.width(), cil.height()), false);
+    // the printer's resolution up to 10000 pixels a side, a whole fraction of it beyond
+    const int strana = std::max(cil.width(), cil.height());
+    const int k = strana > kNejvetsiStranaTisku ? strana / kNejvetsiStranaTisku + 1 : 1;
     QImage obraz(std::max(1, cil.width() / k), std::max(1, cil.height() / k), QImage::Format_RGB32);
     if (obraz.isNull())
         RaiseError(QString::fromUtf8("Na výtisk %1 × %2 bodů není dost paměti.").arg(cil.width()).arg(cil.height()));
@@ -44,11 +49,12 @@ void Vytiskni_GL(tProjekt& aProjekt, iTiskovaUloha& aUloha, const tInfoOStrance&
     if (const auto* p = dynamic_cast<const tParPerspektiva0Obj*>(&aPar3D); p && aTisk.Perspektiva) {
         tParPerspektivaObj kopie;
         kopie.Assign(p);
-        Export_GL(aProjekt, kopie, obraz, 0, aTisk.BezPozadi, true, nullptr, aKrok);
+        Export_GL(aProjekt, kopie, obraz, 0, aTisk.BezPozadi, true, nullptr, aKrok, kNejvetsiStranaTisku);
     } else if (const auto* a = dynamic_cast<const tParAxonometrie0Obj*>(&aPar3D)) {
         tParAxonometrieObj kopie;
         kopie.Assign(a);
-        Export_GL(aProjekt, kopie, obraz, aTisk.SirkaMm * aTisk.Meritko / 1000, aTisk.BezPozadi, false, nullptr, aKrok);
+        Export_GL(aProjekt, kopie, obraz, aTisk.SirkaMm * aTisk.Meritko / 1000, aTisk.BezPozadi, false, nullptr, aKrok,
+                  kNejvetsiStranaTisku);
     } else {
         return;
     }

@@ -326,6 +326,13 @@ TEST_F(SavedViewsMainWindow, AnAxonometryPrintsOnOneSheetThroughBothPrintDialogs
     ASSERT_TRUE(tiskVideno);
     EXPECT_EQ(tiskaren, 2);
     ASSERT_TRUE(QFileInfo::exists(pdf)) << Hlaseni().join(QLatin1Char('|')).toStdString();
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfimages")).isEmpty()) GTEST_SKIP() << "no pdfimages";
+    // the picture at the printer's resolution: 150 mm at 1200 dpi, not a half of it stretched
+    const QStringList obrazky = RunOutsideProgram(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                    .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    ASSERT_EQ(obrazky.size(), 3) << obrazky.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(obrazky[2].simplified().section(QLatin1Char(' '), 3, 3), QString::number(std::lround(150 * 1200 / 25.4)))
+        << obrazky[2].toStdString();
     if (QStandardPaths::findExecutable(QStringLiteral("pdftoppm")).isEmpty()) GTEST_SKIP() << "no pdftoppm";
     const QString obraz = fDir.filePath(QStringLiteral("axonometrie"));
     RunOutsideProgram(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("60"), QStringLiteral("-png"),
