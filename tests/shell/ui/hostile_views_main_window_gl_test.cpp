@@ -1,7 +1,7 @@
 // Saved 3D views whose cameras hold numbers no dialog gives (NaN, an
-// infinity: a damaged or foreign project), from the real main window: the
-// saved-views window's "Zobrazit" opens each in a 3D window, which draws
-// the garden, and the window prints it to PDF.
+// infinity: a damaged or foreign project), from the real main window: each
+// opens in a 3D window as the saved-views window's "Zobrazit" opens it, the
+// window draws the garden and prints it to PDF.
 #include <QPrinter>
 #include <QSet>
 #include <QTest>
