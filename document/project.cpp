@@ -4,12 +4,14 @@
 #include <QFile>
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "document/element_kind_interface.h"
 #include "document/irrigation_interfaces.h"
 #include "document/partial_read_mark.h"
 #include "document/project_clipboard.h"
 #include "document/project_guide_lines.h"
+#include "document/project_view_window.h"
 #include "document/project_plant_numbers.h"
 #include "document/project_services.h"
 #include "document/project_snapping.h"
@@ -139,6 +141,7 @@ bool tProjekt::MOHUZAVRITOKNO() {
 }
 
 void tProjekt::SetZmeneno(bool Value) {
+    if (Value) fZmenaVOperaci = true;
     if (fZmeneno == Value) return;
     fZmeneno = Value;
     HlavniOknoProjektu().ZobrazStav(this);
@@ -146,6 +149,10 @@ void tProjekt::SetZmeneno(bool Value) {
 
 void tProjekt::EndOp() {
     ++CisloPosledniOperace;
+    const bool zmena = fZmenaVOperaci;
+    fZmenaVOperaci = false;
+    // (a window may close meanwhile: the list is walked as a copy)
+    for (iOknoProjektu* o : std::vector<iOknoProjektu*>(fOtevrenaOkna)) o->OperaceSkoncila(zmena);
     HlavniOknoProjektu().KonecOperace(this);
 }
 

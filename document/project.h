@@ -433,6 +433,8 @@ public:
     int16_t fPracovniVrstva = 0;
     tVyber Vyber;
     int32_t CisloPosledniOperace = 0;
+    /// The project was changed since the last end of an operation.
+    bool fZmenaVOperaci = false;
     bool Loading = false;
     int16_t AktVerze = kAktVerze;
     uint8_t AktVerzeSub = 0;

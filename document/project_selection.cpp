@@ -24,7 +24,7 @@ void tProjekt::PrihlasOkno(iOknoProjektu* aOkno) {
 void tProjekt::OdhlasOkno(iOknoProjektu* aOkno) { std::erase(fOtevrenaOkna, aOkno); }
 
 void tProjekt::VyvolejPrekresleniVsech(tCastiObrazu aOd) {
-    for (iOknoProjektu* o : fOtevrenaOkna) o->VyvolejPrekresleni(aOd);
+    for (iOknoProjektu* o : fOtevrenaOkna) o->VyvolejPrekresleniZmeny(aOd);
 }
 
 void tProjekt::PrekresliVsechny(bool aPrepocitat) {

@@ -30,6 +30,13 @@ public:
     virtual tPlatno* Platno() = 0;
     /// Asks for a redraw from the part on (never drawn synchronously).
     virtual void VyvolejPrekresleni(tCastiObrazu aOd) = 0;
+    /// The redraw the project asks of every window of its own after a change
+    /// of what they show; a window may leave it until it is activated.
+    virtual void VyvolejPrekresleniZmeny(tCastiObrazu aOd) { VyvolejPrekresleni(aOd); }
+    /// An operation of the project ended (aZmena: it changed the project):
+    /// a window other than the one it ran in brings itself up to date, now
+    /// or when it is activated.
+    virtual void OperaceSkoncila(bool aZmena) {}
     /// Recomputes the drawing target (factors, limits) and redraws.
     virtual void PrepocitejPlatno() { VyvolejPrekresleni(tCastiObrazu::coPrazdnaPlocha); }
 

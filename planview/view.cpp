@@ -382,6 +382,11 @@ void tPohled::CentrClick() {
 // ----------------------------------------------------------------- redraw
 
 void tPohled::VyvolejPrekresleni(tCastiObrazu aOd) {
+    ZaznamenejPrekresleni(aOd);
+    Ui->Invalidate();
+}
+
+void tPohled::ZaznamenejPrekresleni(tCastiObrazu aOd) {
     auto poradi = [this](tCastiObrazu c) {
         const auto it = std::find(Casti.begin(), Casti.end(), c);
         return it == Casti.end() ? -1 : int(it - Casti.begin());
@@ -389,7 +394,33 @@ void tPohled::VyvolejPrekresleni(tCastiObrazu aOd) {
     const int iAkt = poradi(PrekreslitOdCasti);
     if (iAkt < 0 || poradi(aOd) < iAkt) PrekreslitOdCasti = aOd;
     PrekreslitOblast = QRect();
-    Ui->Invalidate();
+}
+
+int tPohled::RezimPrekreslovani() const {
+    const bool v3D = TypOkna() == tTypOkna::toAxonometrie || TypOkna() == tTypOkna::toPerspektiva;
+    return v3D ? NastaveniPohledu().DalsiOkna3D : NastaveniPohledu().DalsiOkna2D;
+}
+
+void tPohled::VyvolejPrekresleniZmeny(tCastiObrazu aOd) {
+    if (RezimPrekreslovani() != 0 || Ui->JeAktivni()) {
+        VyvolejPrekresleni(aOd);
+        return;
+    }
+    // what to draw is kept as for any request; only the drawing waits
+    ZaznamenejPrekresleni(aOd);
+    CekaNaAktivaci = true;
+}
+
+void tPohled::OperaceSkoncila(bool aZmena) {
+    // the window the operation ran in drew what it changed
+    if (!aZmena || Ui->JeAktivni()) return;
+    if (RezimPrekreslovani() != 0) {
+        Prekresli();
+        return;
+    }
+    ZaznamenejPrekresleni(tCastiObrazu::coPozadi);
+    Dokreslit = true;
+    CekaNaAktivaci = true;
 }
 
 void tPohled::VyvolejPrekresleniVyberu(tCastiObrazu aOd, const tRozsahVyberu& aPred, const tRozsahVyberu& aPo) {
@@ -456,6 +487,7 @@ void tPohled::PrekresleniHotovo() {
     PrekreslitOdCasti = tCastiObrazu::coPopredi;
     PrekreslitOblast = QRect();
     Dokreslit = false;
+    CekaNaAktivaci = false;
     SETSYNC();
 }
 
@@ -473,6 +505,10 @@ void tPohled::Aktivovano(tPohled* aPredchozi) {
     if (aPredchozi && aPredchozi != this && aPredchozi->Projekt && aPredchozi->Projekt == Projekt &&
         aPredchozi->TypOkna() != TypOkna())
         Projekt->Deselect(aPredchozi);
+    if (CekaNaAktivaci) {
+        CekaNaAktivaci = false;
+        Ui->Invalidate();
+    }
     if (NastaveniPohledu().DalsiOkna2D == 2) SETSYNC();
     else if (OUTOFSYNC()) Prekresli();
     Ui->UkazStav();

@@ -63,6 +63,9 @@ public:
     virtual ~iOknoPohleduUi() = default;
     /// The paint box must repaint.
     virtual void Invalidate() {}
+    /// Whether this is the active view window, the one the commands go to
+    /// (it stays so while a dialog or another kind of window has the focus).
+    virtual bool JeAktivni() const { return true; }
     virtual void NastavKurzor(tKurzor) {}
     /// The one-shot handler timer: start with an interval, or stop.
     virtual void SpustCasovac(int aMs) {}
@@ -172,6 +175,8 @@ public:
     /// null rectangle: the whole window.
     QRect PrekreslitOblast;
     bool Dokreslit = false;
+    /// A change's redraw waits for the window's activation.
+    bool CekaNaAktivaci = false;
     int32_t PosledniPrekresleniPri = 0;
 
     /// The current handler (inert once its buttons are released) and the next tool.
@@ -225,6 +230,13 @@ public:
     /// Redraw from a part on; the earliest part requested wins, a part not
     /// in the window's list forces a full redraw.
     void VyvolejPrekresleni(tCastiObrazu aOd) override;
+    /// A change the project shows in all its windows: a window that is not
+    /// the active one, when the settings leave its redraw until it is
+    /// activated ("Překreslování oken s 2D / 3D"), only notes what to draw.
+    void VyvolejPrekresleniZmeny(tCastiObrazu aOd) override;
+    /// After an operation that changed the project, a window other than the
+    /// active one redraws whole, or waits for its activation.
+    void OperaceSkoncila(bool aZmena) override;
     /// The same for the pixels that the selection covered before and covers
     /// after a step of a drag (the rest of the picture stays as it is); a
     /// request of the whole window pending or arriving later wins.
@@ -238,6 +250,12 @@ public:
     void PrekresleniHotovo();
     void SETSYNC();
     bool OUTOFSYNC() const;
+    /// Notes a redraw from the part on (as VyvolejPrekresleni) without
+    /// asking the window to draw.
+    void ZaznamenejPrekresleni(tCastiObrazu aOd);
+    /// How this kind of window follows changes made in another window: 0
+    /// when it is activated, 1 after each operation, 2 at once.
+    int RezimPrekreslovani() const;
 
     // ---- iOknoProjektu ----
     tOkno* ZaznamOkna() override { return &Okno; }
@@ -265,7 +283,8 @@ public:
     // ---- activation ----
     /// The window became the active one after aPredchozi (nullptr: none):
     /// another kind of window of the same project loses its selection, and
-    /// this one is redrawn when the project changed since its last paint.
+    /// this one is redrawn when the project changed since its last paint or
+    /// a change's redraw waited for the activation.
     void Aktivovano(tPohled* aPredchozi);
     /// The window stops being the active one: what it shows is up to date
     /// unless a full redraw is still pending.

@@ -31,8 +31,11 @@ struct tNastaveniPohledu {
     /// primary screen's. The monitor's physical width and the symbol size
     /// are the drawing layer's settings.
     int SirkaObrazovkyPx = 0;
-    /// Redraw of other 2D windows: 2 at once, otherwise on activation.
+    /// Redraw of the 2D windows that are not the active one after a change:
+    /// 0 only when the window is activated, 1 after each operation, 2 at once.
     int DalsiOkna2D = 1;
+    /// The same of the 3D windows: 0 only when activated, 1 after each operation.
+    int DalsiOkna3D = 1;
     /// The mouse cursor is hidden over a 3D window while it draws its picture.
     bool SkryvatMys3D = false;
 };

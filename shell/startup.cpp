@@ -279,6 +279,7 @@ void NastavPohledyZKonfigurace() {
     n.LevePudorys = c.LevePudorys;
     n.Leve3D = c.Leve3D;
     n.DalsiOkna2D = c.DalsiOkna2D;
+    n.DalsiOkna3D = c.DalsiOkna3D;
     n.SkryvatMys3D = c.SkryvatMys3D;
     // below these sizes trees are drawn flat or shaded instead of as models
     NastaveniStromu3D().SnimkyMistoModeluOdVelikosti = c.SnimkyMistoModeluOdVelikosti;

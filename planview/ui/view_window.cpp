@@ -360,6 +360,8 @@ bool TZobrazeniForm::Kresli(tPreruseniKresleni& aPreruseni) {
 
 void TZobrazeniForm::Invalidate() { fUloha->Spust(); }
 
+bool TZobrazeniForm::JeAktivni() const { return AktivniOkno == this; }
+
 void TZobrazeniForm::NastavKurzor(tKurzor k) {
     // The program's own cursors by their slots; 0 is the default arrow.
     if (k == tKurzor::Vychozi)

@@ -118,6 +118,7 @@ public:
 
     // ---- iOknoPohleduUi ----
     void Invalidate() override;
+    bool JeAktivni() const override;
     void NastavKurzor(tKurzor k) override;
     void SpustCasovac(int aMs) override;
     void ZastavCasovac() override;

@@ -8,6 +8,8 @@
 // selection centres it and never zooms a single element in beyond the
 // standard scale; the caption drops only a .prj extension. The elements
 // find the project of a live view's window record, and none for any other.
+// A change's redraw of a window other than the active one waits for the
+// window's activation when the settings of its kind (2D or 3D) say so.
 // The target takes the thick-line switches and colour modes of the project.
 #include <cmath>
 
@@ -287,6 +289,45 @@ TEST_F(Pohled, ActivationClearsTheSelectionOfAnotherKindAndRedrawsWhenOutOfDate)
     tPohled druhyPudorys(fPP.get(), &P().VsechnyPrvky);
     druhyPudorys.Aktivovano(&O());
     EXPECT_TRUE(a->Sel);  // the same kind keeps the selection
+}
+
+TEST_F(Pohled, AChangesRedrawOfAnotherWindowWaitsForItsActivationWhenTheSettingsSaySo) {
+    struct tUi : tZaznamUi {
+        bool JeAktivni() const override { return fAktivni; }
+        bool fAktivni = false;
+    };
+    struct tPripad {
+        tTypOkna typ;
+        int rezim;  // the setting of the window's kind
+        bool aktivni;
+        bool ceka;
+    };
+    const tPripad pripady[] = {
+        {tTypOkna::toPudorys, 0, false, true},      {tTypOkna::toPudorys, 0, true, false},
+        {tTypOkna::toPudorys, 1, false, false},     {tTypOkna::toPudorys, 2, false, false},
+        {tTypOkna::toAxonometrie, 0, false, true},  {tTypOkna::toPerspektiva, 0, false, true},
+        {tTypOkna::toAxonometrie, 1, false, false}, {tTypOkna::toAxonometrie, 0, true, false},
+    };
+    for (const tPripad& c : pripady) {
+        SCOPED_TRACE(testing::Message() << int(c.typ) << " " << c.rezim << " " << c.aktivni);
+        const bool v3D = c.typ != tTypOkna::toPudorys;
+        NastaveniPohledu().DalsiOkna2D = v3D ? 2 : c.rezim;  // the other kind's setting never counts
+        NastaveniPohledu().DalsiOkna3D = v3D ? c.rezim : 0;
+        tUi ui;
+        ui.fAktivni = c.aktivni;
+        tPohled w(fPP.get(), &P().VsechnyPrvky);
+        w.Ui = &ui;
+        w.Okno.Info.fTypOkna = c.typ;
+        w.PrekresleniHotovo();
+        P().VyvolejPrekresleniVsech(tCastiObrazu::coPrvkyNevybrane);
+        EXPECT_EQ(ui.fInvalidace, c.ceka ? 0 : 1);
+        EXPECT_EQ(w.CekaNaAktivaci, c.ceka);
+        EXPECT_NE(w.PrekreslitOdCasti, tCastiObrazu::coPopredi);  // what to draw is known either way
+        ui.fInvalidace = 0;
+        w.Aktivovano(&O());
+        EXPECT_EQ(ui.fInvalidace > 0, c.ceka || w.Dokreslit) << ui.fInvalidace;
+        EXPECT_FALSE(w.CekaNaAktivaci);
+    }
 }
 
 }  // namespace

@@ -12,12 +12,16 @@
 // modified project, topmost first, and a Cancel keeps the rest open; a
 // command that closes its own window returns into a window that still
 // exists; a sheet renamed through its parameters keeps the name in its
-// title and in the steps done in its window, through undo, redo and saving.
+// title and in the steps done in its window, through undo, redo and saving;
+// another plan window of the project shows what a command in the active one
+// changed once the command is done, or, with "Překreslování oken s 2D" on
+// activation, once it is activated.
 #include <QApplication>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
+#include <QScopeGuard>
 #include <QTimer>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -31,6 +35,7 @@
 #include "layout/print_layout_sheet.h"
 #include "layout/ui/layout_properties_dialog.h"
 #include "planview/ui/view_window.h"
+#include "planview/view_settings_config.h"
 #include "plantdb/plant_databank.h"
 #include "plantdb/project_plant_services.h"
 #include "platform/errors.h"
@@ -453,6 +458,51 @@ TEST_F(ProjectWindowsTest, AWindowClosedWhileItDrawsGoesWhenTheDrawingHasStopped
     EXPECT_TRUE(prerusena);  // told to stop at once
     EXPECT_TRUE(Okna().empty());
     EXPECT_TRUE(M().Projekty().empty());
+}
+
+TEST_F(ProjectWindowsTest, AnotherPlanWindowWaitsForItsActivationWhenTheSettingsSaySo) {
+    tTestElementTypes typy;
+    const int puvodni = NastaveniPohledu().DalsiOkna2D;
+    const auto vratit = qScopeGuard([&] { NastaveniPohledu().DalsiOkna2D = puvodni; });
+    tProjekt* p = M().Projekty()[0];
+    std::vector<tTestBod*> body;
+    for (int i = 0; i < 3; ++i) {
+        body.push_back(new tTestBod(p));
+        bool ok = false;
+        p->PridejPrvek(&p->VsechnyPrvky, body.back(), true, ok);
+        ASSERT_TRUE(ok);
+    }
+    TZobrazeniForm* prvni = Okna()[0];
+    TZobrazeniForm* druhe = M().Okna().VytvorNoveOkno_Pudorys(*p);
+    const auto nakresleno = [](TZobrazeniForm* f) {
+        return !f->Uloha().Bezi() && f->Pohled().PrekreslitOdCasti == tCastiObrazu::coPopredi;
+    };
+    // "okna se překreslují okamžitě", "… po dokončení každé operace", "… až při jejich aktivaci"
+    for (int rezim : {2, 1, 0}) {
+        SCOPED_TRACE(rezim);
+        NastaveniPohledu().DalsiOkna2D = rezim;
+        M().Okna().Aktivuj(prvni);
+        ASSERT_TRUE(ProcessEventsUntil([&] { return nakresleno(prvni) && nakresleno(druhe); }));
+        ASSERT_EQ(AktivniOkno, prvni);
+        // a point deleted in the first window
+        p->Select(body.back(), &prvni->Pohled(), true);
+        M().Akce->Akce(QStringLiteral("aOdstranit"))->trigger();
+        body.pop_back();
+        if (rezim != 0) {
+            // the second window no longer shows the point once the command is done
+            EXPECT_FALSE(nakresleno(druhe));
+            EXPECT_TRUE(ProcessEventsUntil([&] { return nakresleno(prvni) && nakresleno(druhe); }));
+            EXPECT_FALSE(druhe->Pohled().CekaNaAktivaci);
+            continue;
+        }
+        ASSERT_TRUE(ProcessEventsUntil([&] { return nakresleno(prvni); }));
+        ProcessEventsUntil([] { return false; }, 300);
+        EXPECT_FALSE(nakresleno(druhe));  // it still shows the point
+        EXPECT_TRUE(druhe->Pohled().CekaNaAktivaci);
+        M().Okna().Aktivuj(druhe);
+        EXPECT_TRUE(ProcessEventsUntil([&] { return nakresleno(druhe); }));
+        EXPECT_FALSE(druhe->Pohled().CekaNaAktivaci);
+    }
 }
 
 TEST_F(ProjectWindowsTest, TheCloseActionAndTheCloseCommand) {
