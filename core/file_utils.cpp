@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <filesystem>
 #include <system_error>
 
@@ -34,9 +35,11 @@ void CopyToBackup(const QString& fileName, const QString& backupName) {
         RaiseError(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(fileName, PricinaChybySouboru(source)));
     if (source.size() == 0) return;
     // The copy goes to a temporary file that replaces the old backup only
-    // when complete, so a failed copy leaves the previous backup intact.
+    // when complete, so a failed copy leaves the previous backup intact. (A
+    // full disk takes part of a buffered write without an error: each block
+    // goes to the file at once and the copy's own length decides.)
     QSaveFile backup(backupName);
-    if (!backup.open(QIODevice::WriteOnly))
+    if (!backup.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
         RaiseError(
             QStringLiteral("Záložní soubor \"%1\" nelze vytvořit: %2").arg(backupName, PricinaChybySouboru(backup)));
     QByteArray block;
@@ -44,9 +47,13 @@ void CopyToBackup(const QString& fileName, const QString& backupName) {
         block = source.read(kCopyBlock);
         if (block.isEmpty() && source.error() != QFileDevice::NoError)
             RaiseError(QStringLiteral("Chyba čtení souboru \"%1\": %2").arg(fileName, PricinaChybySouboru(source)));
-        if (backup.write(block) != block.size())
-            RaiseError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(backupName, PricinaChybySouboru(backup)));
+        // (a part of the block written without an error: the disk is full)
+        if (const qint64 n = backup.write(block); n != block.size())
+            RaiseError(QStringLiteral("Chyba zápisu souboru \"%1\": %2")
+                           .arg(backupName, n >= 0 ? PricinaSystemoveChyby(ENOSPC) : PricinaChybySouboru(backup)));
     }
+    if (backup.size() != source.size())
+        RaiseError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(backupName, PricinaSystemoveChyby(ENOSPC)));
     if (!backup.commit())
         RaiseError(QStringLiteral("Chyba zápisu souboru \"%1\": %2").arg(backupName, PricinaChybySouboru(backup)));
 }

@@ -1,16 +1,20 @@
 // Backup copies: ".bak" or the tilde extension, nothing for a missing or
 // empty file or a file that is its own backup, an old backup replaced by the
-// complete copy, a failure shown to the user and optionally aborting. Free
+// complete copy and never by one the disk had no room for, a failure shown
+// to the user and optionally aborting. Free
 // disk space and the power state never raise; an unknown resource does.
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <cerrno>
 
 #include "core/file_utils.h"
 #include "core/stream.h"
+#include "platform/error_causes.h"
 #include "support/fake_user_interaction.h"
+#include "support/file_size_limit.h"
 
 namespace {
 
@@ -87,6 +91,24 @@ TEST(FileUtils, BackupFailureIsShownAndAbortsOnlyWhenAsked) {
         << FakeUser().fErrors[0].toStdString();
     EXPECT_THROW(BackupFile(prj, true, false), tAbort);
     EXPECT_EQ(FakeUser().fErrors.size(), 2);
+    FakeUser().Reset();
+}
+
+TEST(FileUtils, ABackupTheDiskHasNoRoomForLeavesTheOldBackup) {
+    QTemporaryDir dir;
+    const QString prj = dir.filePath(QStringLiteral("c.prj"));
+    WriteFile(prj, QByteArray(3000, 'n'));
+    const QString bak = dir.filePath(QStringLiteral("c.bak"));
+    WriteFile(bak, "the good backup");
+    FakeUser().Reset();
+    {
+        const tMistoNaDisku misto(1000);  // room for a third of the copy
+        BackupFile(prj, false, false);
+    }
+    EXPECT_EQ(ReadFile(bak), QByteArray("the good backup"));  // not 1000 bytes of the new one
+    ASSERT_EQ(FakeUser().fErrors.size(), 1);
+    EXPECT_TRUE(FakeUser().fErrors[0].contains(QStringLiteral("c.bak"))) << FakeUser().fErrors[0].toStdString();
+    EXPECT_TRUE(FakeUser().fErrors[0].endsWith(PricinaSystemoveChyby(ENOSPC))) << FakeUser().fErrors[0].toStdString();
     FakeUser().Reset();
 }
 
