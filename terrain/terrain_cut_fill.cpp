@@ -224,12 +224,19 @@ void tTerenVykopy::Spocitej() {
                 if (pocet < 3) continue;
                 std::vector<tTerenVykopyKlin::tBodKlinu> b(static_cast<size_t>(pocet));
                 std::vector<tTerenVykopyKlin::tVyskyKlinu> v(static_cast<size_t>(pocet));
-                for (int i = 0; i < pocet; ++i) {
-                    bool chyba = false;
+                // A triangle of no plan area has no height: its piece would
+                // stand at 0 m, drawn there and stretching the range of change.
+                bool bezVysky = false;
+                for (int i = 0; i < pocet && !bezVysky; ++i) {
+                    bool chybaVychozi = false, chybaNova = false;
                     b[size_t(i)] = {body[size_t(i)].X, body[size_t(i)].Y};
-                    v[size_t(i)].vychozi = tb->ZjistiVysku(body[size_t(i)].X, body[size_t(i)].Y, chyba);
-                    v[size_t(i)].nova = tn->ZjistiVysku(body[size_t(i)].X, body[size_t(i)].Y, chyba);
-                    const double d = v[size_t(i)].nova - v[size_t(i)].vychozi;
+                    v[size_t(i)].vychozi = tb->ZjistiVysku(body[size_t(i)].X, body[size_t(i)].Y, chybaVychozi);
+                    v[size_t(i)].nova = tn->ZjistiVysku(body[size_t(i)].X, body[size_t(i)].Y, chybaNova);
+                    bezVysky = chybaVychozi || chybaNova;
+                }
+                if (bezVysky) continue;
+                for (const tTerenVykopyKlin::tVyskyKlinu& vv : v) {
+                    const double d = vv.nova - vv.vychozi;
                     if (d < fZmenaMin)
                         fZmenaMin = d;
                     else if (d > fZmenaMax)

@@ -3,6 +3,7 @@
 // on the quadtree's depth.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <numbers>
 
 #include "terrain/terrain_cut_fill.h"
@@ -171,6 +172,172 @@ TEST_F(VykopyTest, ManyTrianglesAroundOneVertexDoNotSplitTheQuadtreeWithoutEnd) 
     P.Vykres.VychoziTerenIndex = 0;
     T->Vykopy->Priprav(&P);
     EXPECT_EQ(T->Vykopy->fVysledky_Nasyp, 0.0);
+}
+
+// ---- volumes worked out by hand ----
+
+namespace rucne {
+
+/// A terrain given by its points (x, y, z) and its edges (point indices);
+/// the triangles close as the user draws the edges.
+struct tSit {
+    std::vector<std::array<double, 3>> body;
+    std::vector<std::pair<int, int>> hrany;
+    std::vector<bool> pomocne;  // auxiliary points, when given
+};
+
+/// A square of side a at (x0, y0) with the heights of its corners given by
+/// a function; the diagonal from the lower left corner, or the other one.
+template <class F>
+tSit Ctverec(double x0, double y0, double a, F z, bool druhaUhlopricka = false) {
+    tSit s;
+    for (auto [x, y] : {std::pair{x0, y0}, {x0 + a, y0}, {x0 + a, y0 + a}, {x0, y0 + a}})
+        s.body.push_back({x, y, z(x, y)});
+    s.hrany = {{0, 1}, {1, 2}, {2, 3}, {3, 0}};
+    s.hrany.push_back(druhaUhlopricka ? std::pair{1, 3} : std::pair{0, 2});
+    return s;
+}
+
+/// The square with a centre point: four triangles meeting at the centre.
+template <class F>
+tSit CtverecSeStredem(double x0, double y0, double a, F z) {
+    tSit s = Ctverec(x0, y0, a, z);
+    s.hrany.pop_back();
+    const double sx = x0 + a / 2, sy = y0 + a / 2;
+    s.body.push_back({sx, sy, z(sx, sy)});
+    for (int i = 0; i < 4; ++i) s.hrany.push_back({i, 4});
+    return s;
+}
+
+/// A 10 m square with a 4 m square hole in its middle, eight triangles round it.
+template <class F>
+tSit Ramecek(F z) {
+    tSit s;
+    for (auto [x, y] : {std::pair{0., 0.}, {10., 0.}, {10., 10.}, {0., 10.}, {3., 3.}, {7., 3.}, {7., 7.}, {3., 7.}})
+        s.body.push_back({x, y, z(x, y)});
+    for (int i = 0; i < 4; ++i) {
+        s.hrany.push_back({i, (i + 1) % 4});
+        s.hrany.push_back({4 + i, 4 + (i + 1) % 4});
+        s.hrany.push_back({i, 4 + i});
+        s.hrany.push_back({i, 4 + (i + 1) % 4});
+    }
+    return s;
+}
+
+}  // namespace rucne
+
+class VykopyRucne : public TerenFixture {
+public:
+    static void Postav(tTeren& t, const rucne::tSit& s) {
+        std::vector<tBodTerenu*> b;
+        for (size_t i = 0; i < s.body.size(); ++i)
+            b.push_back(Bod(t, s.body[i][0], s.body[i][1], s.body[i][2], i < s.pomocne.size() && s.pomocne[i]));
+        for (auto [p, q] : s.hrany) Usecka(t, b[size_t(p)], b[size_t(q)]);
+    }
+    /// A project of its own with the base terrain and the compared one; the
+    /// comparison made.
+    struct tPorovnani {
+        std::unique_ptr<tProjekt> projekt = std::make_unique<tProjekt>();
+        tTeren* vychozi = nullptr;
+        tTeren* novy = nullptr;
+    };
+    static tPorovnani Porovnej(const rucne::tSit& vychozi, const rucne::tSit& novy) {
+        InstalujPrvkyTerenu();
+        tPorovnani r;
+        for (tTeren** t : {&r.vychozi, &r.novy}) {
+            auto u = std::make_unique<tTeren>(r.projekt.get());
+            *t = u.get();
+            u->SetIdPrvku(r.projekt->Teren.DejVolneIdPrvku());
+            r.projekt->Teren.Add(u.release(), true);
+        }
+        Postav(*r.vychozi, vychozi);
+        Postav(*r.novy, novy);
+        r.projekt->Vykres.VychoziTerenIndex = 0;
+        r.novy->Vykopy->Priprav(r.projekt.get());
+        return r;
+    }
+};
+
+TEST_F(VykopyRucne, VolumesOfSimpleShapesMatchTheirFormulas) {
+    using namespace rucne;
+    const auto rovina = [](double z) { return [z](double, double) { return z; }; };
+    struct tPripad {
+        const char* co;
+        tSit vychozi, novy;
+        double nasyp, odkop;
+    };
+    const double X = -700000.5, Y = -1100000.25;  // a national grid's coordinates
+    const tPripad pripady[] = {
+        // 10 x 10 x 1, the two terrains triangulated across different diagonals
+        {"raised 1 m", Ctverec(0, 0, 10, rovina(0)), Ctverec(0, 0, 10, rovina(1), true), 100, 0},
+        // a prism: half of 10 x 10 x 1
+        {"tilted", Ctverec(0, 0, 10, rovina(0)), Ctverec(0, 0, 10, [](double x, double) { return x / 10; }), 50, 0},
+        // a pyramid 2 m deep: a third of 100 x 2
+        {"pit", Ctverec(0, 0, 10, rovina(5)),
+         CtverecSeStredem(0, 0, 10, [](double x, double y) { return x == 5 && y == 5 ? 3.0 : 5.0; }), 0, 200.0 / 3},
+        {"pit on the grid", Ctverec(X, Y, 10, rovina(305.25)),
+         CtverecSeStredem(X, Y, 10, [=](double x, double y) { return x == X + 5 && y == Y + 5 ? 303.25 : 305.25; }), 0,
+         200.0 / 3},
+        // the new terrain reaches halfway over the base
+        {"half over", Ctverec(0, 0, 10, rovina(0)), Ctverec(5, 0, 10, rovina(1)), 50, 0},
+        {"half over on the grid", Ctverec(X, Y, 10, rovina(200)), Ctverec(X + 5, Y, 10, rovina(201)), 50, 0},
+        // the hole of 16 m2 counts for nothing, wherever it is
+        {"hole in the new", Ctverec(0, 0, 10, rovina(0)), Ramecek(rovina(1)), 84, 0},
+        {"hole in the base", Ramecek(rovina(1)), Ctverec(0, 0, 10, rovina(0)), 0, 84},
+        // crossing the base at x = 4, away from every edge: the integral of x/4 - 1
+        {"crossing", Ctverec(0, 0, 10, rovina(0)), Ctverec(0, 0, 10, [](double x, double) { return x / 4 - 1; }), 45,
+         20},
+        {"crossing on the grid", Ctverec(X, Y, 10, rovina(250)),
+         Ctverec(
+             X, Y, 10, [=](double x, double) { return 250 + (x - X) / 4 - 1; }, true),
+         45, 20},
+        // crossing along the diagonal x + y = 10: two tetrahedra of 50 / 3
+        {"crossing on the diagonal", Ctverec(0, 0, 10, rovina(0)),
+         Ctverec(
+             0, 0, 10, [](double x, double y) { return (x + y) / 10 - 1; }, true),
+         50.0 / 3, 50.0 / 3},
+        // a centimetre raised by a centimetre, ten kilometres raised by a metre
+        {"very small", Ctverec(0, 0, 0.01, rovina(0)), Ctverec(0, 0, 0.01, rovina(0.01), true), 1e-6, 0},
+        {"very large", Ctverec(X, Y, 10000, rovina(0)), Ctverec(X, Y, 10000, rovina(-1), true), 0, 1e8},
+    };
+    for (const tPripad& p : pripady) {
+        SCOPED_TRACE(p.co);
+        tPorovnani r = Porovnej(p.vychozi, p.novy);
+        const tTerenVykopy& v = *r.novy->Vykopy;
+        ASSERT_FALSE(v.fChyba);
+        const double tol = 1e-9 * std::max(1.0, p.nasyp + p.odkop);
+        EXPECT_NEAR(v.fVysledky_Nasyp, p.nasyp, tol);
+        EXPECT_NEAR(v.fVysledky_Odkop, p.odkop, tol);
+    }
+}
+
+TEST_F(VykopyRucne, TrianglesWithoutAreaAndAuxiliaryPointsChangeNeitherVolumesNorTheRangeOfChange) {
+    using namespace rucne;
+    // The base 100 m up, the new terrain a metre above it; added to the new
+    // terrain afterwards, a triangle of three points on one line, one
+    // standing upright (two points over one plan position) and an auxiliary
+    // point of no triangle.
+    tPorovnani r = Porovnej(Ctverec(0, 0, 10, [](double, double) { return 100.0; }),
+                            Ctverec(
+                                0, 0, 10, [](double, double) { return 101.0; }, true));
+    std::vector<tBodTerenu*> b;
+    for (auto [x, y, z] : {std::array{2., 5., 0.}, {4., 5., 300.}, {8., 5., 0.}, {6., 6., 0.}, {6., 6., 400.}})
+        b.push_back(Bod(*r.novy, x, y, z));
+    Bod(*r.novy, 3, 2, 500, true);
+    for (std::array<int, 3> v : {std::array{0, 1, 2}, {3, 4, 0}, {2, 0, 1}}) {
+        auto* t = new tTrojuhelnikTerenu(r.projekt.get());
+        t->SetIdPrvku(r.novy->Prvky.DejVolneIdPrvku());
+        r.novy->Prvky.Add(t, true);
+        t->MakeNew(b[size_t(v[0])]->IdPrvku(), b[size_t(v[1])]->IdPrvku(), b[size_t(v[2])]->IdPrvku());
+    }
+    ++r.projekt->CisloPosledniOperace;
+    const tTerenVykopy& v = *r.novy->Vykopy;
+    r.novy->Vykopy->Priprav(r.projekt.get());
+    ASSERT_FALSE(v.fChyba);
+    EXPECT_NEAR(v.fVysledky_Nasyp, 100, 1e-9);
+    EXPECT_NEAR(v.fVysledky_Odkop, 0, 1e-12);
+    EXPECT_NEAR(v.fZmenaMax, 1, 1e-9);
+    EXPECT_DOUBLE_EQ(v.fZmenaMin, -0.01);
 }
 
 }  // namespace
