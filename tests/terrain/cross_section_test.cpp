@@ -402,3 +402,70 @@ TEST_F(Prurez, LayoutCrossSectionFindsItsLineOnlyInTheProjectPlan) {
     e->Changed(tTypZmeny::chVlozil, 0, 0);
     EXPECT_EQ(e->PrurezTerenem, nullptr);
 }
+
+TEST_F(Prurez, ProfilesOverAPyramidWhereverTheLineRuns) {
+    // A 10 m square, corners at 0 m, the centre (5, 5) at 5 m: four faces,
+    // left z = x, bottom z = y, right z = 10 - x, top z = 10 - y. The line's
+    // stations are worked out from the faces, not from the triangles.
+    for (double x0 : {0.0, -700000.0}) {
+        const double y0 = x0 == 0 ? 0 : -1100000.0;
+        SCOPED_TRACE(x0);
+        if (x0 != 0) {  // the same pyramid in a terrain of its own
+            auto t = std::make_unique<tTeren>(&P);
+            T = t.get();
+            T->SetIdPrvku(P.Teren.DejVolneIdPrvku());
+            P.Teren.Add(t.release(), true);
+        }
+        auto* a = Bod(x0, y0, 0);
+        auto* b = Bod(x0 + 10, y0, 0);
+        auto* c = Bod(x0 + 10, y0 + 10, 0);
+        auto* d = Bod(x0, y0 + 10, 0);
+        auto* s = Bod(x0 + 5, y0 + 5, 5);
+        for (auto [p, q] : std::initializer_list<std::pair<tBodTerenu*, tBodTerenu*>>{
+                 {a, b}, {b, c}, {c, d}, {d, a}, {a, s}, {b, s}, {c, s}, {d, s}})
+            Usecka(p, q);
+        struct tUsek {
+            double od, po, zOd, zDo;
+        };
+        struct tPripad {
+            const char* co;
+            std::vector<double> xy;
+            std::vector<tUsek> casti;
+        };
+        const double h = std::sqrt(50.0);
+        const tPripad pripady[] = {
+            // both ends outside: up the left face, level over the bottom one, down the right one
+            {"across", {-5, 2, 15, 2}, {{5, 7, 0, 2}, {7, 13, 2, 2}, {13, 15, 2, 0}}},
+            // through the top vertex, across no edge
+            {"through the vertex", {5, -1, 5, 11}, {{1, 6, 0, 5}, {6, 11, 5, 0}}},
+            // along the two edges of a diagonal, each shared by two faces
+            {"along edges", {0, 0, 10, 10}, {{0, h, 0, 5}, {h, 2 * h, 5, 0}}},
+            // along the square's outer edge
+            {"along the outline", {0, 0, 10, 0}, {{0, 10, 0, 0}}},
+            // backwards: stations from the line's own start
+            {"backwards", {15, 2, -5, 2}, {{5, 7, 0, 2}, {7, 13, 2, 2}, {13, 15, 2, 0}}},
+            {"one point", {3, 3}, {}},
+            {"no length", {3, 3, 3, 3}, {}},
+            // a thousand kilometres, the terrain in its middle
+            {"long", {-499995, 3, 500005, 3}, {{499995, 499998, 0, 3}, {499998, 500002, 3, 3}, {500002, 500005, 3, 0}}},
+        };
+        for (const tPripad& p : pripady) {
+            SCOPED_TRACE(p.co);
+            std::vector<double> xy = p.xy;
+            for (size_t i = 0; i < xy.size(); i += 2) {
+                xy[i] += x0;
+                xy[i + 1] += y0;
+            }
+            const auto r = Rez(xy);
+            ASSERT_EQ(r->Casti().Count(), int(p.casti.size()));
+            for (size_t i = 0; i < p.casti.size(); ++i) {
+                const tTerenPrurezCast& c = r->Casti()[int(i)];
+                const double tol = 1e-9 * std::max(1.0, p.casti[i].po);
+                EXPECT_NEAR(c.PoziceOd(), p.casti[i].od, tol) << i;
+                EXPECT_NEAR(c.PoziceDo(), p.casti[i].po, tol) << i;
+                EXPECT_NEAR(c.VyskaOd(), p.casti[i].zOd, 1e-6) << i;
+                EXPECT_NEAR(c.VyskaDo(), p.casti[i].zDo, 1e-6) << i;
+            }
+        }
+    }
+}
