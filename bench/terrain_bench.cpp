@@ -8,7 +8,8 @@
 // (a day or so);
 // 10^6 height queries on a terrain of 10^5 points, at random places and
 // walking along lines (each query with the hint of the one before); cut and
-// fill of two triangulated terrains of 10^5 points. The baseline beside them
+// fill of two triangulated terrains of 10^5 points; the profile of a section
+// line across the 10^5 points. The baseline beside them
 // sorts the same points by x and y once, the least any triangulation does.
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 
 #include "bench/random_terrain.h"
 #include "document/project.h"
+#include "terrain/cross_section.h"
 #include "terrain/register_terrain.h"
 #include "terrain/terrain_cut_fill.h"
 #include "terrain/terrain_model.h"
@@ -156,6 +158,23 @@ void VykopyDvouTerenu(benchmark::State& state) {
     state.counters["fill_m3"] = N->Vykopy->fVysledky_Nasyp;
 }
 
+/// The profile of a section line across the terrain of 10^5 points, as
+/// every drawing of a sheet builds it: a straight line and a line of 100
+/// segments zigzagging over the whole site.
+void PrurezTerenem(benchmark::State& state) {
+    tTeren& t = TerenProDotazy();
+    const double strana = std::sqrt(100000.0);
+    const int segmentu = int(state.range(0));
+    std::vector<double> xy;
+    for (int i = 0; i <= segmentu; ++i) {
+        xy.push_back(strana * i / segmentu);
+        xy.push_back(segmentu == 1 ? strana / 2 : (i % 2 ? 0.9 : 0.1) * strana);
+    }
+    size_t casti = 0;
+    for (auto _ : state) casti = size_t(PripravCelyPrurezZBodu(&t, xy)->Casti().Count());
+    state.counters["parts"] = double(casti);
+}
+
 const bool kRegistrace = (InstalujPrvkyTerenu(), true);
 
 }  // namespace
@@ -178,4 +197,5 @@ const bool kPlnyVelky = [] {
 }();
 BENCHMARK(VyskyNahodne)->Unit(benchmark::kMillisecond);
 BENCHMARK(VyskyPoCare)->Unit(benchmark::kMillisecond);
+BENCHMARK(PrurezTerenem)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(VykopyDvouTerenu)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -102,18 +102,22 @@ void tTerenPrurezCasti::Serad() {
 }
 
 void tTerenPrurezCasti::SpojStejneSklony() {
+    if (fCasti.empty()) return;
+    // The kept parts are gathered at the front in one pass: removing each
+    // joined part from the middle of the list moved all the parts behind it.
     size_t i = 0;
-    while (i + 1 < fCasti.size()) {
+    for (size_t j = 1; j < fCasti.size(); ++j) {
         tTerenPrurezCast& a = *fCasti[i];
-        const tTerenPrurezCast& b = *fCasti[i + 1];
+        const tTerenPrurezCast& b = *fCasti[j];
         if (a.SegmentId() == b.SegmentId() && std::fabs(a.SklonProcent() - b.SklonProcent()) <= 1e-4 &&
             a.SklonZnamenko() == b.SklonZnamenko()) {
             a.PripojDalsiCast(&b);
-            fCasti.erase(fCasti.begin() + std::ptrdiff_t(i + 1));
+            fCasti[j].reset();
         } else {
-            ++i;
+            fCasti[++i] = std::move(fCasti[j]);
         }
     }
+    fCasti.resize(i + 1);
 }
 
 void tTerenPrurezCasti::DejNejmensiANejvetsiVysku(double& NejmensiVyska, double& NejvetsiVyska) const {
