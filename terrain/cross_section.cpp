@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "canvas/polyline_draping.h"
 #include "core/file_version.h"
@@ -141,6 +142,23 @@ void tTerenPrurezCely::PridejCast(int32_t aSegmentId, double aPoziceOd, double a
         std::make_unique<tTerenPrurezCast>(aSegmentId, aPoziceOd, aVyskaOd, aPoziceDo, aVyskaDo, aX1, aY1, aX2, aY2));
 }
 
+const std::vector<tTerenPrurezCely::tTrojuhelnikSObalkou>& tTerenPrurezCely::Trojuhelniky() {
+    if (fTrojuhelnikySebrany || !fTeren) return fTrojuhelniky;
+    fTrojuhelnikySebrany = true;
+    constexpr double kVsude = std::numeric_limits<double>::infinity();
+    for (tObjektQv* p : fTeren->Prvky) {
+        tTrojuhelnikTerenu* t = JakoTrojuhelnikTerenu(p);
+        if (!t) continue;
+        const auto& q = t->Bodyp;
+        if (q[0] && q[1] && q[2])
+            fTrojuhelniky.push_back({t, std::min({q[0]->X, q[1]->X, q[2]->X}), std::min({q[0]->Y, q[1]->Y, q[2]->Y}),
+                                     std::max({q[0]->X, q[1]->X, q[2]->X}), std::max({q[0]->Y, q[1]->Y, q[2]->Y})});
+        else  // a vertex not found: asked as before, whatever the segment
+            fTrojuhelniky.push_back({t, -kVsude, -kVsude, kVsude, kVsude});
+    }
+    return fTrojuhelniky;
+}
+
 const tTerenPrurezSegment* tTerenPrurezCely::PridejSegment(int32_t aSegmentId, double aPozicePocatku, double x1,
                                                            double y1, double x2, double y2) {
     if (!fTeren) return nullptr;
@@ -150,16 +168,11 @@ const tTerenPrurezSegment* tTerenPrurezCely::PridejSegment(int32_t aSegmentId, d
     const tBod usecka[2] = {{x1, y1}, {x2, y2}};
     const double minX = std::min(x1, x2), maxX = std::max(x1, x2);
     const double minY = std::min(y1, y2), maxY = std::max(y1, y2);
-    for (tObjektQv* p : fTeren->Prvky) {
-        auto* t = dynamic_cast<tTrojuhelnikTerenu*>(p);
-        if (!t) continue;
+    for (const tTrojuhelnikSObalkou& o : Trojuhelniky()) {
         // a triangle wholly beside the segment's box cannot hold a piece of it: its
         // plane is not worked out (a large terrain has few triangles under a line)
-        if (const auto& q = t->Bodyp;
-            q[0] && q[1] && q[2] &&
-            (std::max({q[0]->X, q[1]->X, q[2]->X}) < minX || std::min({q[0]->X, q[1]->X, q[2]->X}) > maxX ||
-             std::max({q[0]->Y, q[1]->Y, q[2]->Y}) < minY || std::min({q[0]->Y, q[1]->Y, q[2]->Y}) > maxY))
-            continue;
+        if (o.maxX < minX || o.minX > maxX || o.maxY < minY || o.minY > maxY) continue;
+        tTrojuhelnikTerenu* t = o.t;
         t->PripravRovniciRoviny();
         const auto& b = t->BodyCache;
         const tBod troj[3] = {{b[0].xx, b[0].yy}, {b[1].xx, b[1].yy}, {b[2].xx, b[2].yy}};

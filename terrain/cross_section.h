@@ -16,6 +16,7 @@
 class tPlatno;
 class tStream;
 class tTeren;
+class tTrojuhelnikTerenu;
 class tTerenPrurezParametryZobrazeni;
 
 /// One straight segment of the section line.
@@ -139,7 +140,19 @@ public:
     tTerenPrurezCasti& Casti() { return fCasti; }
 
 private:
+    /// A triangle of the terrain with its plan envelope.
+    struct tTrojuhelnikSObalkou {
+        tTrojuhelnikTerenu* t;
+        double minX, minY, maxX, maxY;
+    };
+    /// The terrain's triangles in list order, gathered at the first segment:
+    /// each further segment looks only at their envelopes, not at every
+    /// element of the terrain.
+    const std::vector<tTrojuhelnikSObalkou>& Trojuhelniky();
+
     tTeren* fTeren;
+    std::vector<tTrojuhelnikSObalkou> fTrojuhelniky;
+    bool fTrojuhelnikySebrany = false;
     tTerenPrurezSegmenty fSegmenty;
     double fCelkovaDelkaSegmentu = 0;
     tTerenPrurezCasti fCasti;

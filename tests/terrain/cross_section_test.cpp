@@ -6,6 +6,7 @@
 #include "core/file_version.h"
 #include "core/stream.h"
 #include "core/stream_primitives.h"
+#include "support/cpu_time.h"
 #include "elements/built/built_test_support.h"
 #include "support/record_round_trip.h"
 #include "terrain/cross_section.h"
@@ -468,4 +469,44 @@ TEST_F(Prurez, ProfilesOverAPyramidWhereverTheLineRuns) {
             }
         }
     }
+}
+
+TEST_F(Prurez, ALineOfManySegmentsOverALargeTerrainIsBuiltQuickly) {
+    // 200 x 200 points a metre apart, their triangles made directly, and a
+    // line of 1000 segments zigzagging across: each segment looks at the
+    // triangles near it, not at every element of the terrain again.
+    constexpr int n = 200;
+    std::vector<tBodTerenu*> b;
+    for (int j = 0; j < n; ++j)
+        for (int i = 0; i < n; ++i) b.push_back(Bod(i, j, 0.01 * i));
+    auto troj = [&](tBodTerenu* p, tBodTerenu* q, tBodTerenu* r) {
+        auto* t = new tTrojuhelnikTerenu(&P);
+        t->SetIdPrvku(T->Prvky.DejVolneIdPrvku());
+        T->Prvky.Add(t, true);
+        t->MakeNew(p, q, r);
+    };
+    for (int j = 0; j + 1 < n; ++j)
+        for (int i = 0; i + 1 < n; ++i) {
+            tBodTerenu* a = b[size_t(j * n + i)];
+            troj(a, b[size_t(j * n + i + 1)], b[size_t((j + 1) * n + i + 1)]);
+            troj(a, b[size_t((j + 1) * n + i + 1)], b[size_t((j + 1) * n + i)]);
+        }
+    std::vector<double> xy;
+    for (int k = 0; k <= 1000; ++k) {
+        xy.push_back(0.5 + (n - 2) * k / 1000.0);
+        xy.push_back(k % 2 ? n - 1.5 : 0.5);
+    }
+    const tCasProcesoru cas;
+    const auto r = Rez(xy);
+    EXPECT_LT(cas.Ms(), kCasVelkehoPripaduMs);
+    // the plane rises 1 % along x whatever the line's direction: every part
+    // lies on it, and the parts cover the line
+    ASSERT_GT(r->Casti().Count(), 0);
+    double delka = 0;
+    for (int32_t i = 0; i < r->Casti().Count(); ++i) {
+        const tTerenPrurezCast& c = r->Casti()[i];
+        EXPECT_NEAR(c.VyskaOd(), 0.01 * c.X1(), 1e-9);
+        delka += c.PoziceDo() - c.PoziceOd();
+    }
+    EXPECT_NEAR(delka, r->CelkovaDelkaSegmentu(), 1e-6);
 }
