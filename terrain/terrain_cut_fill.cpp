@@ -213,8 +213,12 @@ void tTerenVykopy::Spocitej() {
             if (CrossProduct2D(orez[1].X - orez[0].X, orez[1].Y - orez[0].Y, orez[2].X - orez[0].X,
                                orez[2].Y - orez[0].Y) < 0)
                 std::swap(orez[1], orez[2]);
+            const tObalka& ob = tb->Obalka;
             for (tTrojuhelnikTerenu* tn : kandidati) {
                 if (!tn->Bodyp[0] || !tn->Bodyp[1] || !tn->Bodyp[2]) continue;
+                // a candidate of the same cell whose envelope misses the base triangle's overlaps nothing
+                const tObalka& on = tn->Obalka;
+                if (on.x2 < ob.x1 || on.x1 > ob.x2 || on.y2 < ob.y1 || on.y1 > ob.y2) continue;
                 const tTriangleD2 novy{tVectorD2{tn->Bodyp[0]->X, tn->Bodyp[0]->Y},
                                        tVectorD2{tn->Bodyp[1]->X, tn->Bodyp[1]->Y},
                                        tVectorD2{tn->Bodyp[2]->X, tn->Bodyp[2]->Y}};
