@@ -294,9 +294,9 @@ void tTerenPrurezParametryZobrazeni::Get(tStream& s) {
     VnitrniOkraj = ReadSizeOr(s, vychozi.VnitrniOkraj);
     PouzitNadmorskouVysku = s.ReadBool();
     PevneMeritkoDelka = s.ReadBool();
-    MeritkoDelka = ReadSizeOr(s, vychozi.MeritkoDelka, 1e9);
+    MeritkoDelka = ReadSizeOr(s, vychozi.MeritkoDelka, kNejvetsiMeritkoPrurezu);
     PevneMeritkoVyska = s.ReadBool();
-    MeritkoVyska = ReadSizeOr(s, vychozi.MeritkoVyska, 1e9);
+    MeritkoVyska = ReadSizeOr(s, vychozi.MeritkoVyska, kNejvetsiMeritkoPrurezu);
     Pismo = ReadLoadedFileString(s);
     VelikostPisma = ReadSizeOr(s, vychozi.VelikostPisma);
     if (V > 6007) BarvaPismaBgra = s.ReadUInt32();
@@ -313,7 +313,7 @@ void tTerenPrurezParametryZobrazeni::Get(tStream& s) {
     PopisDelkaUseku = ReadLoadedFileString(s);
     PopisSklonVProcentech = ReadLoadedFileString(s);
     ZobrazitBarevnyPrechod = s.ReadBool();
-    PrechodKryti = ReadSizeOr(s, vychozi.PrechodKryti, 1e6);
+    PrechodKryti = ReadSizeOr(s, vychozi.PrechodKryti, kNejvetsiKrytiPrurezu);
     HlavniCaraBarvaBgra = s.ReadUInt32();
     if (V > 6007) OstatniCaryBarvaBgra = s.ReadUInt32();
     ZobrazitVyskuNaKoncich = s.ReadBool();

@@ -162,6 +162,11 @@ private:
 /// one segment per pair of neighbouring vertices, parts sorted and joined.
 std::unique_ptr<tTerenPrurezCely> PripravCelyPrurezZBodu(tTeren* aTeren, const std::vector<double>& aXY);
 
+/// The largest scale denominator and fill opacity the project keeps; a
+/// larger one, or one not a number, is read back as the default.
+inline constexpr double kNejvetsiMeritkoPrurezu = 1e9;
+inline constexpr double kNejvetsiKrytiPrurezu = 1e6;
+
 /// The display parameters of a cross-section drawing. Lengths and font sizes
 /// in sheet millimetres; colours 0xAARRGGBB, alpha 0 = no colour of its own.
 class tTerenPrurezParametryZobrazeni {

@@ -18,6 +18,7 @@
 #include <cmath>
 
 #include "core/ui/colour_swatch.h"
+#include "core/read_values.h"
 #include "core/ui/number_edits.h"
 #include "document/project.h"
 #include "document/ui/element_dialogs.h"
@@ -100,7 +101,7 @@ void tPrurezTerenemForm::Nastav(tPrvky& av, iOknoProjektu* aOkno, bool aNovy) {
     NastavPismo(ePismo, VsechnyShodne(p, [](const tPrurezTerenem& x) { return x.Pismo; }), a.Pismo);
 }
 
-void tPrurezTerenemForm::PrectiOvladace() { fVelikost = EditFloatOrZero(eVelikostPisma); }
+void tPrurezTerenemForm::PrectiOvladace() { fVelikost = EditSizeOrZero(eVelikostPisma); }
 
 void tPrurezTerenemForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {
     auto* p = dynamic_cast<tPrurezTerenem*>(&aPrvek);
@@ -378,13 +379,11 @@ void tPrurezTerenemVTiskuForm::PrectiOvladace() {
         ePrurezTerenem->setFocus();
         ShowWarningAndAbort(QString::fromUtf8("Průřez terénem musí být vybrán."));
     }
-    auto edit = [](QLineEdit* e, tCislo& c) {
+    // A value beyond what the project keeps is refused with the range
+    // message: it would come back as the default at the next opening.
+    auto edit = [](QLineEdit* e, tCislo& c, double mez = kNejvetsiRozmerPrvku) {
         c.ma = !e->text().trimmed().isEmpty();
-        c.v = EditFloatOrZero(e);
-    };
-    auto combo = [](QComboBox* e, tCislo& c) {
-        c.ma = !e->currentText().trimmed().isEmpty();
-        c.v = ComboBoxFloatOrZero(e);
+        c.v = EditFloatInRange(e, -mez, mez, true);
     };
     edit(eSirka, fSirka);
     edit(eVyska, fVyska);
@@ -392,9 +391,9 @@ void tPrurezTerenemVTiskuForm::PrectiOvladace() {
     edit(eVnitrniOkraj, fVnitrniOkraj);
     edit(eVelikostPisma, fVelikostPisma);
     edit(eNadpisVelikostPisma, fNadpisVelikostPisma);
-    edit(ePrechodKryti, fPrechodKryti);
-    combo(eMeritkoDelka, fMeritkoDelka);
-    combo(eMeritkoVyska, fMeritkoVyska);
+    edit(ePrechodKryti, fPrechodKryti, kNejvetsiKrytiPrurezu);
+    edit(eMeritkoDelka->lineEdit(), fMeritkoDelka, kNejvetsiMeritkoPrurezu);
+    edit(eMeritkoVyska->lineEdit(), fMeritkoVyska, kNejvetsiMeritkoPrurezu);
 }
 
 void tPrurezTerenemVTiskuForm::ZapisDoPrvku(tObjektQv& aPrvek, int) {

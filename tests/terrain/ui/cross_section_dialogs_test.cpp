@@ -2,6 +2,7 @@
 // differ stay empty and keep each value, typed values go to all; the
 // vertical exaggeration and the switch to a manual length scale; a bad number
 // changes nothing; a layout cross-section whose line is gone keeps its number.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
@@ -10,6 +11,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "core/number_input.h"
+#include "core/read_values.h"
 #include "document/element_list.h"
 #include "support/fake_user_interaction.h"
 #include "terrain/cross_section_elements.h"
@@ -153,4 +156,60 @@ TEST_F(CrossSectionDialogs, ABadNumberChangesNoElementAndAGoneLineKeepsItsNumber
     n.Nastav(v, nullptr, true);
     n.OKClick();
     EXPECT_EQ(FakeUser().fWarnings, QStringList{QString::fromUtf8("Průřez terénem musí být vybrán.")});
+}
+
+TEST_F(CrossSectionDialogs, AValueBeyondWhatTheProjectKeepsIsRefusedWithTheRangeMessage) {
+    // Each of these came back as the default at the next opening of the
+    // project; now OK refuses it, the focus in its field, and writes nothing.
+    tPrurezTerenemVTisku a;
+    tVyber v(nullptr, nullptr, nullptr);
+    v.Add(&a, false);
+    tPrurezTerenemVTiskuForm d;
+    d.Nastav(v, nullptr, false);
+    d.show();
+    QApplication::processEvents();
+    struct tPripad {
+        QLineEdit* pole;
+        double mez;
+    };
+    const tPripad pripady[] = {
+        {d.eSirka, kNejvetsiRozmerPrvku},
+        {d.eVyska, kNejvetsiRozmerPrvku},
+        {d.eVnejsiOkrajSirka, kNejvetsiRozmerPrvku},
+        {d.eVnitrniOkraj, kNejvetsiRozmerPrvku},
+        {d.eVelikostPisma, kNejvetsiRozmerPrvku},
+        {d.eNadpisVelikostPisma, kNejvetsiRozmerPrvku},
+        {d.ePrechodKryti, kNejvetsiKrytiPrurezu},
+        {d.eMeritkoDelka->lineEdit(), kNejvetsiMeritkoPrurezu},
+        {d.eMeritkoVyska->lineEdit(), kNejvetsiMeritkoPrurezu},
+    };
+    for (const tPripad& p : pripady) {
+        SCOPED_TRACE(p.pole->objectName().toStdString());
+        FakeUser().fErrors.clear();
+        const QString puvodni = p.pole->text();
+        p.pole->setText(QLocale().toString(p.mez * 2, 'g', 12));
+        d.eNadpis->setText(QStringLiteral("Řez *"));
+        d.OKClick();
+        EXPECT_EQ(FakeUser().fErrors, QStringList{FloatRangeMessage(p.mez * 2, -p.mez, p.mez)});
+        // a combo box's edit hands its focus to the combo box
+        EXPECT_TRUE(QApplication::focusWidget() == p.pole || QApplication::focusWidget() == p.pole->focusProxy());
+        EXPECT_EQ(a.Parametry.Nadpis, QString::fromUtf8("Průřez *"));
+        p.pole->setText(puvodni);
+    }
+    // the limit itself is kept
+    d.eMeritkoDelka->setEditText(QLocale().toString(kNejvetsiMeritkoPrurezu, 'g', 12));
+    d.OKClick();
+    EXPECT_EQ(a.Parametry.MeritkoDelka, kNejvetsiMeritkoPrurezu);
+    EXPECT_EQ(a.Parametry.Nadpis, QString::fromUtf8("Řez *"));
+
+    tPrurezTerenem c;
+    tVyber w(nullptr, nullptr, nullptr);
+    w.Add(&c, false);
+    tPrurezTerenemForm e;
+    e.Nastav(w, nullptr, false);
+    FakeUser().fErrors.clear();
+    e.eVelikostPisma->setText(QLocale().toString(2 * kNejvetsiRozmerPrvku, 'g', 12));
+    e.OKClick();
+    EXPECT_EQ(FakeUser().fErrors.size(), 1);
+    EXPECT_EQ(c.VelikostPisma, 1.2);
 }
