@@ -147,7 +147,8 @@ TEST_F(PrurezNaListu, TheProfileFollowsItsLineAndTheTerrain) {
     img = Stranka(QStringLiteral("rovna.pdf"), dpi);
     EXPECT_NEAR(fRez->SpocitanaVyska, 4, 1e-9);
     // the line deleted: only the box's size, nothing drawn
-    P.VsechnyPrvky.Delete(P.VsechnyPrvky.IndexOf(fCara));
+    P.VsechnyPrvky.Delete(P.VsechnyPrvky.IndexOf(fCara));  // out of the list, as the undo keeps it
+    std::unique_ptr<tPrurezTerenem> smazana(fCara);
     fCara = nullptr;
     img = Stranka(QStringLiteral("bez_cary.pdf"), dpi);
     EXPECT_EQ(fRez->SpocitanaSirka, fRez->Sirka);
