@@ -8,7 +8,8 @@
 // (a day or so);
 // 10^6 height queries on a terrain of 10^5 points, at random places and
 // walking along lines (each query with the hint of the one before); cut and
-// fill of two triangulated terrains of 10^5 points; the profile of a section
+// fill of two triangulated terrains of 10^5 points and of a fan of 3000
+// triangles round one point; the profile of a section
 // line across the 10^5 points. The baseline beside them
 // sorts the same points by x and y once, the least any triangulation does.
 #include <benchmark/benchmark.h>
@@ -175,6 +176,46 @@ void PrurezTerenem(benchmark::State& state) {
     state.counters["parts"] = double(casti);
 }
 
+/// A pond's outline of 3000 points round one middle point, its fan of
+/// triangles compared with itself: every triangle meets the cells round the
+/// middle.
+void VykopyVejire(benchmark::State& state) {
+    static tProjekt P;
+    static tTeren* T = [] {
+        auto t = std::make_unique<tTeren>(&P);
+        auto bod = [&](double x, double y, double z) {
+            auto* b = new tBodTerenu(&P);
+            b->X = x;
+            b->Y = y;
+            b->Z = z;
+            b->SetIdPrvku(t->Prvky.DejVolneIdPrvku());
+            t->Prvky.Add(b, true);
+            return b;
+        };
+        constexpr int n = 3000;
+        tBodTerenu* s = bod(0, 0, 0);
+        std::vector<tBodTerenu*> okraj;
+        for (int i = 0; i < n; ++i)
+            okraj.push_back(bod(50 * std::cos(i * 2 * M_PI / n), 50 * std::sin(i * 2 * M_PI / n), 1));
+        for (int i = 0; i < n; ++i) {
+            auto* tr = new tTrojuhelnikTerenu(&P);
+            tr->SetIdPrvku(t->Prvky.DejVolneIdPrvku());
+            t->Prvky.Add(tr, true);
+            tr->MakeNew(s, okraj[size_t(i)], okraj[size_t((i + 1) % n)]);
+        }
+        t->SetIdPrvku(P.Teren.DejVolneIdPrvku());
+        tTeren* r = t.get();
+        P.Teren.Add(t.release(), true);
+        P.Vykres.VychoziTerenIndex = 0;
+        return r;
+    }();
+    for (auto _ : state) {
+        T->Vykopy->fPripraveno = false;
+        T->Vykopy->Priprav(&P);
+    }
+    state.counters["wedges"] = double(T->Vykopy->Kliny().size());
+}
+
 const bool kRegistrace = (InstalujPrvkyTerenu(), true);
 
 }  // namespace
@@ -199,3 +240,4 @@ BENCHMARK(VyskyNahodne)->Unit(benchmark::kMillisecond);
 BENCHMARK(VyskyPoCare)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrurezTerenem)->Arg(1)->Arg(100)->Unit(benchmark::kMillisecond);
 BENCHMARK(VykopyDvouTerenu)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(VykopyVejire)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_set>
 
 #include "core/bounding_boxes.h"
 #include "core/number_format.h"
@@ -147,14 +148,33 @@ void tTerenQuadTree::PridejTrojuhelnik(tTrojuhelnikTerenu* Troj) {
 
 void tTerenQuadTree::DejKolidujiciTrojuhelniky(const tTrojuhelnikTerenu* Troj,
                                                std::vector<tTrojuhelnikTerenu*>& Seznam) const {
-    if (!Troj || ObalkaMimo(Troj)) return;
+    std::unordered_set<const tTrojuhelnikTerenu*> videne;
+    if (Seznam.size() >= kHledatVSeznamu) videne.insert(Seznam.begin(), Seznam.end());
+    SberKolidujicich(Troj, Seznam, videne);
+}
+
+void tTerenQuadTree::SberKolidujicich(const tTrojuhelnikTerenu* Troj, std::vector<tTrojuhelnikTerenu*>& Seznam,
+                                      std::unordered_set<const tTrojuhelnikTerenu*>& aVidene) const {
+    // Past the envelope, the cell must hold a piece of the triangle itself: a
+    // long thin triangle's envelope spans thousands of cells it never meets.
+    if (!Troj || ObalkaMimo(Troj) || !Troj->ZasahujeDoObdelnika(fMinX, fMinY, fMaxX, fMaxY)) return;
     if (LevyHorni) {
         for (auto* q : {LevyHorni.get(), LevyDolni.get(), PravyHorni.get(), PravyDolni.get()})
-            q->DejKolidujiciTrojuhelniky(Troj, Seznam);
+            q->SberKolidujicich(Troj, Seznam, aVidene);
         return;
     }
-    for (tTrojuhelnikTerenu* t : fTrojuhelniky)
-        if (std::find(Seznam.begin(), Seznam.end(), t) == Seznam.end()) Seznam.push_back(t);
+    // A short list is searched; a long one (many triangles round one point,
+    // kept by the cells at the depth limit) is checked in the set: searching
+    // it for every triangle of every cell grew with the square of its length.
+    for (tTrojuhelnikTerenu* t : fTrojuhelniky) {
+        if (Seznam.size() < kHledatVSeznamu) {
+            if (std::find(Seznam.begin(), Seznam.end(), t) != Seznam.end()) continue;
+            Seznam.push_back(t);
+            if (Seznam.size() == kHledatVSeznamu) aVidene.insert(Seznam.begin(), Seznam.end());
+        } else if (aVidene.insert(t).second) {
+            Seznam.push_back(t);
+        }
+    }
 }
 
 int tTerenQuadTree::Hloubka() const {

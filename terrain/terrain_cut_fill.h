@@ -9,6 +9,7 @@
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <unordered_set>
 #include <vector>
 
 class tTeren;
@@ -70,6 +71,10 @@ public:
     std::unique_ptr<tTerenQuadTree> LevyHorni, LevyDolni, PravyHorni, PravyDolni;
 
 private:
+    /// Up to this many candidates the list itself is searched for each new one.
+    static constexpr size_t kHledatVSeznamu = 32;
+    void SberKolidujicich(const tTrojuhelnikTerenu* Troj, std::vector<tTrojuhelnikTerenu*>& Seznam,
+                          std::unordered_set<const tTrojuhelnikTerenu*>& aVidene) const;
     bool ObalkaMimo(const tTrojuhelnikTerenu* t) const;
     int fHloubka = 0;
     std::vector<tTrojuhelnikTerenu*> fTrojuhelniky;

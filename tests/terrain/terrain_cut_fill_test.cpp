@@ -6,6 +6,7 @@
 #include <array>
 #include <numbers>
 
+#include "support/cpu_time.h"
 #include "terrain/terrain_cut_fill.h"
 #include "terrain_fixture.h"
 
@@ -338,6 +339,33 @@ TEST_F(VykopyRucne, TrianglesWithoutAreaAndAuxiliaryPointsChangeNeitherVolumesNo
     EXPECT_NEAR(v.fVysledky_Odkop, 0, 1e-12);
     EXPECT_NEAR(v.fZmenaMax, 1, 1e-9);
     EXPECT_DOUBLE_EQ(v.fZmenaMin, -0.01);
+}
+
+TEST_F(VykopyTest, AFanOfAThousandTrianglesRoundOnePointIsComparedQuickly) {
+    // A pond's outline of 1000 points with one point in its middle: every
+    // triangle reaches the cells round the middle, which keep them all at
+    // the quadtree's depth limit, and each long thin triangle's envelope
+    // spans thousands of cells it never meets.
+    constexpr int n = 1000;
+    tBodTerenu* s = Bod(0, 0, 0);
+    std::vector<tBodTerenu*> okraj;
+    for (int i = 0; i < n; ++i)
+        okraj.push_back(
+            Bod(50 * std::cos(i * 2 * std::numbers::pi / n), 50 * std::sin(i * 2 * std::numbers::pi / n), 1));
+    for (int i = 0; i < n; ++i) {
+        auto* t = new tTrojuhelnikTerenu(&P);
+        t->SetIdPrvku(T->Prvky.DejVolneIdPrvku());
+        T->Prvky.Add(t, true);
+        t->MakeNew(s, okraj[size_t(i)], okraj[size_t((i + 1) % n)]);
+    }
+    P.Vykres.VychoziTerenIndex = 0;
+    const tCasProcesoru cas;
+    T->Vykopy->Priprav(&P);
+    EXPECT_LT(cas.Ms(), kCasVelkehoPripaduMs);
+    EXPECT_FALSE(T->Vykopy->fChyba);
+    EXPECT_EQ(T->Vykopy->fVysledky_Nasyp, 0.0);
+    EXPECT_EQ(T->Vykopy->fVysledky_Odkop, 0.0);
+    EXPECT_GE(T->Vykopy->Kliny().size(), size_t(n));
 }
 
 }  // namespace
