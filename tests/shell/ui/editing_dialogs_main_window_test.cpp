@@ -133,8 +133,10 @@ TEST_F(EditingDialogsMainWindowTest, AValueThatTakesTheElementsOutOfReachKeepsTh
                 d.ePosunX->setText(x);
                 d.ePosunY->setText(y);
                 d.btnOk->click();
+                // (the focus within the dialog: whether the dialog is the active
+                // window meanwhile depends on the load of the machine)
                 zustal = d.isVisible() &&
-                         (std::fabs(d.ePosunX->text().toDouble()) > 1e9 ? d.ePosunX : d.ePosunY)->hasFocus();
+                         d.focusWidget() == (std::fabs(d.ePosunX->text().toDouble()) > 1e9 ? d.ePosunX : d.ePosunY);
                 d.reject();
             }));
             return zustal;
@@ -161,7 +163,7 @@ TEST_F(EditingDialogsMainWindowTest, AValueThatTakesTheElementsOutOfReachKeepsTh
                 d.eVelikostPuvodni->setText(puvodni);
                 d.eVelikostNova->setText(nova);
                 d.btnOk->click();
-                zustal = d.isVisible() && d.eVelikostNova->hasFocus();
+                zustal = d.isVisible() && d.focusWidget() == d.eVelikostNova;
                 d.reject();
             }));
             return zustal;
@@ -282,7 +284,7 @@ TEST_F(EditingDialogsMainWindowTest, TextToElementsRefusesASizeNoElementHas) {
         d.eVelikostPisma->setText("1e308");
         d.btnOk->click();
         EXPECT_TRUE(d.isVisible());
-        EXPECT_TRUE(d.eVelikostPisma->hasFocus());
+        EXPECT_EQ(d.focusWidget(), d.eVelikostPisma);
         d.reject();
     }));
     ASSERT_EQ(FakeUser().fErrors.size(), 1);
